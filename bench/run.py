@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Times each program against its plain reference on fixed, seeded workloads.
+
+usage: bench/run.py [--build DIR] [--runs N] [PROGRAM...]
+
+bench/PROGRAM.tsv lists the workloads, one a line, fields separated by tabs:
+
+    workload <TAB> generator arguments <TAB> our cases <TAB> reference <TAB> reference cases
+
+The input is written by `DIR/tests/PROGRAM-gen 1 ARGS...` with {n} in ARGS replaced by the
+number of cases. The reference is `ref` (DIR/tests/PROGRAM-ref, the plain method), `-`
+(ours alone) or a shell command that reads the same input. Ours and the reference run
+alternately N times each; the table gives the medians and the ratio per case, reference
+time over ours, so that each may be given a number of cases that suits its speed. Where
+both get the same input from `ref`, their outputs must agree before anything is timed.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAMS = ["factdigits", "lcgcycle", "divclass", "binomial", "matchain", "romancount",
+            "swapcount", "coinways", "polyprint"]
+
+
+def load_workloads(program):
+    path = os.path.join(HERE, program + ".tsv")
+    rows = []
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            name, args, ours, ref, ref_cases = line.split("\t")
+            rows.append((name, args.split(), int(ours), ref, int(ref_cases)))
+    return rows
+
+
+def generate(gen, args, cases, directory):
+    path = os.path.join(directory, f"input-{cases}-{abs(hash(tuple(args)))}")
+    if not os.path.exists(path):
+        with open(path, "wb") as f:
+            subprocess.run([gen, "1", *[a.replace("{n}", str(cases)) for a in args]],
+                           stdout=f, check=True)
+    return path
+
+
+def timed(command, path, shell=False):
+    with open(path, "rb") as given:
+        start = time.perf_counter()
+        run = subprocess.run(command, stdin=given, stdout=subprocess.DEVNULL, shell=shell)
+        elapsed = time.perf_counter() - start
+    if run.returncode != 0 and not shell:
+        raise SystemExit(f"{command} failed on {path} with status {run.returncode}")
+    return elapsed
+
+
+def output_of(command, path):
+    with open(path, "rb") as given:
+        return subprocess.run(command, stdin=given, capture_output=True).stdout
+
+
+def seconds(value):
+    return f"{value * 1000:.1f} ms" if value < 10 else f"{value:.1f} s"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("programs", nargs="*", default=PROGRAMS)
+    opts = parser.parse_args()
+    print(f"{'program':<11} {'workload':<44} {'ours':>10} {'reference':>10} {'ratio':>9}")
+    with tempfile.TemporaryDirectory() as scratch:
+        for program in opts.programs:
+            ours_bin = os.path.join(opts.build, "bin", program)
+            gen = os.path.join(opts.build, "tests", program + "-gen")
+            for name, args, ours_cases, ref, ref_cases in load_workloads(program):
+                ours_in = generate(gen, args, ours_cases, scratch)
+                ref_cmd, shell = None, False
+                if ref == "ref":
+                    ref_cmd = [os.path.join(opts.build, "tests", program + "-ref")]
+                elif ref != "-":
+                    ref_cmd, shell = ref, True
+                ref_in = generate(gen, args, ref_cases, scratch) if ref_cmd else None
+                if ref == "ref" and ref_in == ours_in and \
+                        output_of([ours_bin], ours_in) != output_of(ref_cmd, ref_in):
+                    raise SystemExit(f"{program} {name}: output differs from the reference")
+                ours_t, ref_t = [], []
+                for _ in range(opts.runs):
+                    ours_t.append(timed([ours_bin], ours_in))
+                    if ref_cmd:
+                        ref_t.append(timed(ref_cmd, ref_in, shell))
+                ours_m = statistics.median(ours_t)
+                if ref_cmd:
+                    ref_m = statistics.median(ref_t)
+                    ratio = (ref_m / ref_cases) / (ours_m / ours_cases)
+                    ref_text, ratio_text = seconds(ref_m), f"{ratio:.1f}x"
+                else:
+                    ref_text, ratio_text = "-", "-"
+                label = f"{name} ({ours_cases}" + (f" vs {ref_cases}" if ref_cmd and
+                                                    ref_cases != ours_cases else "") + ")"
+                print(f"{program:<11} {label:<44} {seconds(ours_m):>10} {ref_text:>10} "
+                      f"{ratio_text:>9}", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
