@@ -1,0 +1,33 @@
+#!/bin/sh
+# Staged install and uninstall, and the Debian package: every program and manual page
+# lands where it should, a program runs from there, and uninstall leaves nothing behind.
+# usage: install.sh BUILD_DIR PROGRAM...
+set -eu
+build=$1; shift
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL $*"; echo "install: 0 passed, 1 failed"; exit 1; }
+
+DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/bc >/dev/null
+for p in "$@"; do
+  [ -x "$scratch/stage/opt/bc/bin/$p" ] || fail "staged install lacks bin/$p"
+  [ -f "$scratch/stage/opt/bc/share/man/man1/$p.1" ] || fail "staged install lacks man1/$p.1"
+done
+out=$(printf '0 0 0 0 0 0 0 1 1\n' | "$scratch/stage/opt/bc/bin/polyprint")
+[ "$out" = "x + 1" ] || fail "staged polyprint printed '$out'"
+DESTDIR="$scratch/stage" cmake --build "$build" --target uninstall >/dev/null
+left=$(find "$scratch/stage" -type f | wc -l)
+[ "$left" -eq 0 ] || fail "uninstall left $left files"
+
+(cd "$scratch" && cpack --config "$(cd "$build" && pwd)/CPackConfig.cmake" -G DEB >/dev/null)
+deb=$(ls "$scratch"/*.deb)
+contents=$(dpkg-deb --contents "$deb")
+for p in "$@"; do
+  echo "$contents" | grep -q "\./usr/bin/$p\$" || fail "package lacks /usr/bin/$p"
+  echo "$contents" | grep -q "\./usr/share/man/man1/$p\.1" || fail "package lacks man1/$p.1"
+done
+[ "$(dpkg-deb --field "$deb" Package)" = batchcalc ] || fail "package name"
+dpkg -x "$deb" "$scratch/root"
+out=$(printf '5\n' | "$scratch/root/usr/bin/coinways")
+[ "$out" = "There are 2 ways to produce 5 cents change." ] || fail "packaged coinways printed '$out'"
+echo "install: 1 passed, 0 failed"
