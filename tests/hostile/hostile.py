@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""Hostile input for any of the programs: bad tokens, odd white space, range limits, huge
+tokens, every valid example cut at every byte, and a reader that goes away early.
+
+usage: hostile.py [--dump DIR] PROGRAM_BINARY CASE_DIR HOSTILE_DIR
+
+CASE_DIR is tests/PROGRAM (its status-0 golden cases are the valid examples V, with their
+output O). HOSTILE_DIR is tests/hostile: overrides.tsv there holds the few facts that
+differ between programs, as lines "program <TAB> key <TAB> value":
+
+    range   MIN MAX   the numbers accepted as the first number of an input
+                      (default -2147483648 2147483647)
+    tail    TEXT      what the program writes after its last answer when the input ends
+                      where a case would begin (escaped as in cases.tsv; default nothing)
+    empty   TEXT      the whole output for an empty input (default: the tail)
+
+HOSTILE_DIR/PROGRAM/cases.tsv, if present, adds the program's own hostile cases in the
+cases.tsv format (huge counts followed by little data, and the like).
+
+Every run must end within 10 s, with exit status 0 and nothing on standard error, or exit
+status 1 and one line on standard error starting with "PROGRAM: ". On top of that rule,
+what the output must be is pinned down without knowing the program:
+
+- empty input and white space only: exactly the `empty` output, status 0;
+- a first token that is not a decimal integer (--5, 5-, 12abc, 0x10, a NUL byte, bytes
+  0x80-0xFF, ...) or out of `range` (MIN-1, MAX+1, 99999999999999999999, ten million
+  digits): status 1, the message names the line and the token as shown (\\xHH, cut after
+  40 bytes), and the output is a whole-line prefix of the empty output without its tail;
+- MIN, MAX, +5, -0, 1000 leading zeros as a first token: the rule, and no complaint that
+  it is not a number or out of range;
+- V with CRLF line ends, with each white space run replaced by a tab, a VT, a FF or a CR,
+  with + before each non-negative number, with 1000 zeros after each number's sign, with
+  each 0 written -0: exactly O, status 0;
+- V cut at byte k (every k): let A(k) be the output without the tail. Where the cut does
+  not split a token, A(k) is a whole-line prefix of O; inside a token, A(k) extends the
+  A of the last such cut before it (the earlier numbers are all read and unchanged);
+  V cut there with " x" appended gives status 1, output A(k) and "line L: 'x' is not a
+  decimal integer" - or, if the terminator was read already, exactly O with status 0; a
+  cut right after a lone sign that would be read gives status 1 ("'-' is not ...");
+- early reader: a cut of V that ends with status 0 and some answers is a complete run of
+  cases; repeated until the output passes 2 MiB, it goes to a reader that closes after
+  20 bytes. With SIGPIPE at its default the program must die of it; with SIGPIPE ignored
+  it must exit 1; either way silently and within 10 s.
+
+--dump DIR writes every input of the suite into DIR (for bench/memory) and runs nothing.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from run_cases import check, load_cases, unescape  # noqa: E402
+
+TIMEOUT = 10
+SPACE = b" \t\n\v\f\r"
+NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
+CUT_BUDGET = 1500      # byte offsets per program for the cuts (each cut is 1 or 2 runs)
+EXAMPLE_LIMIT = 2000   # largest example cut at every byte or rewritten token by token
+
+
+class Suite:
+    def __init__(self, binary, case_dir, hostile_dir):
+        self.binary = binary
+        self.program = os.path.basename(binary)
+        self.faults = []
+        self.lock = threading.Lock()
+        self.runs = 0
+        facts = {"range": "-2147483648 2147483647", "tail": "-"}
+        table = os.path.join(hostile_dir, "overrides.tsv")
+        with open(table, encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if len(fields) == 3 and fields[0] == self.program:
+                    facts[fields[1]] = fields[2]
+        self.low, self.high = (int(x) for x in facts["range"].split())
+        self.tail = unescape(facts["tail"])
+        self.empty = unescape(facts["empty"]) if "empty" in facts else self.tail
+        self.examples = [(name, given, expected) for name, given, expected, status, _
+                         in load_cases(case_dir) if status == 0]
+        self.extra = load_cases(os.path.join(hostile_dir, self.program))
+
+    # -- running -----------------------------------------------------------------------
+    def run(self, given):
+        """Returns (status, output, error) or None after a fault (rule broken, hang)."""
+        with self.lock:
+            self.runs += 1
+        try:
+            r = subprocess.run([self.binary], input=given, capture_output=True,
+                               timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return self.fault(given, f"did not end within {TIMEOUT} s")
+        err = r.stderr
+        if r.returncode == 0 and err:
+            return self.fault(given, f"status 0 with standard error {err[:200]!r}")
+        if r.returncode not in (0, 1):
+            return self.fault(given, f"exit status {r.returncode}, standard error {err[:300]!r}")
+        if r.returncode == 1 and not (err.startswith(f"{self.program}: ".encode())
+                                      and err.endswith(b"\n") and err.count(b"\n") == 1):
+            return self.fault(given, f"status 1 with standard error {err[:200]!r}"
+                              " (not one line starting with the program's name)")
+        return r.returncode, r.stdout, err.decode("utf-8", "replace")
+
+    def fault(self, given, text):
+        shown = given if len(given) <= 120 else given[:100] + b"..." + given[-10:]
+        with self.lock:
+            self.faults.append(f"input {shown!r} ({len(given)} bytes): {text}")
+        return None
+
+    def parallel(self, function, items):
+        with ThreadPoolExecutor(os.cpu_count() or 4) as pool:
+            return list(pool.map(function, items))
+
+    def strip_tail(self, status, out):
+        if status == 0 and self.tail and out.endswith(self.tail):
+            return out[:-len(self.tail)]
+        return out
+
+    # -- the parts of the suite --------------------------------------------------------
+    def first_tokens(self):
+        """(input, token shown in the message or None, kind) for lone hostile tokens."""
+        not_number = [b"--5", b"5-", b"12abc", b"0x10", b"-", b"+", b"abc", b"\x00",
+                      b"1\x002", b"5\\", bytes(range(0x80, 0x100))]
+        out_of_range = [str(self.low - 1).encode(), str(self.high + 1).encode(),
+                        b"99999999999999999999" + b"9" * max(0, len(str(self.high)) - 19)]
+        fine = [str(self.low).encode(), str(self.high).encode(), b"+5", b"-0",
+                b"0" * 1000 + b"5", b"-" + b"0" * 1000 + b"1", b"+" + b"0" * 1000]
+        cases = [(t, "not a decimal integer") for t in not_number]
+        cases += [(t, "out of range") for t in out_of_range]
+        cases.append((b"1" * 10_000_000, "out of range"))
+        cases += [(t, None) for t in fine]
+        return cases
+
+    @staticmethod
+    def shown(token):
+        text = "".join(chr(c) if 0x20 < c < 0x7f and c != 0x5c else f"\\x{c:02X}"
+                       for c in token[:40])
+        return text + ("..." if len(token) > 40 else "")
+
+    def check_lone_tokens(self):
+        empty_runs = self.parallel(self.run, [b"", b" \n\t\r\n\v\f ", b"\n" * 1000])
+        for given, got in zip([b"", b"white space", b"newlines"], empty_runs):
+            if got and got[:2] != (0, self.empty):
+                self.fault(given, f"status {got[0]}, output {got[1][:200]!r};"
+                           f" expected status 0 and {self.empty!r}")
+        before = self.empty[:-len(self.tail)] if self.tail else self.empty
+        jobs = []
+        for token, kind in self.first_tokens():
+            for lead, line in ((b"", 1), (b"\n\n", 3), (b"\r\n \t\r\n", 3)):
+                if lead and len(token) > 1000:
+                    continue
+                jobs.append((lead + token + b"\n", token, kind, line))
+
+        def one(job):
+            given, token, kind, line = job
+            got = self.run(given)
+            if got is None:
+                return
+            status, out, err = got
+            if kind is None:
+                if "not a decimal integer" in err or "out of range" in err:
+                    self.fault(given, f"a valid number refused: {err.strip()!r}")
+                return
+            want = f"line {line}: '{self.shown(token)}' is {kind}"
+            if kind == "out of range":
+                want += f" ({self.low} to {self.high})"
+            if status != 1 or want not in err:
+                self.fault(given, f"status {status}, message {err.strip()[:200]!r}; expected"
+                           f" status 1 and {want[:200]!r}")
+            if not (before.startswith(out) and (not out or out.endswith(b"\n"))):
+                self.fault(given, f"output {out[:200]!r} is not a whole-line prefix of"
+                           f" {before!r}")
+        self.parallel(one, jobs)
+
+    def rewritings(self, given):
+        tokens = re.split(rb"([ \t\n\v\f\r]+)", given)
+
+        def each_number(change):
+            return b"".join(change(t) if NUMBER.match(t) else t for t in tokens)
+
+        def zeros(t):
+            sign = t[:1] if t[:1] in (b"+", b"-") else b""
+            return sign + b"0" * 1000 + t[len(sign):]
+
+        yield "CRLF line ends", given.replace(b"\n", b"\r\n")
+        for name, sep in (("tabs", b"\t"), ("vertical tabs", b"\v"), ("form feeds", b"\f"),
+                          ("carriage returns", b"\r")):
+            yield name, b"".join(sep if i % 2 else t for i, t in enumerate(tokens))
+        yield "+ before each number", each_number(lambda t: t if t[:1] in (b"-", b"+") else b"+" + t)
+        yield "1000 zeros in each number", each_number(zeros)
+        yield "0 written -0", each_number(lambda t: b"-0" if t == b"0" else t)
+
+    def check_rewritings(self, examples):
+        jobs = [(name, how, given, expected) for name, source, expected in examples
+                if len(source) <= EXAMPLE_LIMIT for how, given in self.rewritings(source)
+                if given != source]
+
+        def one(job):
+            name, how, given, expected = job
+            got = self.run(given)
+            if got and got[:2] != (0, expected):
+                self.fault(given, f"{name} with {how}: status {got[0]}, output"
+                           f" {got[1][:200]!r}, expected status 0 and {expected[:200]!r}")
+        self.parallel(one, jobs)
+
+    def check_cuts(self, examples):
+        """Returns (example, cut) pairs that end with status 0 after some answers."""
+        chosen, budget = [], CUT_BUDGET
+        for example in sorted(examples, key=lambda e: len(e[1])):
+            if len(example[1]) <= min(budget, EXAMPLE_LIMIT):
+                chosen.append(example)
+                budget -= len(example[1])
+        jobs = []
+        for name, given, expected in chosen:
+            for k in range(len(given)):
+                whole = k == 0 or given[k - 1] in SPACE or given[k] in SPACE
+                jobs.append((given[:k], None))
+                if whole:
+                    jobs.append((given[:k] + b" x\n", given[:k]))
+        results = dict(zip(jobs, self.parallel(lambda j: self.run(j[0]), jobs)))
+        complete = []
+        for name, given, expected in chosen:
+            full = self.strip_tail(0, expected)
+            last = b""
+            for k in range(len(given)):
+                cut = given[:k]
+                got = results[(cut, None)]
+                if got is None:
+                    continue
+                status, out, err = got
+                if status == 0 and self.tail and not out.endswith(self.tail):
+                    self.fault(cut, f"status 0 without the closing {self.tail!r}")
+                answers = self.strip_tail(status, out)
+                if k == 0 or given[k - 1] in SPACE or given[k] in SPACE:
+                    if not (full.startswith(answers) and (not answers or answers.endswith(b"\n"))):
+                        self.fault(cut, f"cut of {name}: output {answers[:200]!r} is not a"
+                                   f" whole-line prefix of {full[:200]!r}")
+                    if not answers.startswith(last):
+                        self.fault(cut, f"cut of {name}: fewer answers than a shorter cut")
+                    last = answers
+                    if status == 0 and answers:
+                        complete.append((cut, answers))
+                    self.check_appended(name, cut, answers, results[(cut + b" x\n", cut)],
+                                        expected)
+                elif not answers.startswith(last):
+                    self.fault(cut, f"cut of {name} inside a token: output {answers[:200]!r}"
+                               f" drops answers of the complete numbers {last[:200]!r}")
+                if (cut[-1:] in (b"-", b"+") and (k == 1 or cut[-2] in SPACE)
+                        and (results[(cut[:-1] + b" x\n", cut[:-1])] or (0,))[0] == 1
+                        and (status != 1 or f"'{cut[-1:].decode()}' is not a decimal"
+                             " integer" not in err)):
+                    self.fault(cut, f"a lone sign: status {status}, message {err.strip()!r}")
+        return complete
+
+    def check_appended(self, name, cut, answers, got, expected):
+        if got is None:
+            return
+        status, out, err = got
+        line = cut.count(b"\n") + 1
+        want = f"line {line}: 'x' is not a decimal integer"
+        if status == 0:
+            if out != expected:
+                self.fault(cut + b" x\n", f"{name} cut, x appended: status 0 but output"
+                           f" {out[:200]!r}, not the whole output {expected[:200]!r}")
+        elif out != answers or want not in err:
+            self.fault(cut + b" x\n", f"{name} cut, x appended: output {out[:200]!r},"
+                       f" message {err.strip()!r}; expected {answers[:200]!r} and {want!r}")
+
+    def early_input(self, complete):
+        if not complete:
+            return None
+        cut, answers = max(complete, key=lambda c: (len(c[1]) / (len(c[0]) + 1), -len(c[0])))
+        copies = (2 << 20) // len(answers) + 1
+        return (cut + b"\n") * copies
+
+    def check_early_reader(self, given):
+        with tempfile.TemporaryFile() as source:
+            source.write(given)
+            for disposition, expected in ((signal.SIG_DFL, -signal.SIGPIPE),
+                                          (signal.SIG_IGN, 1)):
+                source.seek(0)
+                child = subprocess.Popen(
+                    [self.binary], stdin=source, stdout=subprocess.PIPE,
+                    stderr=subprocess.PIPE,
+                    preexec_fn=lambda d=disposition: signal.signal(signal.SIGPIPE, d))
+                child.stdout.read(20)
+                child.stdout.close()
+                try:
+                    err = child.stderr.read()
+                    status = child.wait(timeout=TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
+                    self.fault(given, "early reader: did not end within 10 s")
+                    continue
+                name = "default" if disposition == signal.SIG_DFL else "ignored"
+                if status != expected or err:
+                    self.fault(given, f"early reader, SIGPIPE {name}: status {status},"
+                               f" standard error {err[:200]!r}; expected {expected}, silent")
+
+    def check_extra(self):
+        def one(case):
+            name, given, expected, status, message = case
+            for text in check(self.binary, self.program, given, expected, status, message):
+                self.fault(given, f"{name}: {text}")
+        self.parallel(one, self.extra)
+
+    def examples_as_run(self):
+        """The valid examples whose golden output the program gives (others are faults)."""
+        runs = self.parallel(lambda e: self.run(e[1]), self.examples)
+        good = []
+        for (name, given, expected), got in zip(self.examples, runs):
+            if got and got[:2] == (0, expected):
+                good.append((name, given, expected))
+            elif got:
+                self.fault(given, f"golden case {name} fails; left out of the suite")
+        return good
+
+    def inputs(self):
+        """Every input of the suite, for bench/memory."""
+        for token, _ in self.first_tokens():
+            yield token + b"\n"
+        yield b""
+        for name, given, _ in self.examples:
+            yield given
+            if len(given) <= EXAMPLE_LIMIT:
+                for _, rewritten in self.rewritings(given):
+                    yield rewritten
+                for k in range(0, len(given), max(1, len(given) // 20)):
+                    yield given[:k]
+        for case in self.extra:
+            yield case[1]
+
+
+def main():
+    args = sys.argv[1:]
+    dump = None
+    if args[:1] == ["--dump"]:
+        dump, args = args[1], args[2:]
+    if len(args) != 3:
+        raise SystemExit(__doc__)
+    suite = Suite(*args)
+    if dump:
+        os.makedirs(dump, exist_ok=True)
+        for number, given in enumerate(suite.inputs()):
+            with open(os.path.join(dump, f"{number:05d}.in"), "wb") as f:
+                f.write(given)
+        return 0
+    suite.check_lone_tokens()
+    examples = suite.examples_as_run()
+    suite.check_rewritings(examples)
+    complete = suite.check_cuts(examples)
+    early = suite.early_input(complete)
+    if early is None:
+        suite.faults.append("no cut of a valid example ends with answers and status 0:"
+                            " nothing to feed the early reader")
+    else:
+        suite.check_early_reader(early)
+    suite.check_extra()
+    for text in suite.faults[:40]:
+        print("FAIL " + text)
+    if len(suite.faults) > 40:
+        print(f"... and {len(suite.faults) - 40} more")
+    print(f"{suite.program}: {suite.runs} runs, {len(suite.faults)} faults")
+    return 1 if suite.faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
