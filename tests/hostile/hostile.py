@@ -37,8 +37,8 @@ what the output must be is pinned down without knowing the program:
   V cut there with " x" appended gives status 1, output A(k) and "line L: 'x' is not a
   decimal integer" - or, if the terminator was read already, exactly O with status 0; a
   cut right after a lone sign that would be read gives status 1 ("'-' is not ...");
-- early reader: a cut of V that ends with status 0 and some answers is a complete run of
-  cases; repeated until the output passes 2 MiB, it goes to a reader that closes after
+- early reader: a cut of V that ends with status 0, with answers, before the terminator
+  (x appended is read) is a complete run of cases; repeated until the output passes 2 MiB, it goes to a reader that closes after
   20 bytes. With SIGPIPE at its default the program must die of it; with SIGPIPE ignored
   it must exit 1; either way silently and within 10 s.
 
@@ -61,6 +61,7 @@ SPACE = b" \t\n\v\f\r"
 NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
 CUT_BUDGET = 1500      # byte offsets per program for the cuts (each cut is 1 or 2 runs)
 EXAMPLE_LIMIT = 2000   # largest example cut at every byte or rewritten token by token
+MAX_HANGS = 10         # after this many runs that do not end, the suite gives up
 
 
 class Suite:
@@ -70,6 +71,7 @@ class Suite:
         self.faults = []
         self.lock = threading.Lock()
         self.runs = 0
+        self.hangs = 0
         facts = {"range": "-2147483648 2147483647", "tail": "-"}
         table = os.path.join(hostile_dir, "overrides.tsv")
         with open(table, encoding="utf-8") as f:
@@ -88,11 +90,17 @@ class Suite:
     def run(self, given):
         """Returns (status, output, error) or None after a fault (rule broken, hang)."""
         with self.lock:
+            if self.hangs >= MAX_HANGS:
+                return None
             self.runs += 1
         try:
             r = subprocess.run([self.binary], input=given, capture_output=True,
                                timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
+            with self.lock:
+                self.hangs += 1
+                if self.hangs == MAX_HANGS:
+                    self.faults.append(f"{MAX_HANGS} runs did not end: the rest is skipped")
             return self.fault(given, f"did not end within {TIMEOUT} s")
         err = r.stderr
         if r.returncode == 0 and err:
@@ -161,8 +169,9 @@ class Suite:
             if got is None:
                 return
             status, out, err = got
+            reader = f"'{self.shown(token)}' is "
             if kind is None:
-                if "not a decimal integer" in err or "out of range" in err:
+                if reader + "not a decimal integer" in err or reader + "out of range" in err:
                     self.fault(given, f"a valid number refused: {err.strip()!r}")
                 return
             want = f"line {line}: '{self.shown(token)}' is {kind}"
@@ -226,6 +235,7 @@ class Suite:
         for name, given, expected in chosen:
             full = self.strip_tail(0, expected)
             last = b""
+            first = None
             for k in range(len(given)):
                 cut = given[:k]
                 got = results[(cut, None)]
@@ -242,8 +252,11 @@ class Suite:
                     if not answers.startswith(last):
                         self.fault(cut, f"cut of {name}: fewer answers than a shorter cut")
                     last = answers
-                    if status == 0 and answers:
-                        complete.append((cut, answers))
+                    first = answers if first is None else first
+                    appended = results[(cut + b" x\n", cut)]
+                    if (status == 0 and len(answers) > len(first) and appended
+                            and appended[0] == 1):
+                        complete.append((cut, len(answers) - len(first)))
                     self.check_appended(name, cut, answers, results[(cut + b" x\n", cut)],
                                         expected)
                 elif not answers.startswith(last):
@@ -260,6 +273,8 @@ class Suite:
         if got is None:
             return
         status, out, err = got
+        if not cut.split() and answers.startswith(out) and (not out or out.endswith(b"\n")):
+            out = answers  # nothing read yet: a header may still be unwritten
         line = cut.count(b"\n") + 1
         want = f"line {line}: 'x' is not a decimal integer"
         if status == 0:
@@ -273,8 +288,8 @@ class Suite:
     def early_input(self, complete):
         if not complete:
             return None
-        cut, answers = max(complete, key=lambda c: (len(c[1]) / (len(c[0]) + 1), -len(c[0])))
-        copies = (2 << 20) // len(answers) + 1
+        cut, extra = max(complete, key=lambda c: (c[1] / (len(c[0]) + 1), -len(c[0])))
+        copies = (2 << 20) // extra + 1
         return (cut + b"\n") * copies
 
     def check_early_reader(self, given):
