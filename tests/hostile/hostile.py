@@ -26,8 +26,8 @@ what the output must be is pinned down without knowing the program:
   0x80-0xFF, ...) or out of `range` (MIN-1, MAX+1, 99999999999999999999, ten million
   digits): status 1, the message names the line and the token as shown (\\xHH, cut after
   40 bytes), and the output is a whole-line prefix of the empty output without its tail;
-- MIN, MAX, +5, -0, 1000 leading zeros as a first token: the rule, and no complaint that
-  it is not a number or out of range;
+- MIN, MAX, +5, -0, 1000 leading zeros as a first token (where in range): the rule, and
+  no complaint that it is not a number or out of range;
 - V with CRLF line ends, with each white space run replaced by a tab, a VT, a FF or a CR,
   with + before each non-negative number, with 1000 zeros after each number's sign, with
   each 0 written -0: exactly O, status 0;
@@ -133,14 +133,14 @@ class Suite:
         """(input, token shown in the message or None, kind) for lone hostile tokens."""
         not_number = [b"--5", b"5-", b"12abc", b"0x10", b"-", b"+", b"abc", b"\x00",
                       b"1\x002", b"5\\", bytes(range(0x80, 0x100))]
-        out_of_range = [str(self.low - 1).encode(), str(self.high + 1).encode(),
-                        b"99999999999999999999" + b"9" * max(0, len(str(self.high)) - 19)]
-        fine = [str(self.low).encode(), str(self.high).encode(), b"+5", b"-0",
-                b"0" * 1000 + b"5", b"-" + b"0" * 1000 + b"1", b"+" + b"0" * 1000]
+        numbers = [str(self.low - 1).encode(), str(self.high + 1).encode(),
+                   b"99999999999999999999" + b"9" * max(0, len(str(self.high)) - 19),
+                   str(self.low).encode(), str(self.high).encode(), b"+5", b"-0",
+                   b"0" * 1000 + b"5", b"-" + b"0" * 1000 + b"1", b"+" + b"0" * 1000]
         cases = [(t, "not a decimal integer") for t in not_number]
-        cases += [(t, "out of range") for t in out_of_range]
+        cases += [(t, None if self.low <= int(t) <= self.high else "out of range")
+                  for t in numbers]
         cases.append((b"1" * 10_000_000, "out of range"))
-        cases += [(t, None) for t in fine]
         return cases
 
     @staticmethod
