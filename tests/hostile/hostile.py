@@ -35,7 +35,7 @@ what the output must be is pinned down without knowing the program:
   not split a token, A(k) is a whole-line prefix of O; inside a token, A(k) extends the
   A of the last such cut before it (the earlier numbers are all read and unchanged);
   V cut there with " x" appended gives status 1, output A(k) and "line L: 'x' is not a
-  decimal integer" - or, if the terminator was read already, exactly O with status 0; a
+  decimal integer" (likewise 999999999999999999999999, "is out of range") - or, if the terminator was read already, exactly O with status 0; a
   cut right after a lone sign that would be read gives status 1 ("'-' is not ...");
 - early reader: a cut of V that ends with status 0, with answers, before the terminator
   (x appended is read) is a complete run of cases; repeated until the output passes 2 MiB, it goes to a reader that closes after
@@ -61,6 +61,8 @@ SPACE = b" \t\n\v\f\r"
 NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
 CUT_BUDGET = 1500      # byte offsets per program for the cuts (each cut is 1 or 2 runs)
 EXAMPLE_LIMIT = 2000   # largest example cut at every byte or rewritten token by token
+APPENDED = [(b" x\n", "not a decimal integer"),
+            (b" 999999999999999999999999\n", "out of range")]  # beyond 2^64 too
 MAX_HANGS = 10         # after this many runs that do not end, the suite gives up
 
 
@@ -229,7 +231,7 @@ class Suite:
                 whole = k == 0 or given[k - 1] in SPACE or given[k] in SPACE
                 jobs.append((given[:k], None))
                 if whole:
-                    jobs.append((given[:k] + b" x\n", given[:k]))
+                    jobs += [(given[:k] + bad, given[:k]) for bad, _ in APPENDED]
         results = dict(zip(jobs, self.parallel(lambda j: self.run(j[0]), jobs)))
         complete = []
         for name, given, expected in chosen:
@@ -257,8 +259,9 @@ class Suite:
                     if (status == 0 and len(answers) > len(first) and appended
                             and appended[0] == 1):
                         complete.append((cut, len(answers) - len(first)))
-                    self.check_appended(name, cut, answers, results[(cut + b" x\n", cut)],
-                                        expected)
+                    for bad, kind in APPENDED:
+                        self.check_appended(name, cut, bad, kind, answers,
+                                            results[(cut + bad, cut)], expected)
                 elif not answers.startswith(last):
                     self.fault(cut, f"cut of {name} inside a token: output {answers[:200]!r}"
                                f" drops answers of the complete numbers {last[:200]!r}")
@@ -269,20 +272,21 @@ class Suite:
                     self.fault(cut, f"a lone sign: status {status}, message {err.strip()!r}")
         return complete
 
-    def check_appended(self, name, cut, answers, got, expected):
+    def check_appended(self, name, cut, bad, kind, answers, got, expected):
         if got is None:
             return
         status, out, err = got
+        given = cut + bad
         if not cut.split() and answers.startswith(out) and (not out or out.endswith(b"\n")):
             out = answers  # nothing read yet: a header may still be unwritten
         line = cut.count(b"\n") + 1
-        want = f"line {line}: 'x' is not a decimal integer"
+        want = f"line {line}: '{bad.strip().decode()}' is {kind}"
         if status == 0:
             if out != expected:
-                self.fault(cut + b" x\n", f"{name} cut, x appended: status 0 but output"
+                self.fault(given, f"{name} cut, bad token appended: status 0 but output"
                            f" {out[:200]!r}, not the whole output {expected[:200]!r}")
         elif out != answers or want not in err:
-            self.fault(cut + b" x\n", f"{name} cut, x appended: output {out[:200]!r},"
+            self.fault(given, f"{name} cut, bad token appended: output {out[:200]!r},"
                        f" message {err.strip()!r}; expected {answers[:200]!r} and {want!r}")
 
     def early_input(self, complete):
