@@ -21,13 +21,14 @@ Every run must end within 10 s, with exit status 0 and nothing on standard error
 status 1 and one line on standard error starting with "PROGRAM: ". On top of that rule,
 what the output must be is pinned down without knowing the program:
 
-- empty input and white space only: exactly the `empty` output, status 0;
+- empty input and white space only (up to 10 MB): exactly the `empty` output, status 0;
 - a first token that is not a decimal integer (--5, 5-, 12abc, 0x10, a NUL byte, bytes
   0x80-0xFF, ...) or out of `range` (MIN-1, MAX+1, 99999999999999999999, ten million
   digits): status 1, the message names the line and the token as shown (\\xHH, cut after
   40 bytes), and the output is a whole-line prefix of the empty output without its tail;
 - MIN, MAX, +5, -0, 1000 leading zeros as a first token (where in range): the rule, and
-  no complaint that it is not a number or out of range;
+  no complaint that it is not a number or out of range; ten million zeros before a 1:
+  the same as 1 alone;
 - V with CRLF line ends, with each white space run replaced by a tab, a VT, a FF or a CR,
   with + before each non-negative number, with 1000 zeros after each number's sign, with
   each 0 written -0: exactly O, status 0;
@@ -152,8 +153,10 @@ class Suite:
         return text + ("..." if len(token) > 40 else "")
 
     def check_lone_tokens(self):
-        empty_runs = self.parallel(self.run, [b"", b" \n\t\r\n\v\f ", b"\n" * 1000])
-        for given, got in zip([b"", b"white space", b"newlines"], empty_runs):
+        empty_runs = self.parallel(self.run, [b"", b" \n\t\r\n\v\f ", b"\n" * 1000,
+                                              b" \t" * 5_000_000])
+        for given, got in zip([b"", b"white space", b"newlines", b"10 MB of white space"],
+                              empty_runs):
             if got and got[:2] != (0, self.empty):
                 self.fault(given, f"status {got[0]}, output {got[1][:200]!r};"
                            f" expected status 0 and {self.empty!r}")
@@ -186,6 +189,11 @@ class Suite:
                 self.fault(given, f"output {out[:200]!r} is not a whole-line prefix of"
                            f" {before!r}")
         self.parallel(one, jobs)
+        one_alone, one_late = self.parallel(self.run, [b"1\n", b"0" * 10_000_000 + b"1\n"])
+        if one_alone and one_late and one_alone[:2] != one_late[:2]:
+            self.fault(b"0" * 10_000_000 + b"1\n", f"ten million zeros and 1: status"
+                       f" {one_late[0]}, output {one_late[1][:200]!r}; 1 alone gives status"
+                       f" {one_alone[0]}, output {one_alone[1][:200]!r}")
 
     def rewritings(self, given):
         tokens = re.split(rb"([ \t\n\v\f\r]+)", given)
@@ -344,6 +352,8 @@ class Suite:
         for token, _ in self.first_tokens():
             yield token + b"\n"
         yield b""
+        yield b" \t" * 5_000_000
+        yield b"0" * 10_000_000 + b"1\n"
         for name, given, _ in self.examples:
             yield given
             if len(given) <= EXAMPLE_LIMIT:
