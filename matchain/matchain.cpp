@@ -125,17 +125,19 @@ static bool read_int(int32_t &value, int32_t low, int32_t high)
     if (c == EOF && std::ferror(stdin))
         fail("read error: %s", std::strerror(errno));
 
-    char shown[keep * 4 + 4];
-    quote_token(token, length, cut, shown);
-    if (!well_formed || digits == 0)
-        fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line), shown);
     const int64_t signed_value = negative ? -static_cast<int64_t>(magnitude)
                                           : static_cast<int64_t>(magnitude);
-    if (signed_value < low || signed_value > high)
-        fail("line %lld: '%s' is out of range (%d to %d)", static_cast<long long>(token_line),
-             shown, low, high);
-    value = static_cast<int32_t>(signed_value);
-    return true;
+    const bool is_number = well_formed && digits > 0;
+    if (is_number && signed_value >= low && signed_value <= high) {
+        value = static_cast<int32_t>(signed_value);
+        return true;
+    }
+    char shown[keep * 4 + 4];
+    quote_token(token, length, cut, shown);
+    if (!is_number)
+        fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line), shown);
+    fail("line %lld: '%s' is out of range (%d to %d)", static_cast<long long>(token_line), shown,
+         low, high);
 }
 
 // Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
