@@ -32,15 +32,17 @@ what the output must be is pinned down without knowing the program:
 - V with CRLF line ends, with each white space run replaced by a tab, a VT, a FF or a CR,
   with + before each non-negative number, with 1000 zeros after each number's sign, with
   each 0 written -0: exactly O, status 0;
-- V cut at byte k (every k): let A(k) be the output without the tail. Where the cut does
-  not split a token, A(k) is a whole-line prefix of O; inside a token, A(k) extends the
-  A of the last such cut before it (the earlier numbers are all read and unchanged);
-  V cut there with " x" appended gives status 1, output A(k) and "line L: 'x' is not a
-  decimal integer" (likewise 999999999999999999999999, "is out of range") - or, if the terminator was read already, exactly O with status 0; a
-  cut right after a lone sign that would be read gives status 1 ("'-' is not ...");
+- V cut at every byte k (the smallest examples, CUT_BUDGET bytes in all): let A(k) be
+  the output without the tail. Where the cut does not split a token, A(k) is a
+  whole-line prefix of O; inside a token, A(k) extends the A of the last such cut before
+  it (the earlier numbers are all read and unchanged). V cut where no token is split,
+  with " x" appended, gives status 1, output A(k) and "line L: 'x' is not a decimal
+  integer" (likewise 999999999999999999999999 and "is out of range") - or, if the
+  terminator was read already, exactly O with status 0; a cut right after a lone sign
+  that would be read gives status 1 ("'-' is not a decimal integer");
 - early reader: a cut of V that ends with status 0, with answers, before the terminator
-  (x appended is read) is a complete run of cases; repeated until the output passes 2 MiB, it goes to a reader that closes after
-  20 bytes. With SIGPIPE at its default the program must die of it; with SIGPIPE ignored
+  (x appended is read) is a complete run of cases; repeated until the output passes
+  2 MiB, it goes to a reader that closes after 20 bytes. With SIGPIPE at its default the program must die of it; with SIGPIPE ignored
   it must exit 1; either way silently and within 10 s.
 
 --dump DIR writes every input of the suite into DIR (for bench/memory) and runs nothing.
@@ -60,7 +62,7 @@ from run_cases import check, load_cases, unescape  # noqa: E402
 TIMEOUT = 10
 SPACE = b" \t\n\v\f\r"
 NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
-CUT_BUDGET = 1500      # byte offsets per program for the cuts (each cut is 1 or 2 runs)
+CUT_BUDGET = 1500      # bytes of examples cut at every offset (1 or 3 runs a cut)
 EXAMPLE_LIMIT = 2000   # largest example cut at every byte or rewritten token by token
 APPENDED = [(b" x\n", "not a decimal integer"),
             (b" 999999999999999999999999\n", "out of range")]  # beyond 2^64 too
