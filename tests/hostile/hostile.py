@@ -42,18 +42,21 @@ what the output must be is pinned down without knowing the program:
   that would be read gives status 1 ("'-' is not a decimal integer");
 - early reader: a cut of V that ends with status 0, with answers, before the terminator
   (x appended is read) is a complete run of cases; repeated until the output passes
-  2 MiB, it goes to a reader that closes after 20 bytes. With SIGPIPE at its default the program must die of it; with SIGPIPE ignored
-  it must exit 1; either way silently and within 10 s.
+  2 MiB, it goes to a reader that closes after 20 bytes. With SIGPIPE at its default the program must die of it (or exit 1, if it
+  ignores the signal itself); with SIGPIPE ignored it must exit 1; either way silently
+  and within 10 s.
 
 --dump DIR writes every input of the suite into DIR (for bench/memory) and runs nothing.
 """
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -307,27 +310,35 @@ class Suite:
         return (cut + b"\n") * copies
 
     def check_early_reader(self, given):
-        with tempfile.TemporaryFile() as source:
+        with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as errors:
             source.write(given)
-            for disposition, expected in ((signal.SIG_DFL, -signal.SIGPIPE),
-                                          (signal.SIG_IGN, 1)):
+            for disposition, expected in ((signal.SIG_DFL, (-signal.SIGPIPE, 1)),
+                                          (signal.SIG_IGN, (1,))):
                 source.seek(0)
+                errors.seek(0)
+                errors.truncate()
                 child = subprocess.Popen(
-                    [self.binary], stdin=source, stdout=subprocess.PIPE,
-                    stderr=subprocess.PIPE,
+                    [self.binary], stdin=source, stdout=subprocess.PIPE, stderr=errors,
                     preexec_fn=lambda d=disposition: signal.signal(signal.SIGPIPE, d))
-                child.stdout.read(20)
+                deadline, head = time.monotonic() + TIMEOUT, b""
+                while len(head) < 20 and select.select([child.stdout], [], [],
+                                                       max(0, deadline - time.monotonic()))[0]:
+                    chunk = os.read(child.stdout.fileno(), 20 - len(head))
+                    if not chunk:
+                        break
+                    head += chunk
                 child.stdout.close()
                 try:
-                    err = child.stderr.read()
-                    status = child.wait(timeout=TIMEOUT)
+                    status = child.wait(timeout=max(1, deadline - time.monotonic()))
                 except subprocess.TimeoutExpired:
                     child.kill()
                     child.wait()
-                    self.fault(given, "early reader: did not end within 10 s")
+                    self.fault(given, f"early reader: did not end within {TIMEOUT} s")
                     continue
+                errors.seek(0)
+                err = errors.read()
                 name = "default" if disposition == signal.SIG_DFL else "ignored"
-                if status != expected or err:
+                if status not in expected or err:
                     self.fault(given, f"early reader, SIGPIPE {name}: status {status},"
                                f" standard error {err[:200]!r}; expected {expected}, silent")
 
