@@ -7,7 +7,8 @@
 //   binomial-gen SEED wide COUNT    counts from 1 to a thousand digits: n up to 3000, n over
 //                                   the whole 32-bit range with m or n - m small, the ends
 //                                   of the range, pairs that write 1;
-//   binomial-gen SEED big COUNT     counts of up to 12,000 digits.
+//   binomial-gen SEED big COUNT     counts of up to 12,000 digits;
+//   binomial-gen SEED pair N M      the one pair N M.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -110,14 +111,19 @@ static std::pair<int64_t, int64_t> big_pair()
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N\n");
+    const bool one = argc == 5 && std::strcmp(argv[2], "pair") == 0;
+    if (argc != 4 && !one) {
+        std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N, or SEED pair N M\n");
         return 2;
     }
     rng.seed(std::strtoull(argv[1], nullptr, 10));
     const char *mode = argv[2];
     long count = std::strtol(argv[3], nullptr, 10);
     std::vector<std::pair<int64_t, int64_t>> pairs;
+    if (one) {
+        std::printf("%ld %s\n0 0\n", count, argv[4]);
+        return 0;
+    }
     if (std::strcmp(mode, "all") == 0) {
         for (int64_t n = -2; n <= count; n++)
             for (int64_t m = -2; m <= n + 2; m++)
