@@ -5,8 +5,8 @@
 //
 // Three methods, the cheapest that is exact:
 //  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), built at start-up;
-//  - counts that fit 128 bits: the multiplicative formula C(a + i, i) = C(a + i - 1, i - 1)
-//    * (a + i) / i in unsigned 128-bit integers (each division is exact);
+//  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
+//    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
 //    tree of decimal big integers (Karatsuba multiplication), up to MAX_DIGITS digits. The
 //    length is estimated with log-gamma before any work, and a longer count is refused.
@@ -196,8 +196,9 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
 
 // ---- Decimal big integers: base 10^4 limbs, least significant first, no leading zero
 // limb. Karatsuba works on raw coefficient sums in 64 bits before carrying: at recursion
-// depth d the operands' entries are below 10^4 * 2^d and a length-N product's coefficients
-// below N^2 * 10^8 / 32, far below 2^64 for the at most 25,001 limbs of MAX_DIGITS digits.
+// depth d the operands' entries are below 10^4 * 2^d, so the coefficients of a product of
+// two N-limb operands stay below N^2 * 10^8, far below 2^64 for the at most 25,000 limbs of
+// a MAX_DIGITS-digit count.
 
 typedef std::vector<uint64_t> Big;
 static const uint64_t BASE = 10000;
