@@ -275,7 +275,10 @@ class Suite:
                     for bad, kind in APPENDED:
                         self.check_appended(name, cut, bad, kind, answers,
                                             results[(cut + bad, cut)], expected)
-                elif not answers.startswith(last):
+                # (before the first complete number, a header may be still unwritten)
+                elif not answers.startswith(last) and not (
+                        not cut.split()[:-1] and last.startswith(answers)
+                        and (not answers or answers.endswith(b"\n"))):
                     self.fault(cut, f"cut of {name} inside a token: output {answers[:200]!r}"
                                f" drops answers of the complete numbers {last[:200]!r}")
                 if (cut[-1:] in (b"-", b"+") and (k == 1 or cut[-2] in SPACE)
