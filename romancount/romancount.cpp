@@ -6,7 +6,8 @@
 // hundreds digit of the number taken modulo 500 (d and m, the letters of the 500s and 1000s,
 // are not counted). Instead of walking 1 to n, each digit value's occurrences in each of
 // those three places are counted over 1 to n in constant time and weighed by the digit's
-// letters. Time: O(1) per case. Exact: every count stays below 4 * 2^31 in 64 bits.
+// letters. Time: O(1) per case. Exact: a count grows by at most 1.5 per number on
+// average, so it stays below 2^32 (3221225472 x for n = 2^31 - 1), held in 64 bits.
 //
 // Input is any white-space separated sequence of decimal integers in the 32-bit range. The
 // end of the input where a number would begin ends the run as a 0 does. A token that is not
