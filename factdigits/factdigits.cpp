@@ -11,13 +11,15 @@
 // significant limb first), so the digits counted are read straight off the limbs. Up to
 // table_n the factorials are built once, incrementally, and the census of every k! is
 // kept; beyond it n! is a product tree whose large products go through a number-theoretic
-// transform. Every census computed is kept, so a repeated n costs one table look-up.
+// transform. The column lines of every census are kept as text, so a repeated n costs a
+// look-up and two writes.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
@@ -300,39 +302,48 @@ static void count_digits(const Limbs &x, int32_t census[10])
     while ((top /= 10) != 0);
 }
 
-static int32_t census_of[max_n + 1][10]; // census_of[k]: the census of k!, once known
-static bool known[max_n + 1];
-static Limbs running{1};   // built_to!, the last factorial of the incremental table
+// The two column lines of a census, digits 0 to 4 and 5 to 9; a count wider than three
+// characters widens its field.
+static std::string format_census(const int32_t c[10])
+{
+    char lines[256]; // counts stay below 10^6 at max_n: each line is under 80 bytes
+    std::snprintf(lines, sizeof lines,
+                  "   (0)  %3d    (1)  %3d    (2)  %3d    (3)  %3d    (4)  %3d\n"
+                  "   (5)  %3d    (6)  %3d    (7)  %3d    (8)  %3d    (9)  %3d\n",
+                  c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
+    return lines;
+}
+
+static std::string census_text[max_n + 1]; // the column lines of k!, once computed
+static Limbs running{1};                   // built_to!, the top of the incremental table
 static int32_t built_to = 0;
 
-// The census of n! for 1 <= n <= max_n, computed once and then looked up.
-static const int32_t *census(int32_t n)
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
+static const std::string &census_lines(int32_t n)
 {
-    if (known[n])
-        return census_of[n];
+    if (!census_text[n].empty())
+        return census_text[n];
     if (n <= table_n) {
         while (built_to < n) {
             built_to++;
             mul_small(running, static_cast<uint32_t>(built_to));
-            count_digits(running, census_of[built_to]);
-            known[built_to] = true;
+            int32_t census[10] = {0};
+            count_digits(running, census);
+            census_text[built_to] = format_census(census);
         }
     } else {
-        count_digits(product(2, static_cast<uint32_t>(n)), census_of[n]);
+        int32_t census[10] = {0};
+        count_digits(product(2, static_cast<uint32_t>(n)), census);
+        census_text[n] = format_census(census);
     }
-    known[n] = true;
-    return census_of[n];
+    return census_text[n];
 }
 
 // Writes the three lines of one case; a negative n has the census of 1! = 1.
 static void write_case(int32_t n)
 {
-    const int32_t *c = census(n < 1 ? 1 : n);
     std::printf("%d! --\n", n);
-    std::printf("   (0)  %3d    (1)  %3d    (2)  %3d    (3)  %3d    (4)  %3d\n",
-                c[0], c[1], c[2], c[3], c[4]);
-    std::printf("   (5)  %3d    (6)  %3d    (7)  %3d    (8)  %3d    (9)  %3d\n",
-                c[5], c[6], c[7], c[8], c[9]);
+    std::fputs(census_lines(n < 1 ? 1 : n).c_str(), stdout);
 }
 
 int main()
