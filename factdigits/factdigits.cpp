@@ -26,7 +26,7 @@ __extension__ typedef unsigned __int128 u128;
 typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 
 static const int32_t max_n = 100000;  // 100000! has 456574 digits
-static const int32_t table_n = 1000;  // built incrementally up to here: ~1 ms for all of it
+static const int32_t table_n = 3000;  // built incrementally up to here: ~20 ms for all of it
 static const uint32_t base = 1000000000;
 
 static int64_t input_line = 1; // line of the input that the next byte read belongs to

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-static const int32_t store_size = 10000; // 3248! has 9998 digits, 3249! has 10001
-static const int32_t ref_max = 3248;
+static const int32_t store_size = 20000; // 5982! has 19998 digits, 5983! more than 20000
+static const int32_t ref_max = 5982;
 
 int main()
 {
