@@ -138,7 +138,8 @@ class Suite:
 
     # -- the parts of the suite --------------------------------------------------------
     def first_tokens(self):
-        """(input, token shown in the message or None, kind) for lone hostile tokens."""
+        """(token, kind) for lone first tokens: kind is what the message must say, None
+        for a number that must be read."""
         not_number = [b"--5", b"5-", b"12abc", b"0x10", b"-", b"+", b"abc", b"\x00",
                       b"1\x002", b"5\\", bytes(range(0x80, 0x100))]
         numbers = [str(self.low - 1).encode(), str(self.high + 1).encode(),
