@@ -1,0 +1,422 @@
+// divclass: reads numbers until 0 and classifies each by the sum of its proper divisors
+// (its divisors below itself): DEFICIENT, PERFECT or ABUNDANT. Writes "PERFECTION OUTPUT"
+// after the first read, one line per number, and "END OF OUTPUT" after the 0.
+//
+// Input is any white-space separated sequence of decimal integers from -2147483648 to
+// 18446744073709551615. A number below 2^32 is classified as the unsigned 32-bit value
+// with its bits (-6 as 4294967290); a larger one as itself. Each is written back as its
+// decimal value. The end of the input where a number would begin counts as the 0. A token
+// that is not such a number, or a failed read or write, ends the run with a one-line
+// message on standard error and exit status 1, after the lines of the numbers before it.
+//
+// Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
+// p^e of n, found by trial division by the primes below 1024, then a deterministic
+// Miller-Rabin test and Pollard-Brent on what remains, all modulo n in Montgomery form.
+// The sum stays below 7n < 2^67 (sigma(n)/n < e^gamma ln ln n + 1 for n < 2^64), so it is
+// kept exactly in 128 bits. Time: about n^(1/4) steps for the hardest 64-bit numbers.
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+__extension__ typedef unsigned __int128 u128;
+
+static int64_t input_line = 1; // line of the input that the next byte read belongs to
+
+// Writes "divclass: <message>" on standard error after what has been written so far,
+// and ends the run with exit status 1.
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+{
+    std::fflush(stdout);
+    std::fputs("divclass: ", stderr);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::exit(1);
+}
+
+// A write to standard output that failed loses answers: never end with status 0 then.
+// A reader that went away (a broken pipe) needs no message.
+static void check_output()
+{
+    if (!std::ferror(stdout))
+        return;
+    if (errno == EPIPE)
+        std::exit(1);
+    fail("write error: %s", std::strerror(errno));
+}
+
+static bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Shows a token in a message: printable ASCII as it is, other bytes as \xHH, and at most
+// the first 40 bytes, so that a message stays one short line whatever the input holds.
+static void quote_token(const char *token, size_t length, bool cut, char *shown)
+{
+    char *out = shown;
+    for (size_t i = 0; i < length; i++) {
+        unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c > 0x20 && c < 0x7f && c != '\\')
+            *out++ = static_cast<char>(c);
+        else
+            out += std::snprintf(out, 5, "\\x%02X", c);
+    }
+    std::strcpy(out, cut ? "..." : "");
+}
+
+// A number as read: its sign and magnitude (0 to 2^64 - 1, at most 2^31 when negative).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+
+// Reads the next token as a decimal integer: an optional sign and at least one digit,
+// from -2147483648 to 18446744073709551615. Returns false when the input ends before a
+// token begins; any other token ends the run with a message naming it.
+static bool read_number(Number &number)
+{
+    int c = std::getchar();
+    while (is_space(c)) {
+        if (c == '\n')
+            input_line++;
+        c = std::getchar();
+    }
+    if (c == EOF) {
+        if (std::ferror(stdin))
+            fail("read error: %s", std::strerror(errno));
+        return false;
+    }
+
+    const size_t keep = 40;
+    char token[keep];
+    size_t length = 0;
+    bool cut = false, negative = false, well_formed = true, too_big = false;
+    size_t digits = 0;
+    uint64_t magnitude = 0;
+    for (; c != EOF && !is_space(c); c = std::getchar()) {
+        if (length < keep)
+            token[length++] = static_cast<char>(c);
+        else
+            cut = true;
+        if (c >= '0' && c <= '9') {
+            digits++;
+            uint64_t digit = static_cast<uint64_t>(c - '0');
+            if (magnitude > (UINT64_MAX - digit) / 10)
+                too_big = true; // the value passes 2^64 - 1: keep the token, stop adding
+            else if (!too_big)
+                magnitude = magnitude * 10 + digit;
+        } else if ((c == '-' || c == '+') && length == 1) {
+            negative = c == '-';
+        } else {
+            well_formed = false;
+        }
+    }
+    int64_t token_line = input_line;
+    if (c == '\n')
+        input_line++;
+    if (c == EOF && std::ferror(stdin))
+        fail("read error: %s", std::strerror(errno));
+
+    char shown[keep * 4 + 4];
+    quote_token(token, length, cut, shown);
+    if (!well_formed || digits == 0)
+        fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line), shown);
+    if (too_big || (negative && magnitude > 2147483648u))
+        fail("line %lld: '%s' is out of range (-2147483648 to 18446744073709551615)",
+             static_cast<long long>(token_line), shown);
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
+// The value classified: a negative number as the unsigned 32-bit value with its bits.
+static uint64_t classified_value(const Number &number)
+{
+    return number.negative ? (uint64_t(1) << 32) - number.magnitude : number.magnitude;
+}
+
+// ---- Arithmetic modulo an odd n < 2^64 in Montgomery form (x stands for x * 2^64 mod n).
+
+struct Modulus {
+    uint64_t n;
+    uint64_t inverse; // n^-1 mod 2^64
+    uint64_t one;     // 2^64 mod n
+    uint64_t r2;      // 2^128 mod n
+};
+
+static Modulus make_modulus(uint64_t n)
+{
+    Modulus m;
+    m.n = n;
+    uint64_t x = n; // correct to 3 bits for odd n; each step doubles the bits
+    for (int i = 0; i < 5; i++)
+        x *= 2 - n * x;
+    m.inverse = x;
+    m.one = (0 - n) % n;
+    m.r2 = static_cast<uint64_t>(static_cast<u128>(m.one) * m.one % n);
+    return m;
+}
+
+// t / 2^64 mod n for t < n * 2^64: t - q n with q = t n^-1 mod 2^64 has its low 64 bits
+// zero, so the result is the difference of the high halves, in (-n, n).
+static uint64_t reduce(const Modulus &m, u128 t)
+{
+    uint64_t q = static_cast<uint64_t>(t) * m.inverse;
+    uint64_t high = static_cast<uint64_t>(t >> 64);
+    uint64_t qn_high = static_cast<uint64_t>((static_cast<u128>(q) * m.n) >> 64);
+    return high >= qn_high ? high - qn_high : high - qn_high + m.n;
+}
+
+static uint64_t mul(const Modulus &m, uint64_t a, uint64_t b)
+{
+    return reduce(m, static_cast<u128>(a) * b);
+}
+
+static uint64_t to_form(const Modulus &m, uint64_t a)
+{
+    return mul(m, a % m.n, m.r2);
+}
+
+// a + b mod n for a, b < n; the sum may pass 2^64, and then the wrapped difference is right.
+static uint64_t add(const Modulus &m, uint64_t a, uint64_t b)
+{
+    uint64_t s = a + b;
+    return (s < a || s >= m.n) ? s - m.n : s;
+}
+
+static uint64_t power(const Modulus &m, uint64_t base, uint64_t exponent)
+{
+    uint64_t result = m.one;
+    for (; exponent; exponent >>= 1) {
+        if (exponent & 1)
+            result = mul(m, result, base);
+        base = mul(m, base, base);
+    }
+    return result;
+}
+
+static uint64_t gcd(uint64_t a, uint64_t b)
+{
+    if (a == 0 || b == 0)
+        return a | b;
+    int shift = __builtin_ctzll(a | b);
+    a >>= __builtin_ctzll(a);
+    while (b) {
+        b >>= __builtin_ctzll(b);
+        if (a > b) {
+            uint64_t t = a;
+            a = b;
+            b = t;
+        }
+        b -= a;
+    }
+    return a << shift;
+}
+
+// Deterministic Miller-Rabin for an odd n > 37: the bases 2, 7, 61 decide every n below
+// 4759123141, the first twelve primes every n below 3.3 * 10^24.
+static bool is_prime(uint64_t n)
+{
+    static const uint64_t small_bases[] = {2, 7, 61};
+    static const uint64_t large_bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    const bool small = n < (uint64_t(1) << 32);
+    const uint64_t *bases = small ? small_bases : large_bases;
+    const int count = small ? 3 : 12;
+    Modulus m = make_modulus(n);
+    uint64_t d = n - 1;
+    int s = __builtin_ctzll(d);
+    d >>= s;
+    const uint64_t minus_one = m.n - m.one;
+    for (int i = 0; i < count; i++) {
+        uint64_t x = power(m, to_form(m, bases[i]), d);
+        if (x == m.one || x == minus_one)
+            continue;
+        bool passed = false;
+        for (int r = 1; r < s && !passed; r++) {
+            x = mul(m, x, x);
+            passed = x == minus_one;
+        }
+        if (!passed)
+            return false;
+    }
+    return true;
+}
+
+// A proper factor of an odd composite n by Pollard's rho with Brent's cycle finding,
+// x -> x^2 + c, the differences multiplied together 128 at a time before one gcd. When a
+// batch overshoots (gcd n) it is replayed step by step; when that fails too, another c.
+static uint64_t find_factor(uint64_t n)
+{
+    Modulus m = make_modulus(n);
+    for (uint64_t c0 = 1;; c0++) {
+        const uint64_t c = to_form(m, c0);
+        uint64_t y = to_form(m, 2), x = y, saved = y, q = m.one, g = 1;
+        const uint64_t batch = 128;
+        for (uint64_t r = 1; g == 1; r *= 2) {
+            x = y;
+            for (uint64_t i = 0; i < r; i++)
+                y = add(m, mul(m, y, y), c);
+            for (uint64_t k = 0; k < r && g == 1; k += batch) {
+                saved = y;
+                for (uint64_t i = 0; i < batch && i < r - k; i++) {
+                    y = add(m, mul(m, y, y), c);
+                    q = mul(m, q, x > y ? x - y : y - x);
+                }
+                g = gcd(q, n);
+            }
+        }
+        if (g == n) {
+            do {
+                saved = add(m, mul(m, saved, saved), c);
+                g = gcd(x > saved ? x - saved : saved - x, n);
+            } while (g == 1);
+        }
+        if (g != n)
+            return g;
+    }
+}
+
+static uint64_t integer_sqrt(uint64_t n)
+{
+    uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
+    while (r > 0xFFFFFFFFu || r * r > n)
+        r--;
+    while (r < 0xFFFFFFFFu && (r + 1) * (r + 1) <= n)
+        r++;
+    return r;
+}
+
+// Appends the prime factors of n > 1, which has no prime factor below 1024, with their
+// multiplicity (at most 6 of them, since 1031^7 > 2^64).
+static void collect_primes(uint64_t n, uint64_t *primes, int &count)
+{
+    if (n < 1024 * 1024 || is_prime(n)) {
+        primes[count++] = n;
+        return;
+    }
+    uint64_t root = integer_sqrt(n);
+    uint64_t d = root * root == n ? root : find_factor(n);
+    collect_primes(d, primes, count);
+    collect_primes(n / d, primes, count);
+}
+
+// ---- Trial division by the odd primes below 1024, each as a multiplication by its inverse
+// modulo 2^64: p divides n exactly when n * p^-1 mod 2^64 is at most (2^64 - 1) / p, and
+// that product is then the quotient.
+
+struct SmallPrime {
+    uint64_t p, inverse, limit;
+};
+static SmallPrime small_primes[200];
+static int small_prime_count = 0;
+
+static void make_small_primes()
+{
+    bool composite[1024] = {};
+    for (uint64_t p = 3; p < 1024; p += 2) {
+        if (composite[p])
+            continue;
+        for (uint64_t k = p * p; k < 1024; k += 2 * p)
+            composite[k] = true;
+        uint64_t x = p;
+        for (int i = 0; i < 5; i++)
+            x *= 2 - p * x;
+        small_primes[small_prime_count++] = {p, x, UINT64_MAX / p};
+    }
+}
+
+// 1 + p + ... + p^e: below 2 p^e <= 2n.
+static u128 power_sum(uint64_t p, int e)
+{
+    u128 sum = 1, term = 1;
+    for (int i = 0; i < e; i++) {
+        term *= p;
+        sum += term;
+    }
+    return sum;
+}
+
+// The sum of all divisors of n >= 1, n itself included.
+static u128 divisor_sum(uint64_t n)
+{
+    int twos = __builtin_ctzll(n);
+    n >>= twos;
+    u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
+    for (int i = 0; i < small_prime_count; i++) {
+        const SmallPrime &s = small_primes[i];
+        if (s.p * s.p > n)
+            break;
+        int e = 0;
+        for (uint64_t q = n * s.inverse; q <= s.limit; q = n * s.inverse) {
+            n = q;
+            e++;
+        }
+        if (e)
+            sigma *= power_sum(s.p, e);
+    }
+    if (n == 1)
+        return sigma;
+
+    uint64_t primes[8];
+    int count = 0;
+    collect_primes(n, primes, count);
+    for (int i = 1; i < count; i++) // insertion sort, so that equal primes stand together
+        for (int j = i; j > 0 && primes[j - 1] > primes[j]; j--) {
+            uint64_t t = primes[j];
+            primes[j] = primes[j - 1];
+            primes[j - 1] = t;
+        }
+    for (int i = 0; i < count;) {
+        int j = i;
+        while (j < count && primes[j] == primes[i])
+            j++;
+        sigma *= power_sum(primes[i], j - i);
+        i = j;
+    }
+    return sigma;
+}
+
+enum Class { deficient, perfect, abundant };
+
+// The proper divisors sum to sigma(n) - n, compared with n.
+static Class classify(uint64_t n)
+{
+    u128 sigma = divisor_sum(n), twice = static_cast<u128>(n) * 2;
+    return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
+}
+
+static void write_class(const Number &number, Class c)
+{
+    char text[24]; // the number as read, in decimal
+    std::snprintf(text, sizeof text, "%s%llu", number.negative ? "-" : "",
+                  static_cast<unsigned long long>(number.magnitude));
+    switch (c) {
+    case deficient: std::printf("%5s  DEFICIENT\n", text); break;
+    case perfect: std::printf("%5s  PERFECT\n", text); break;
+    case abundant: std::printf("%5s  ABUNDANT\n", text); break;
+    }
+}
+
+int main()
+{
+    make_small_primes();
+    Number number;
+    bool more = read_number(number);
+    std::printf("PERFECTION OUTPUT\n");
+    while (more && number.magnitude != 0) {
+        write_class(number, classify(classified_value(number)));
+        check_output();
+        more = read_number(number);
+    }
+    std::printf("END OF OUTPUT\n");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        check_output();
+    return 0;
+}
