@@ -14,6 +14,7 @@
 // Miller-Rabin test and Pollard-Brent on what remains, all modulo n in Montgomery form.
 // The sum stays below 7n < 2^67 (sigma(n)/n < e^gamma ln ln n + 1 for n < 2^64), so it is
 // kept exactly in 128 bits. Time: about n^(1/4) steps for the hardest 64-bit numbers.
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -124,13 +125,16 @@ static bool read_number(Number &number)
     if (c == EOF && std::ferror(stdin))
         fail("read error: %s", std::strerror(errno));
 
-    char shown[keep * 4 + 4];
-    quote_token(token, length, cut, shown);
-    if (!well_formed || digits == 0)
-        fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line), shown);
-    if (too_big || (negative && magnitude > 2147483648u))
+    const bool not_number = !well_formed || digits == 0;
+    if (not_number || too_big || (negative && magnitude > 2147483648u)) {
+        char shown[keep * 4 + 4];
+        quote_token(token, length, cut, shown);
+        if (not_number)
+            fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line),
+                 shown);
         fail("line %lld: '%s' is out of range (-2147483648 to 18446744073709551615)",
              static_cast<long long>(token_line), shown);
+    }
     number.negative = negative && magnitude != 0;
     number.magnitude = magnitude;
     return true;
@@ -191,61 +195,69 @@ static uint64_t add(const Modulus &m, uint64_t a, uint64_t b)
     return (s < a || s >= m.n) ? s - m.n : s;
 }
 
-static uint64_t power(const Modulus &m, uint64_t base, uint64_t exponent)
-{
-    uint64_t result = m.one;
-    for (; exponent; exponent >>= 1) {
-        if (exponent & 1)
-            result = mul(m, result, base);
-        base = mul(m, base, base);
-    }
-    return result;
-}
-
+// Binary gcd with the swap done by min and an absolute difference, so that the loop has
+// no unpredictable branch.
 static uint64_t gcd(uint64_t a, uint64_t b)
 {
     if (a == 0 || b == 0)
         return a | b;
-    int shift = __builtin_ctzll(a | b);
-    a >>= __builtin_ctzll(a);
-    while (b) {
-        b >>= __builtin_ctzll(b);
-        if (a > b) {
-            uint64_t t = a;
-            a = b;
-            b = t;
-        }
-        b -= a;
+    const int shift = std::countr_zero(a | b);
+    b >>= std::countr_zero(b);
+    int az = std::countr_zero(a);
+    while (a != 0) {
+        a >>= az;
+        const uint64_t diff = a > b ? a - b : b - a;
+        az = std::countr_zero(diff); // 64 when a == b: then a becomes 0 and the loop ends
+        b = a < b ? a : b;
+        a = diff;
     }
-    return a << shift;
+    return b << shift;
+}
+
+// The strong probable-prime test of odd n > 37 to three bases at once: their three chains
+// of products are independent, so the processor overlaps them (about the cost of one).
+static bool strong_probable_prime3(const Modulus &m, const uint64_t base[3])
+{
+    uint64_t d = m.n - 1;
+    const int s = __builtin_ctzll(d);
+    d >>= s;
+    uint64_t x[3], b[3];
+    for (int j = 0; j < 3; j++) {
+        x[j] = m.one;
+        b[j] = to_form(m, base[j]);
+    }
+    for (; d; d >>= 1) {
+        for (int j = 0; j < 3; j++) {
+            if (d & 1)
+                x[j] = mul(m, x[j], b[j]);
+            b[j] = mul(m, b[j], b[j]);
+        }
+    }
+    const uint64_t minus_one = m.n - m.one;
+    for (int j = 0; j < 3; j++) {
+        bool passed = x[j] == m.one || x[j] == minus_one;
+        for (int r = 1; r < s && !passed; r++) {
+            x[j] = mul(m, x[j], x[j]);
+            passed = x[j] == minus_one;
+        }
+        if (!passed)
+            return false;
+    }
+    return true;
 }
 
 // Deterministic Miller-Rabin for an odd n > 37: the bases 2, 7, 61 decide every n below
 // 4759123141, the first twelve primes every n below 3.3 * 10^24.
 static bool is_prime(uint64_t n)
 {
-    static const uint64_t small_bases[] = {2, 7, 61};
-    static const uint64_t large_bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-    const bool small = n < (uint64_t(1) << 32);
-    const uint64_t *bases = small ? small_bases : large_bases;
-    const int count = small ? 3 : 12;
-    Modulus m = make_modulus(n);
-    uint64_t d = n - 1;
-    int s = __builtin_ctzll(d);
-    d >>= s;
-    const uint64_t minus_one = m.n - m.one;
-    for (int i = 0; i < count; i++) {
-        uint64_t x = power(m, to_form(m, bases[i]), d);
-        if (x == m.one || x == minus_one)
-            continue;
-        bool passed = false;
-        for (int r = 1; r < s && !passed; r++) {
-            x = mul(m, x, x);
-            passed = x == minus_one;
-        }
-        if (!passed)
+    static const uint64_t small_bases[3] = {2, 7, 61};
+    static const uint64_t large_bases[12] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    const Modulus m = make_modulus(n);
+    if (n < (uint64_t(1) << 32))
+        return strong_probable_prime3(m, small_bases);
+    for (int i = 0; i < 12; i += 3)
+        if (!strong_probable_prime3(m, large_bases + i))
             return false;
-    }
     return true;
 }
 
@@ -259,7 +271,7 @@ static uint64_t find_factor(uint64_t n)
         const uint64_t c = to_form(m, c0);
         uint64_t y = to_form(m, 2), x = y, saved = y, q = m.one, g = 1;
         const uint64_t batch = 128;
-        for (uint64_t r = 1; g == 1; r *= 2) {
+        for (uint64_t r = 16; g == 1; r *= 2) { // every factor exceeds 1024: no cycle is much shorter
             x = y;
             for (uint64_t i = 0; i < r; i++)
                 y = add(m, mul(m, y, y), c);
@@ -392,11 +404,27 @@ static Class classify(uint64_t n)
     return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
 }
 
+// Writes the number as read, in decimal, into text (room for 22 bytes).
+static void decimal(const Number &number, char *text)
+{
+    char digits[20];
+    int length = 0;
+    uint64_t v = number.magnitude;
+    do {
+        digits[length++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (number.negative)
+        *text++ = '-';
+    while (length)
+        *text++ = digits[--length];
+    *text = 0;
+}
+
 static void write_class(const Number &number, Class c)
 {
-    char text[24]; // the number as read, in decimal
-    std::snprintf(text, sizeof text, "%s%llu", number.negative ? "-" : "",
-                  static_cast<unsigned long long>(number.magnitude));
+    char text[24];
+    decimal(number, text);
     switch (c) {
     case deficient: std::printf("%5s  DEFICIENT\n", text); break;
     case perfect: std::printf("%5s  PERFECT\n", text); break;
