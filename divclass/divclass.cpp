@@ -355,8 +355,9 @@ static u128 power_sum(uint64_t p, int e)
     return sum;
 }
 
-// The sum of all divisors of n >= 1, n itself included.
-static u128 divisor_sum(uint64_t n)
+// Divides the primes below 1024 out of n >= 1 and returns the sum of the divisors of the
+// part taken out. What is left is 1, or has no prime factor below 1024.
+static u128 small_divisor_sum(uint64_t &n)
 {
     int twos = __builtin_ctzll(n);
     n >>= twos;
@@ -373,9 +374,12 @@ static u128 divisor_sum(uint64_t n)
         if (e)
             sigma *= power_sum(s.p, e);
     }
-    if (n == 1)
-        return sigma;
+    return sigma;
+}
 
+// The sum of the divisors of n > 1 that has no prime factor below 1024, from its primes.
+static u128 large_divisor_sum(uint64_t n)
+{
     uint64_t primes[8];
     int count = 0;
     collect_primes(n, primes, count);
@@ -385,6 +389,7 @@ static u128 divisor_sum(uint64_t n)
             primes[j] = primes[j - 1];
             primes[j - 1] = t;
         }
+    u128 sigma = 1;
     for (int i = 0; i < count;) {
         int j = i;
         while (j < count && primes[j] == primes[i])
@@ -397,10 +402,20 @@ static u128 divisor_sum(uint64_t n)
 
 enum Class { deficient, perfect, abundant };
 
-// The proper divisors sum to sigma(n) - n, compared with n.
+// The proper divisors of n >= 1 sum to sigma(n) - n, compared with n. sigma is
+// multiplicative, and the rest m > 1 after trial division has the divisors 1 and m at
+// least: when sigma(n / m) (m + 1) already passes 2n, n is abundant without factoring m,
+// as the classic trial division stops once its sum passes the number. Never more than
+// 7 * 2^64 for the same reason that sigma(n) is not.
 static Class classify(uint64_t n)
 {
-    u128 sigma = divisor_sum(n), twice = static_cast<u128>(n) * 2;
+    uint64_t rest = n;
+    u128 sigma = small_divisor_sum(rest), twice = static_cast<u128>(n) * 2;
+    if (rest > 1) {
+        if (sigma * (static_cast<u128>(rest) + 1) > twice)
+            return abundant;
+        sigma *= large_divisor_sum(rest);
+    }
     return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
 }
 
