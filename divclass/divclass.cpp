@@ -261,37 +261,53 @@ static bool is_prime(uint64_t n)
     return true;
 }
 
-// A proper factor of an odd composite n by Pollard's rho with Brent's cycle finding,
-// x -> x^2 + c, the differences multiplied together 128 at a time before one gcd. When a
-// batch overshoots (gcd n) it is replayed step by step; when that fails too, another c.
+// A proper factor of an odd composite n by Pollard's rho with Brent's cycle finding: two
+// walks x -> x^2 + c at once, with neighbouring c, whose chains of products the processor
+// overlaps, so that the first of the two to meet its cycle ends the search. Their
+// differences are multiplied together 128 steps at a time before one gcd. When a batch
+// overshoots (gcd n), each walk replays it step by step; when that fails too, two new c.
 static uint64_t find_factor(uint64_t n)
 {
-    Modulus m = make_modulus(n);
-    for (uint64_t c0 = 1;; c0++) {
-        const uint64_t c = to_form(m, c0);
-        uint64_t y = to_form(m, 2), x = y, saved = y, q = m.one, g = 1;
-        const uint64_t batch = 128;
+    const Modulus m = make_modulus(n);
+    const uint64_t batch = 128;
+    for (uint64_t c0 = 1;; c0 += 2) {
+        const uint64_t c[2] = {to_form(m, c0), to_form(m, c0 + 1)};
+        uint64_t y[2] = {to_form(m, 2), to_form(m, 2)}, x[2], saved[2], q = m.one, g = 1;
+        uint64_t steps = 0; // in the last batch
         for (uint64_t r = 16; g == 1; r *= 2) { // every factor exceeds 1024: no cycle is much shorter
-            x = y;
-            for (uint64_t i = 0; i < r; i++)
-                y = add(m, mul(m, y, y), c);
+            x[0] = y[0];
+            x[1] = y[1];
+            for (uint64_t i = 0; i < r; i++) {
+                y[0] = add(m, mul(m, y[0], y[0]), c[0]);
+                y[1] = add(m, mul(m, y[1], y[1]), c[1]);
+            }
             for (uint64_t k = 0; k < r && g == 1; k += batch) {
-                saved = y;
-                for (uint64_t i = 0; i < batch && i < r - k; i++) {
-                    y = add(m, mul(m, y, y), c);
-                    q = mul(m, q, x > y ? x - y : y - x);
+                saved[0] = y[0];
+                saved[1] = y[1];
+                steps = batch < r - k ? batch : r - k;
+                for (uint64_t i = 0; i < steps; i++) {
+                    y[0] = add(m, mul(m, y[0], y[0]), c[0]);
+                    y[1] = add(m, mul(m, y[1], y[1]), c[1]);
+                    uint64_t d0 = x[0] > y[0] ? x[0] - y[0] : y[0] - x[0];
+                    uint64_t d1 = x[1] > y[1] ? x[1] - y[1] : y[1] - x[1];
+                    q = mul(m, q, mul(m, d0, d1));
                 }
                 g = gcd(q, n);
             }
         }
-        if (g == n) {
-            do {
-                saved = add(m, mul(m, saved, saved), c);
-                g = gcd(x > saved ? x - saved : saved - x, n);
-            } while (g == 1);
-        }
         if (g != n)
             return g;
+        for (int j = 0; j < 2; j++) {
+            uint64_t z = saved[j];
+            for (uint64_t i = 0; i < steps; i++) {
+                z = add(m, mul(m, z, z), c[j]);
+                g = gcd(x[j] > z ? x[j] - z : z - x[j], n);
+                if (g != 1)
+                    break;
+            }
+            if (g != 1 && g != n)
+                return g;
+        }
     }
 }
 
@@ -305,6 +321,47 @@ static uint64_t integer_sqrt(uint64_t n)
     return r;
 }
 
+// ---- Trial division by the odd primes below 65536, each as a multiplication by its
+// inverse modulo 2^64: p divides n exactly when n * p^-1 mod 2^64 is at most
+// (2^64 - 1) / p, and that product is then the quotient.
+
+struct SmallPrime {
+    uint64_t p, inverse, limit;
+};
+static SmallPrime small_primes[6541]; // the odd primes below 65536
+static int small_prime_count = 0;
+static int below_1024 = 0; // how many of them are below 1024
+
+static void make_small_primes()
+{
+    static bool composite[65536];
+    for (uint64_t p = 3; p < 65536; p += 2) {
+        if (composite[p])
+            continue;
+        for (uint64_t k = p * p; k < 65536; k += 2 * p)
+            composite[k] = true;
+        uint64_t x = p;
+        for (int i = 0; i < 5; i++)
+            x *= 2 - p * x;
+        small_primes[small_prime_count++] = {p, x, UINT64_MAX / p};
+        if (p < 1024)
+            below_1024 = small_prime_count;
+    }
+}
+
+// The least prime factor of a composite n < 2^32 with none below 1024: one of the primes
+// below 65536. Faster than rho here: the checks are independent of each other, and the
+// least factor is usually small.
+static uint64_t least_factor(uint64_t n)
+{
+    for (int i = below_1024; i < small_prime_count; i++) {
+        const SmallPrime &s = small_primes[i];
+        if (n * s.inverse <= s.limit)
+            return s.p;
+    }
+    return find_factor(n); // not reached: a composite n < 2^32 has a factor below 65536
+}
+
 // Appends the prime factors of n > 1, which has no prime factor below 1024, with their
 // multiplicity (at most 6 of them, since 1031^7 > 2^64).
 static void collect_primes(uint64_t n, uint64_t *primes, int &count)
@@ -314,34 +371,9 @@ static void collect_primes(uint64_t n, uint64_t *primes, int &count)
         return;
     }
     uint64_t root = integer_sqrt(n);
-    uint64_t d = root * root == n ? root : find_factor(n);
+    uint64_t d = root * root == n ? root : n < (uint64_t(1) << 32) ? least_factor(n) : find_factor(n);
     collect_primes(d, primes, count);
     collect_primes(n / d, primes, count);
-}
-
-// ---- Trial division by the odd primes below 1024, each as a multiplication by its inverse
-// modulo 2^64: p divides n exactly when n * p^-1 mod 2^64 is at most (2^64 - 1) / p, and
-// that product is then the quotient.
-
-struct SmallPrime {
-    uint64_t p, inverse, limit;
-};
-static SmallPrime small_primes[200];
-static int small_prime_count = 0;
-
-static void make_small_primes()
-{
-    bool composite[1024] = {};
-    for (uint64_t p = 3; p < 1024; p += 2) {
-        if (composite[p])
-            continue;
-        for (uint64_t k = p * p; k < 1024; k += 2 * p)
-            composite[k] = true;
-        uint64_t x = p;
-        for (int i = 0; i < 5; i++)
-            x *= 2 - p * x;
-        small_primes[small_prime_count++] = {p, x, UINT64_MAX / p};
-    }
 }
 
 // 1 + p + ... + p^e: below 2 p^e <= 2n.
@@ -362,7 +394,7 @@ static u128 small_divisor_sum(uint64_t &n)
     int twos = __builtin_ctzll(n);
     n >>= twos;
     u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
-    for (int i = 0; i < small_prime_count; i++) {
+    for (int i = 0; i < below_1024; i++) {
         const SmallPrime &s = small_primes[i];
         if (s.p * s.p > n)
             break;
