@@ -72,7 +72,7 @@ def shape(rng):
         if p ** e * 12 < LIMIT:
             f.update(extra)
         return f
-    if kind == 2:  # an even perfect number 2^(k-1) (2^k - 1), or a near miss
+    if kind == 2:  # an even perfect number 2^(k-1) (2^k - 1), a near miss, or a multiple
         k = rng.choice((2, 3, 5, 7, 13, 17, 19, 31, 11, 23, 29, 32))
         f = {2: k - 1}
         composite = {11: (23, 89), 23: (47, 178481), 29: (233, 1103, 2089),
@@ -80,6 +80,8 @@ def shape(rng):
         for q in composite.get(k, ((1 << k) - 1,)):
             assert is_prime(q)
             f[q] = 1
+        if k in (13, 17, 19) and rng.randrange(2):  # a perfect number times its odd prime
+            f[(1 << k) - 1] = 2
         return f
     if kind == 3:  # an edge prime times small primes
         f, n = {}, 1
