@@ -394,17 +394,25 @@ static u128 small_divisor_sum(uint64_t &n)
     int twos = __builtin_ctzll(n);
     n >>= twos;
     u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
-    for (int i = 0; i < below_1024; i++) {
-        const SmallPrime &s = small_primes[i];
-        if (s.p * s.p > n)
-            break;
-        int e = 0;
-        for (uint64_t q = n * s.inverse; q <= s.limit; q = n * s.inverse) {
-            n = q;
-            e++;
+    // Eight primes at a time, tested independently of each other, since most divide nothing;
+    // once the square of the next prime passes what is left, that is 1 or a prime.
+    for (int i = 0; i < below_1024 && small_primes[i].p * small_primes[i].p <= n; i += 8) {
+        const int end = i + 8 < below_1024 ? i + 8 : below_1024;
+        bool any = false;
+        for (int j = i; j < end; j++)
+            any |= n * small_primes[j].inverse <= small_primes[j].limit;
+        if (!any)
+            continue;
+        for (int j = i; j < end; j++) {
+            const SmallPrime &s = small_primes[j];
+            int e = 0;
+            for (uint64_t q = n * s.inverse; q <= s.limit; q = n * s.inverse) {
+                n = q;
+                e++;
+            }
+            if (e)
+                sigma *= power_sum(s.p, e);
         }
-        if (e)
-            sigma *= power_sum(s.p, e);
     }
     return sigma;
 }
