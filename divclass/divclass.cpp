@@ -10,10 +10,12 @@
 // message on standard error and exit status 1, after the lines of the numbers before it.
 //
 // Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 1024, then a deterministic
-// Miller-Rabin test and Pollard-Brent on what remains, all modulo n in Montgomery form.
-// The sum stays below 7n < 2^67 (sigma(n)/n < e^gamma ln ln n + 1 for n < 2^64), so it is
-// kept exactly in 128 bits. Time: about n^(1/4) steps for the hardest 64-bit numbers.
+// p^e of n, found by trial division by the primes below 1024, then for what remains a
+// deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
+// 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
+// 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
+// As in the classic trial division, a sum that already passes the number ends the work.
+// Time: about n^(1/4) steps for the hardest 64-bit numbers, microseconds for most.
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -274,7 +276,8 @@ static uint64_t find_factor(uint64_t n)
         const uint64_t c[2] = {to_form(m, c0), to_form(m, c0 + 1)};
         uint64_t y[2] = {to_form(m, 2), to_form(m, 2)}, x[2], saved[2], q = m.one, g = 1;
         uint64_t steps = 0; // in the last batch
-        for (uint64_t r = 16; g == 1; r *= 2) { // every factor exceeds 1024: no cycle is much shorter
+        // Every factor exceeds 1024, so no cycle is much shorter than 16 steps.
+        for (uint64_t r = 16; g == 1; r *= 2) {
             x[0] = y[0];
             x[1] = y[1];
             for (uint64_t i = 0; i < r; i++) {
@@ -370,8 +373,9 @@ static void collect_primes(uint64_t n, uint64_t *primes, int &count)
         primes[count++] = n;
         return;
     }
-    uint64_t root = integer_sqrt(n);
-    uint64_t d = root * root == n ? root : n < (uint64_t(1) << 32) ? least_factor(n) : find_factor(n);
+    uint64_t d = integer_sqrt(n);
+    if (d * d != n)
+        d = n < (uint64_t(1) << 32) ? least_factor(n) : find_factor(n);
     collect_primes(d, primes, count);
     collect_primes(n / d, primes, count);
 }
