@@ -10,7 +10,7 @@
 // message on standard error and exit status 1, after the lines of the numbers before it.
 //
 // Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 1024, then for what remains a
+// p^e of n, found by trial division by the primes below 256, then for what remains a
 // deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
 // 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
@@ -276,7 +276,7 @@ static uint64_t find_factor(uint64_t n)
         const uint64_t c[2] = {to_form(m, c0), to_form(m, c0 + 1)};
         uint64_t y[2] = {to_form(m, 2), to_form(m, 2)}, x[2], saved[2], q = m.one, g = 1;
         uint64_t steps = 0; // in the last batch
-        // Every factor exceeds 1024, so no cycle is much shorter than 16 steps.
+        // Every factor exceeds 256, so no cycle is much shorter than 16 steps.
         for (uint64_t r = 16; g == 1; r *= 2) {
             x[0] = y[0];
             x[1] = y[1];
@@ -333,7 +333,8 @@ struct SmallPrime {
 };
 static SmallPrime small_primes[6541]; // the odd primes below 65536
 static int small_prime_count = 0;
-static int below_1024 = 0; // how many of them are below 1024
+static const uint64_t trial_bound = 256; // the first trial division stops here
+static int below_bound = 0;              // how many of the primes are below it
 
 static void make_small_primes()
 {
@@ -347,17 +348,17 @@ static void make_small_primes()
         for (int i = 0; i < 5; i++)
             x *= 2 - p * x;
         small_primes[small_prime_count++] = {p, x, UINT64_MAX / p};
-        if (p < 1024)
-            below_1024 = small_prime_count;
+        if (p < trial_bound)
+            below_bound = small_prime_count;
     }
 }
 
-// The least prime factor of a composite n < 2^32 with none below 1024: one of the primes
+// The least prime factor of a composite n < 2^32 with none below 256: one of the primes
 // below 65536. Faster than rho here: the checks are independent of each other, and the
 // least factor is usually small.
 static uint64_t least_factor(uint64_t n)
 {
-    for (int i = below_1024; i < small_prime_count; i++) {
+    for (int i = below_bound; i < small_prime_count; i++) {
         const SmallPrime &s = small_primes[i];
         if (n * s.inverse <= s.limit)
             return s.p;
@@ -365,11 +366,11 @@ static uint64_t least_factor(uint64_t n)
     return find_factor(n); // not reached: a composite n < 2^32 has a factor below 65536
 }
 
-// Appends the prime factors of n > 1, which has no prime factor below 1024, with their
-// multiplicity (at most 6 of them, since 1031^7 > 2^64).
+// Appends the prime factors of n > 1, which has no prime factor below 256, with their
+// multiplicity (at most 7 of them, since 257^8 > 2^64).
 static void collect_primes(uint64_t n, uint64_t *primes, int &count)
 {
-    if (n < 1024 * 1024 || is_prime(n)) {
+    if (n < trial_bound * trial_bound || is_prime(n)) {
         primes[count++] = n;
         return;
     }
@@ -391,8 +392,8 @@ static u128 power_sum(uint64_t p, int e)
     return sum;
 }
 
-// Divides the primes below 1024 out of n >= 1 and returns the sum of the divisors of the
-// part taken out. What is left is 1, or has no prime factor below 1024.
+// Divides the primes below 256 out of n >= 1 and returns the sum of the divisors of the
+// part taken out. What is left is 1, or has no prime factor below 256.
 static u128 small_divisor_sum(uint64_t &n)
 {
     int twos = __builtin_ctzll(n);
@@ -400,8 +401,8 @@ static u128 small_divisor_sum(uint64_t &n)
     u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
     // Eight primes at a time, tested independently of each other, since most divide nothing;
     // once the square of the next prime passes what is left, that is 1 or a prime.
-    for (int i = 0; i < below_1024 && small_primes[i].p * small_primes[i].p <= n; i += 8) {
-        const int end = i + 8 < below_1024 ? i + 8 : below_1024;
+    for (int i = 0; i < below_bound && small_primes[i].p * small_primes[i].p <= n; i += 8) {
+        const int end = i + 8 < below_bound ? i + 8 : below_bound;
         bool any = false;
         for (int j = i; j < end; j++)
             any |= n * small_primes[j].inverse <= small_primes[j].limit;
@@ -421,7 +422,7 @@ static u128 small_divisor_sum(uint64_t &n)
     return sigma;
 }
 
-// The sum of the divisors of n > 1 that has no prime factor below 1024, from its primes.
+// The sum of the divisors of n > 1 that has no prime factor below 256, from its primes.
 static u128 large_divisor_sum(uint64_t n)
 {
     uint64_t primes[8];
