@@ -447,6 +447,21 @@ static u128 large_divisor_sum(uint64_t n)
 
 enum Class { deficient, perfect, abundant };
 
+// A rest m >= 257 left by the trial division has only prime factors above 256, at most k
+// distinct ones where 257^k <= m, and each of its prime powers p^e has
+// sigma(p^e) < p^e p / (p - 1) <= p^e 257 / 256; so sigma(m) < m (257/256)^k. When that
+// bound already leaves sigma(n) below 2n, n is deficient without factoring m. Exact:
+// sigma(n / m) m < 7 * 2^64 and 257^k < 2^57, so both sides stay inside 128 bits.
+static bool surely_deficient(u128 sigma, uint64_t rest, u128 twice)
+{
+    u128 left = sigma * rest, right = twice;
+    for (uint64_t power = 1; power <= rest / 257; power *= 257) {
+        left *= 257;
+        right *= 256;
+    }
+    return left <= right;
+}
+
 // The proper divisors of n >= 1 sum to sigma(n) - n, compared with n. sigma is
 // multiplicative, and the rest m > 1 after trial division has the divisors 1 and m at
 // least: when sigma(n / m) (m + 1) already passes 2n, n is abundant without factoring m,
@@ -459,6 +474,8 @@ static Class classify(uint64_t n)
     if (rest > 1) {
         if (sigma * (static_cast<u128>(rest) + 1) > twice)
             return abundant;
+        if (rest >= 257 && surely_deficient(sigma, rest, twice))
+            return deficient;
         sigma *= large_divisor_sum(rest);
     }
     return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
