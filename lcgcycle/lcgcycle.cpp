@@ -275,6 +275,81 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus, uint64_t 
     return period;
 }
 
+// One step of the affine map f modulo M <= 2^31 by Shoup's multiplication: the quotient
+// of mul*y by M from a reciprocal of mul/M precomputed to 64 bits is short by at most 1,
+// so one correction makes the product exact; no division per step.
+struct Stepper {
+    uint64_t mul, add, modulus, shoup;
+};
+
+static Stepper stepper(Affine f, uint64_t modulus)
+{
+    return {f.mul, f.add, modulus,
+            static_cast<uint64_t>((static_cast<u128>(f.mul) << 64) / modulus)};
+}
+
+static uint64_t step(const Stepper &g, uint64_t y)
+{
+    uint64_t q = static_cast<uint64_t>((static_cast<u128>(y) * g.shoup) >> 64);
+    uint64_t t = g.mul * y - q * g.modulus; // in [0, 2M)
+    t -= t >= g.modulus ? g.modulus : 0;
+    t += g.add;
+    return t - (t >= g.modulus ? g.modulus : 0);
+}
+
+// Steps for `cycle_meets` with B baby steps for W residues outside, or 0 to walk instead:
+// B is the power of 2 nearest above sqrt(W length), at most 2^16, and the search must
+// cost under a quarter of one lap.
+static uint64_t baby_steps(uint64_t outside, uint64_t length)
+{
+    uint64_t baby = 256;
+    while (baby < (uint64_t{1} << 16) && static_cast<u128>(baby) * baby < static_cast<u128>(outside) * length)
+        baby *= 2;
+    if (baby >= length || static_cast<u128>(outside) * (length / baby + 2) + baby >= length / 4)
+        return 0;
+    return baby;
+}
+
+// Whether a residue outside [lo, hi] lies on the cycle of `length` residues through
+// `start`, by baby steps and giant steps: the first B residues of the cycle go into a
+// hash set; a residue v outside lies on the cycle exactly when it returns after `length`
+// steps (so that it lies on some cycle) and one of v, f^B(v), f^2B(v), ... up to one lap
+// meets the set (then v lies on the same cycle). Time: O(B + W length / B) steps for the W
+// residues outside; memory fixed (512 KiB).
+static bool cycle_meets(Affine f, uint64_t modulus, uint64_t start, uint64_t length,
+                        uint64_t lo, uint64_t hi, uint64_t baby)
+{
+    static uint32_t slot[uint64_t{1} << 17]; // a residue plus 1; 0 marks an empty slot
+    const uint64_t mask = 2 * baby - 1;
+    auto home = [mask](uint64_t v) { return ((v * 0x9E3779B97F4A7C15u) >> 40) & mask; };
+    std::memset(slot, 0, (mask + 1) * sizeof slot[0]);
+    const Stepper next = stepper(f, modulus);
+    for (uint64_t i = 0, y = start; i < baby; i++, y = step(next, y)) {
+        uint64_t k = home(y);
+        while (slot[k] != 0 && slot[k] != y + 1)
+            k = (k + 1) & mask;
+        slot[k] = static_cast<uint32_t>(y + 1);
+    }
+    const Stepper giant = stepper(power_of(f, baby, modulus), modulus);
+    const Affine lap = power_of(f, length, modulus);
+    auto on_cycle = [&](uint64_t v) {
+        if (apply(lap, v, modulus) != v)
+            return false;
+        for (uint64_t j = 0; j <= length / baby + 1; j++, v = step(giant, v))
+            for (uint64_t k = home(v); slot[k] != 0; k = (k + 1) & mask)
+                if (slot[k] == v + 1)
+                    return true;
+        return false;
+    };
+    for (uint64_t v = 0; v < lo; v++)
+        if (on_cycle(v))
+            return true;
+    for (uint64_t v = hi + 1; v < modulus; v++)
+        if (on_cycle(v))
+            return true;
+    return false;
+}
+
 static int64_t floor_div(int64_t x, int64_t y) // y > 0
 {
     return x >= 0 ? x / y : -((-x + y - 1) / y);
@@ -287,9 +362,9 @@ static int64_t floor_div(int64_t x, int64_t y) // y > 0
 // only, by the negation (r - M gives a*(r-M) + c > a*r + c). Any constant step makes the
 // lap constant; otherwise the lap is length negations, a negation when length is odd.
 // The step is a negation exactly for lo <= r <= hi below. Walks the cycle in eight
-// interleaved chains with Shoup's multiplication (a quotient from a precomputed
-// reciprocal, exact after one correction). Time: O(length), stops at the first residue
-// outside [lo, hi] (checked every 2^16 steps of each chain).
+// interleaved chains. Time: O(length), stops soon after the first residue outside
+// [lo, hi] (checked after blocks of 16 steps of each chain, growing to 2^16); when few lie
+// outside, `cycle_meets` looks for them on the cycle instead, in far fewer steps.
 static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_t start,
                        uint64_t length)
 {
@@ -301,30 +376,24 @@ static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_
     if (lo > hi)
         return false;
     const uint64_t low = static_cast<uint64_t>(lo), span = static_cast<uint64_t>(hi - lo);
+    if (uint64_t baby = baby_steps(modulus - span - 1, length))
+        return !cycle_meets(f, modulus, start, length, low, low + span, baby);
 
     const int chains = 8;
-    const uint64_t mul = f.mul, add = f.add;
-    const uint64_t shoup = static_cast<uint64_t>((static_cast<u128>(mul) << 64) / modulus);
+    const Stepper next = stepper(f, modulus);
     uint64_t r[chains];
     const uint64_t stride = length / chains;
     Affine jump = power_of(f, stride, modulus);
     r[0] = start;
     for (int k = 1; k < chains; k++)
         r[k] = apply(jump, r[k - 1], modulus);
-    for (uint64_t done = 0; done < stride;) {
-        uint64_t block = stride - done < 65536 ? stride - done : 65536, outside = 0;
-        for (uint64_t s = 0; s < block; s++) {
+    for (uint64_t done = 0, most = 16; done < stride; most = most < 65536 ? 2 * most : most) {
+        uint64_t block = stride - done < most ? stride - done : most, outside = 0;
+        for (uint64_t s = 0; s < block; s++)
             for (int k = 0; k < chains; k++) {
-                uint64_t y = r[k];
-                outside |= static_cast<uint64_t>(y - low > span);
-                uint64_t q = static_cast<uint64_t>((static_cast<u128>(y) * shoup) >> 64);
-                uint64_t t = mul * y - q * modulus; // in [0, 2M)
-                t -= t >= modulus ? modulus : 0;
-                t += add;
-                t -= t >= modulus ? modulus : 0;
-                r[k] = t;
+                outside |= static_cast<uint64_t>(r[k] - low > span);
+                r[k] = step(next, r[k]);
             }
-        }
         if (outside)
             return false;
         done += block;

@@ -3,6 +3,9 @@
 //   lcgcycle-gen SEED long N       N such cases with long cycles: 1 1 10001 s and
 //                                  full-period multipliers and increments
 //   lcgcycle-gen SEED mixed N MAX  N cases of any signs, |m| up to MAX, 32-bit extremes
+//   lcgcycle-gen SEED laps N       N cases a < 0 with long odd residue cycles modulo p or
+//                                  9p, p a prime 3 mod 4 near 300000, where sign flips
+//                                  may double the cycle
 //   lcgcycle-gen SEED all R        every case with |a|, |c| <= R, 0 < |m| <= R + 1 and
 //                                  |seed| <= R + 3
 //   lcgcycle-gen SEED case A C M S the one case A C M S
@@ -47,6 +50,14 @@ static int64_t full_period_step(int64_t m)
     if (n > 1)
         step *= n;
     return m % 4 == 0 ? 2 * step : step;
+}
+
+static bool is_prime(int64_t n)
+{
+    for (int64_t d = 2; d * d <= n; d++)
+        if (n % d == 0)
+            return false;
+    return n > 1;
 }
 
 static void emit(int64_t a, int64_t c, int64_t m, int64_t s)
@@ -100,6 +111,25 @@ int main(int argc, char **argv)
             if (a < -2147483647 - 1 || a > 2147483647)
                 a = a < 0 ? -2147483647 - 1 : 2147483647;
             emit(a, c, m, any_value(2 * max));
+        }
+    } else if (!std::strcmp(mode, "laps")) {
+        for (long i = 0; i < n; i++) {
+            int64_t p = uniform(200000, 500000) | 3;
+            while (!is_prime(p))
+                p += 4;
+            // A square modulo p has an odd order, since (p - 1) / 2 is odd.
+            int64_t g = uniform(2, p - 1), a = g * g % p, m = p;
+            if (rng() % 3 == 0) { // times 9, with a = 3 modulo 9: constant modulo 9
+                while (a % 9 != 3)
+                    a += p;
+                m = 9 * p;
+            }
+            a -= m * uniform(1, 2147483647 / m);
+            if (rng() % 2)
+                a = a % m - m; // small |a|: more residues outside
+            int64_t c = uniform(3 * a, -3 * a); // |c| <= 3|a|: few residues outside
+            c = c < -2147483647 - 1 ? -2147483647 - 1 : c > 2147483647 ? 2147483647 : c;
+            emit(a, c, rng() % 2 ? m : -m, uniform(-m, m));
         }
     } else if (!std::strcmp(mode, "all")) {
         for (int64_t a = -n; a <= n; a++)
