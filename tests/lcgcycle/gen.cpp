@@ -28,7 +28,10 @@ static int64_t any_value(int64_t small)
                                -2147483647};
     switch (rng() % 4) {
     case 0: return special[rng() % 9];
-    case 1: return uniform(-small, small);
+    case 1: {
+        int64_t most = small < 2147483647 ? small : 2147483647;
+        return uniform(-most, most);
+    }
     case 2: return uniform(-10, 10);
     default: return static_cast<int32_t>(static_cast<uint32_t>(rng()));
     }
