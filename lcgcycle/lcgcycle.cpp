@@ -9,8 +9,9 @@
 // comes from number theory (`residue_period`). After the first step every value lies in
 // (-M, M) and is r or r - M: the residue and a sign bit. One lap of the residue cycle maps
 // the sign bit by a function S of one bit, so the cycle of values is L or 2L long, 2L
-// exactly when S is the negation (`sign_flips`), which needs a < 0, L odd, and a check of
-// every residue of the cycle: the only case that walks, at most L steps.
+// exactly when S is the negation (`sign_flips`), which needs a < 0, L odd, and no residue
+// of the cycle outside a range: the only case that walks (at most L steps, about 2 ns
+// each), or, when few residues lie outside, looks each one up on the cycle.
 //
 // Input is any white-space separated sequence of decimal integers in the 32-bit range.
 // The end of the input where a group would begin ends the run as 0 0 0 0 does. A group cut
@@ -303,7 +304,8 @@ static uint64_t step(const Stepper &g, uint64_t y)
 static uint64_t baby_steps(uint64_t outside, uint64_t length)
 {
     uint64_t baby = 256;
-    while (baby < (uint64_t{1} << 16) && static_cast<u128>(baby) * baby < static_cast<u128>(outside) * length)
+    const u128 product = static_cast<u128>(outside) * length;
+    while (baby < (uint64_t{1} << 16) && static_cast<u128>(baby) * baby < product)
         baby *= 2;
     if (baby >= length || static_cast<u128>(outside) * (length / baby + 2) + baby >= length / 4)
         return 0;
