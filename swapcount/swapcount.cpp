@@ -22,9 +22,10 @@
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
 // Budgets, per case: a list of at most 2^24 values (about 256 MiB with its working copies);
-// at most 2^22 arrangements in a layer of the plain sum; at most 2^21 remembered
-// transition results holding at most 2^26 list entries (about 512 MiB); at most 2^28
-// steps of transition work. A case beyond one of them, or whose count passes 2^128 - 1,
+// at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
+// transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
+// steps of transition work (about a second; every list of 12 values needs under 2^18);
+// chains of at most 2000 transitions, which keeps the recursion's stack small. A case beyond one of them, or whose count passes 2^128 - 1,
 // ends the run with a message naming the case, after the answers before it.
 //
 // Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
@@ -48,9 +49,10 @@ typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 static const u128 U128_MAX = ~static_cast<u128>(0);
 static const size_t MAX_LIST = size_t{1} << 24;
 static const size_t MAX_LAYER = size_t{1} << 22;
-static const size_t MAX_MEMO_ENTRIES = size_t{1} << 21;
-static const size_t MAX_MEMO_VALUES = size_t{1} << 26;
-static const uint64_t MAX_WORK = uint64_t{1} << 28;
+static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
+static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
+static const uint64_t MAX_WORK = uint64_t{1} << 23;
+static const size_t MAX_DEPTH = 2000;
 
 static int64_t input_line = 1; // line of the input that the next byte read belongs to
 static int64_t cas = 1;        // number of the case being read or answered
@@ -59,6 +61,7 @@ static size_t layer_max_size = 6;    // blocks up to this size use the plain lay
 static std::map<perm, u128> memo; // transition results of the current case
 static size_t memo_values = 0;
 static uint64_t work = 0;
+static size_t depth = 0, deepest = 0; // transitions under way, and the most so far
 
 // Writes "swapcount: <message>" on standard error after what has been written so far,
 // and ends the run with exit status 1.
@@ -221,16 +224,21 @@ static u128 binomial(uint64_t a, uint64_t b)
     b = std::min(b, a - b);
     u128 c = 1;
     for (uint64_t i = 1; i <= b; i++) {
+        if (c >> 64 == 0) { // the product fits: divide it as it is
+            c = c * (a - b + i) / i;
+            continue;
+        }
         u128 g = gcd(c, i);
         c = mul(c / g, (a - b + i) / (i / g));
     }
     return c;
 }
 
-// Exchanges the values at positions i and i + 1.
-static void swap(uint32_t *list, size_t i)
+// Exchanges the values at positions i and i + 1 of an arrangement packed 4 bits a value.
+static uint64_t swap(uint64_t arrangement, size_t i)
 {
-    std::swap(list[i], list[i + 1]);
+    uint64_t flip = ((arrangement >> (4 * i)) ^ (arrangement >> (4 * i + 4))) & 15;
+    return arrangement ^ (flip << (4 * i)) ^ (flip << (4 * i + 4));
 }
 
 // Counts the pairs p < q with list[p] > list[q] (signed), which is the number of
@@ -358,41 +366,41 @@ static u128 count_tableaux(std::vector<uint64_t> rows)
 
 static u128 count_perm(const perm &w);
 
-// The plain count: the arrangements one exchange away from the sorted order are counted
+// The plain count: the arrangements between the block and the sorted order are counted
 // layer by layer from the block down, each arrangement's count being the number of
 // exchange sequences reaching it; every exchange of an out-of-order neighbour pair lowers
 // the out-of-order pairs by one, so layers never meet. A block of at most 16 values packs
-// into 64 bits, 4 bits a value. Time: O(states * k).
+// into 64 bits, 4 bits a value; a layer is a sorted array of (arrangement, count).
+// Time: O(states * k * log states).
 static u128 count_layers(const perm &w)
 {
     size_t k = w.size();
     uint64_t start = 0;
     for (size_t i = 0; i < k; i++)
         start |= uint64_t{w[i]} << (4 * i);
-    std::unordered_map<uint64_t, u128> layer{{start, 1}}, next;
-    uint32_t a[16];
+    std::vector<std::pair<uint64_t, u128>> layer{{start, 1}}, next;
     for (;;) {
         next.clear();
-        for (const auto &[code, ways] : layer) {
-            for (size_t i = 0; i < k; i++)
-                a[i] = static_cast<uint32_t>((code >> (4 * i)) & 15);
+        for (const auto &[code, ways] : layer)
             for (size_t i = 0; i + 1 < k; i++) {
-                if (a[i] < a[i + 1])
+                uint64_t left = (code >> (4 * i)) & 15, right = (code >> (4 * i + 4)) & 15;
+                if (left < right)
                     continue;
-                swap(a, i);
-                uint64_t to = 0;
-                for (size_t j = 0; j < k; j++)
-                    to |= uint64_t{a[j]} << (4 * j);
-                swap(a, i);
-                u128 &slot = next[to];
-                slot = add(slot, ways);
+                next.emplace_back(swap(code, i), ways);
             }
-        }
         if (next.empty())
-            return layer.begin()->second; // the sorted arrangement, the only one left
+            return layer[0].second; // the sorted arrangement, the only one left
         if (next.size() > MAX_LAYER)
             over_budget("the 4194304 arrangements a layer may hold");
-        layer.swap(next);
+        std::sort(next.begin(), next.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        layer.clear();
+        for (const auto &[code, ways] : next) {
+            if (!layer.empty() && layer.back().first == code)
+                layer.back().second = add(layer.back().second, ways);
+            else
+                layer.emplace_back(code, ways);
+        }
     }
 }
 
@@ -425,7 +433,7 @@ static u128 count_transition(perm w)
     size_t k = w.size();
     work += k;
     if (work > MAX_WORK)
-        over_budget("the 268435456 steps of work a case may take");
+        over_budget("the 8388608 steps of work a case may take");
     size_t r = k - 1;
     while (w[r - 1] < w[r])
         r--;
@@ -465,10 +473,19 @@ static u128 count_block(const perm &w)
     if (known != memo.end())
         return known->second;
     std::vector<uint64_t> code = lehmer_code(w);
-    u128 count = is_leaf(w, code) ? count_tableaux(code) : count_transition(w);
+    u128 count;
+    if (is_leaf(w, code)) {
+        count = count_tableaux(code);
+    } else {
+        if (++depth > MAX_DEPTH)
+            over_budget("a chain of 2000 transitions");
+        deepest = std::max(deepest, depth);
+        count = count_transition(w);
+        depth--;
+    }
     memo_values += w.size();
     if (memo.size() >= MAX_MEMO_ENTRIES || memo_values > MAX_MEMO_VALUES)
-        over_budget("the 2097152 results or 67108864 values it may remember");
+        over_budget("the 262144 results or 16777216 values it may remember");
     memo.emplace(w, count);
     return count;
 }
@@ -511,6 +528,7 @@ static u128 try1(const std::vector<int32_t> &list, uint64_t r)
     memo.clear();
     memo_values = 0;
     work = 0;
+    depth = 0;
     (void)r; // count_perm finds the same number of exchanges in each block
     return count_perm(relabel(list));
 }

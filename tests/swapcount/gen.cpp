@@ -1,7 +1,8 @@
 // Writes lists for swapcount, ended by the count 0: swapcount-gen SEED MODE ARGS...
-//   small CASES MAXN MAXX   lists of 1 to MAXN values from a narrow range (repeats
-//                           likely), at most MAXX exchanges each; now and then a
-//                           negative count
+//   small CASES MAXN MAXX [MINN]
+//                           lists of MINN (default 1) to MAXN values from a narrow
+//                           range (repeats likely), at most MAXX exchanges each; with
+//                           MINN 1, now and then a negative count
 //   perm CASES N            random orderings of 1 .. N
 //   reversed N              one list N N-1 ... 1
 //   sparse N K              1 .. N with K scattered neighbour pairs exchanged
@@ -40,15 +41,15 @@ int main(int argc, char **argv)
     auto arg = [&](int i) { return i < argc ? std::strtol(argv[i], nullptr, 10) : 0; };
     const char *mode = argv[2];
     if (std::strcmp(mode, "small") == 0) {
-        long cases = arg(3), maxn = arg(4), maxx = arg(5);
+        long cases = arg(3), maxn = arg(4), maxx = arg(5), minn = argc > 6 ? arg(6) : 1;
         for (long c = 0; c < cases; c++) {
-            if (rng() % 20 == 0) {
+            if (minn <= 1 && rng() % 20 == 0) {
                 std::printf("-%lu\n", 1 + rng() % 5);
                 continue;
             }
             std::vector<int> a;
             do {
-                size_t n = 1 + rng() % static_cast<unsigned long>(maxn);
+                size_t n = static_cast<size_t>(minn) + rng() % static_cast<unsigned long>(maxn - minn + 1);
                 int spread = 1 + static_cast<int>(rng() % 8);
                 int base = static_cast<int>(rng() % 5) - 2;
                 if (rng() % 10 == 0)
