@@ -25,8 +25,10 @@
 // at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
 // transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
 // steps of transition work (about a second; every list of 12 values needs under 2^18);
-// chains of at most 2000 transitions, which keeps the recursion's stack small. A case beyond one of them, or whose count passes 2^128 - 1,
-// ends the run with a message naming the case, after the answers before it.
+// chains of at most 1000 transitions, which keeps the recursion's stack small (the
+// recursive functions keep their helpers out of line for that). A case beyond one of
+// them, or whose count passes 2^128 - 1, ends the run with a message naming the case,
+// after the answers before it.
 //
 // Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
 // input inside a list), or a failed read or write ends the run with a one-line message
@@ -52,7 +54,7 @@ static const size_t MAX_LAYER = size_t{1} << 22;
 static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
 static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
 static const uint64_t MAX_WORK = uint64_t{1} << 23;
-static const size_t MAX_DEPTH = 2000;
+static const size_t MAX_DEPTH = 1000;
 
 static int64_t input_line = 1; // line of the input that the next byte read belongs to
 static int64_t cas = 1;        // number of the case being read or answered
@@ -219,7 +221,7 @@ static u128 gcd(u128 a, u128 b)
 // passes 2^128. Exact: after dividing out g = gcd(c, i), i / g divides a - b + i because
 // c * (a - b + i) / i is the integer C(a - b + i, i); every partial result is at most the
 // final one.
-static u128 binomial(uint64_t a, uint64_t b)
+__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
 {
     b = std::min(b, a - b);
     u128 c = 1;
@@ -287,7 +289,7 @@ static perm relabel(const std::vector<int32_t> &list)
 
 // The Lehmer code: code[i] = number of j > i with w[j] < w[i]. Time: O(k log k) with a
 // Fenwick tree over the values already passed.
-static std::vector<uint64_t> lehmer_code(const perm &w)
+__attribute__((noinline)) static std::vector<uint64_t> lehmer_code(const perm &w)
 {
     size_t k = w.size();
     std::vector<uint32_t> tree(k + 1, 0);
@@ -312,7 +314,7 @@ static std::vector<uint64_t> lehmer_code(const perm &w)
 // at least C(2r - 2, r - 1) >= 2^128 tableaux, and a second row of more than 140 cells
 // holds (lambda2, lambda2) with Catalan(lambda2) > 2^128 tableaux: both are too large
 // before anything is computed, so the rest is at most 129 * 140 cells.
-static u128 count_tableaux(std::vector<uint64_t> rows)
+__attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
 {
     std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
     while (!rows.empty() && rows.back() == 0)
@@ -372,7 +374,7 @@ static u128 count_perm(const perm &w);
 // the out-of-order pairs by one, so layers never meet. A block of at most 16 values packs
 // into 64 bits, 4 bits a value; a layer is a sorted array of (arrangement, count).
 // Time: O(states * k * log states).
-static u128 count_layers(const perm &w)
+__attribute__((noinline)) static u128 count_layers(const perm &w)
 {
     size_t k = w.size();
     uint64_t start = 0;
@@ -407,7 +409,7 @@ static u128 count_layers(const perm &w)
 // A leaf of the transition: w has at most one descent, or w^-1 has (Grassmannian), or its
 // code is weakly decreasing (dominant). Then its reduced words match the standard Young
 // tableaux of the sorted code's shape, the same shape for w and w^-1 up to transposing.
-static bool is_leaf(const perm &w, const std::vector<uint64_t> &code)
+__attribute__((noinline)) static bool is_leaf(const perm &w, const std::vector<uint64_t> &code)
 {
     size_t k = w.size(), descents = 0, inverse_descents = 0;
     std::vector<uint32_t> where(k);
@@ -478,7 +480,7 @@ static u128 count_block(const perm &w)
         count = count_tableaux(code);
     } else {
         if (++depth > MAX_DEPTH)
-            over_budget("a chain of 2000 transitions");
+            over_budget("a chain of 1000 transitions");
         deepest = std::max(deepest, depth);
         count = count_transition(w);
         depth--;
