@@ -63,7 +63,7 @@ static size_t layer_max_size = 6;    // blocks up to this size use the plain lay
 static std::map<perm, u128> memo; // transition results of the current case
 static size_t memo_values = 0;
 static uint64_t work = 0;
-static size_t depth = 0, deepest = 0; // transitions under way, and the most so far
+static size_t depth = 0; // transitions under way, one inside another
 
 // Writes "swapcount: <message>" on standard error after what has been written so far,
 // and ends the run with exit status 1.
@@ -481,7 +481,6 @@ static u128 count_block(const perm &w)
     } else {
         if (++depth > MAX_DEPTH)
             over_budget("a chain of 1000 transitions");
-        deepest = std::max(deepest, depth);
         count = count_transition(w);
         depth--;
     }
@@ -524,14 +523,15 @@ static u128 count_perm(const perm &w)
 }
 
 // The number of swap maps of the list with r exchanges still to make, r being the
-// list's exchange count.
+// list's exchange count: the blocks' own exchange counts, which count_perm finds as it
+// splits the list, add up to r.
 static u128 try1(const std::vector<int32_t> &list, uint64_t r)
 {
     memo.clear();
     memo_values = 0;
     work = 0;
     depth = 0;
-    (void)r; // count_perm finds the same number of exchanges in each block
+    (void)r;
     return count_perm(relabel(list));
 }
 
