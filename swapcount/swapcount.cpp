@@ -154,13 +154,16 @@ static bool read_int(int32_t &value)
     if (c == EOF && std::ferror(stdin))
         fail("read error: %s", std::strerror(errno));
 
-    char shown[keep * 4 + 4];
-    quote_token(token, length, cut, shown);
-    if (!well_formed || digits == 0)
-        fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line), shown);
-    if (magnitude > (negative ? 2147483648u : 2147483647u))
+    bool number = well_formed && digits != 0;
+    if (!number || magnitude > (negative ? 2147483648u : 2147483647u)) {
+        char shown[keep * 4 + 4];
+        quote_token(token, length, cut, shown);
+        if (!number)
+            fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line),
+                 shown);
         fail("line %lld: '%s' is out of range (-2147483648 to 2147483647)",
              static_cast<long long>(token_line), shown);
+    }
     value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
                                           : static_cast<int64_t>(magnitude));
     return true;
@@ -247,6 +250,13 @@ static uint64_t swap(uint64_t arrangement, size_t i)
 // exchanges a bubble sort makes, by a merge sort of a working copy. Time: O(n log n).
 static uint64_t bub_srt(size_t n, const int32_t *list)
 {
+    if (n <= 16) { // short lists: count the pairs directly, without allocating
+        uint64_t pairs = 0;
+        for (size_t p = 0; p < n; p++)
+            for (size_t q = p + 1; q < n; q++)
+                pairs += list[p] > list[q];
+        return pairs;
+    }
     std::vector<int32_t> copy(list, list + n), merged(n);
     uint64_t count = 0;
     for (size_t width = 1; width < n; width *= 2) {
@@ -276,12 +286,18 @@ static uint64_t bub_srt(size_t n, const int32_t *list)
 // Numbers the values in order, equal values left to right.
 static perm relabel(const std::vector<int32_t> &list)
 {
+    perm w(list.size());
+    if (list.size() <= 16) { // short lists: rank each value by counting
+        for (size_t i = 0; i < list.size(); i++)
+            for (size_t j = 0; j < list.size(); j++)
+                w[i] += list[j] < list[i] || (list[j] == list[i] && j < i);
+        return w;
+    }
     std::vector<uint32_t> order(list.size());
     for (size_t i = 0; i < order.size(); i++)
         order[i] = static_cast<uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](uint32_t a, uint32_t b) { return list[a] < list[b]; });
-    perm w(list.size());
     for (size_t r = 0; r < order.size(); r++)
         w[order[r]] = static_cast<uint32_t>(r);
     return w;
@@ -380,7 +396,8 @@ __attribute__((noinline)) static u128 count_layers(const perm &w)
     uint64_t start = 0;
     for (size_t i = 0; i < k; i++)
         start |= uint64_t{w[i]} << (4 * i);
-    std::vector<std::pair<uint64_t, u128>> layer{{start, 1}}, next;
+    static std::vector<std::pair<uint64_t, u128>> layer, next; // kept for their capacity
+    layer.assign(1, {start, 1});
     for (;;) {
         next.clear();
         for (const auto &[code, ways] : layer)
