@@ -21,7 +21,7 @@
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
-// Budgets, per case: a list of at most 2^24 values (about 256 MiB with its working copies);
+// Budgets, per case: a list of at most 2^22 values (about 120 MiB with its working copies);
 // at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
 // transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
 // steps of transition work (about a second; every list of 12 values needs under 2^18);
@@ -49,7 +49,7 @@ __extension__ typedef unsigned __int128 u128;
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
 static const u128 U128_MAX = ~static_cast<u128>(0);
-static const size_t MAX_LIST = size_t{1} << 24;
+static const size_t MAX_LIST = size_t{1} << 22;
 static const size_t MAX_LAYER = size_t{1} << 22;
 static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
 static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
@@ -337,14 +337,17 @@ __attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
         rows.pop_back();
     if (rows.size() <= 1)
         return 1;
-    if (rows.size() > rows[0]) { // transpose
-        std::vector<uint64_t> columns(rows[0], 0);
-        for (uint64_t len : rows)
-            for (uint64_t j = 0; j < len; j++)
-                columns[j]++;
+    if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
+        too_large();
+    if (rows.size() > rows[0]) { // transpose: fewer than 130 columns, each found by bisection
+        std::vector<uint64_t> columns(rows[0]);
+        for (uint64_t j = 0; j < columns.size(); j++)
+            columns[j] = static_cast<uint64_t>(
+                std::partition_point(rows.begin(), rows.end(), [j](uint64_t len) { return len > j; }) -
+                rows.begin());
         rows = columns;
     }
-    if (rows.size() >= 130 || rows[1] > 140)
+    if (rows[1] > 140)
         too_large();
     uint64_t total = 0;
     for (uint64_t len : rows)
@@ -483,19 +486,20 @@ static u128 count_transition(perm w)
     return sum;
 }
 
-// The count of a block: a permutation with no split point, at least 2 values.
-static u128 count_block(const perm &w)
+// The count of a block: a permutation with no split point, at least 2 values, and its
+// code. The tableaux of its code's shape are at most its count (the Schur expansion of
+// its Stanley symmetric function holds that shape once), so for a block of the list
+// itself a shape with more than 2^128 - 1 tableaux ends the case before any transition.
+static u128 count_block(const perm &w, const std::vector<uint64_t> &code)
 {
     if (w.size() <= layer_max_size && w.size() <= 16)
         return count_layers(w);
     auto known = memo.find(w);
     if (known != memo.end())
         return known->second;
-    std::vector<uint64_t> code = lehmer_code(w);
-    u128 count;
-    if (is_leaf(w, code)) {
-        count = count_tableaux(code);
-    } else {
+    bool leaf = is_leaf(w, code);
+    u128 count = leaf || depth == 0 ? count_tableaux(code) : 0;
+    if (!leaf) {
         if (++depth > MAX_DEPTH)
             over_budget("a chain of 1000 transitions");
         count = count_transition(w);
@@ -532,7 +536,7 @@ static u128 count_perm(const perm &w)
                 pairs += c;
             length += pairs;
             count = mul(count, binomial(length, pairs));
-            count = mul(count, count_block(block));
+            count = mul(count, count_block(block, code));
         }
         start = j + 1;
     }

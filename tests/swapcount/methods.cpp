@@ -3,7 +3,8 @@
 // over the whole permutation, on every permutation of up to 8 values and on seeded
 // random permutations of 9 and 10 values; and the reversed lists of 8, 9 and 10 values
 // against the number of standard Young tableaux of the staircase shape, computed here
-// from the hook length formula by prime exponents.
+// from the hook length formula by prime exponents. Also that the tableaux of the shape of
+// a permutation's code never outnumber its reduced words.
 // usage: swapcount-methods [RANDOM_PERMUTATIONS]
 #define main swapcount_main
 #include "../../swapcount/swapcount.cpp"
@@ -32,6 +33,10 @@ static void compare(const perm &w)
     layer_max_size = 0;
     u128 fast = count_perm(w);
     u128 plain = count_layers(w);
+    u128 shape = count_tableaux(lehmer_code(w)); // a lower bound the program relies on
+    if (shape > plain && failures++ < 10)
+        std::fprintf(stderr, "tableaux of the code's shape %s above the count %s\n",
+                     decimal(shape).c_str(), decimal(plain).c_str());
     if (fast != plain && failures++ < 10) {
         std::fprintf(stderr, "mismatch on");
         for (uint32_t x : w)
