@@ -21,7 +21,7 @@
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
-// Budgets, per case: a list of at most 2^22 values (about 120 MiB with its working copies);
+// Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working copies);
 // at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
 // transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
 // steps of transition work (about a second; every list of 12 values needs under 2^18);
