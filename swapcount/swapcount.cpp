@@ -1,0 +1,589 @@
+// swapcount: reads lists, each a count n and n values, until the count 0, and writes for
+// each list its number of swap maps: the sequences of exactly as many neighbour exchanges
+// as a bubble sort makes that leave the list in non-decreasing order, sequences told apart
+// by the positions they exchange.
+//
+// Every exchange of such a sequence removes one out-of-order pair, so equal values never
+// cross: the list counts like the permutation that numbers its values in order, equal
+// values left to right, and a permutation's swap maps are its reduced words. They are
+// counted exactly in unsigned 128 bits:
+// - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
+//   their counts combine with the multinomial of their exchange counts;
+// - a short block is counted by the plain layer-by-layer sum over the arrangements it
+//   passes through (`count_layers`);
+// - a longer one by the Lascoux-Schützenberger transition (`count_transition`), which
+//   rewrites a permutation's count as a sum of counts of other permutations of the same
+//   length, down to leaves with one descent (Grassmannian, or whose inverse is) or a
+//   weakly decreasing code (dominant); a leaf's reduced words correspond one to one to
+//   the standard Young tableaux of the shape given by its sorted code, counted by the
+//   hook length formula (`count_tableaux`).
+//
+// Every partial count is a term or a factor (the others at least 1) of the answer, so the
+// first partial count that passes 2^128 - 1 proves the answer does too.
+//
+// Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working copies);
+// at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
+// transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
+// steps of transition work (about a second; every list of 12 values needs under 2^18);
+// chains of at most 1000 transitions, which keeps the recursion's stack small (the
+// recursive functions keep their helpers out of line for that). A case beyond one of
+// them, or whose count passes 2^128 - 1, ends the run with a message naming the case,
+// after the answers before it.
+//
+// Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
+// input inside a list), or a failed read or write ends the run with a one-line message
+// on standard error and exit status 1, after the answers of the complete cases before it.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+__extension__ typedef unsigned __int128 u128;
+typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
+
+static const u128 U128_MAX = ~static_cast<u128>(0);
+static const size_t MAX_LIST = size_t{1} << 22;
+static const size_t MAX_LAYER = size_t{1} << 22;
+static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
+static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
+static const uint64_t MAX_WORK = uint64_t{1} << 23;
+static const size_t MAX_DEPTH = 1000;
+
+static int64_t input_line = 1; // line of the input that the next byte read belongs to
+static int64_t cas = 1;        // number of the case being read or answered
+static size_t layer_max_size = 6;    // blocks up to this size use the plain layer sum
+
+static std::map<perm, u128> memo; // transition results of the current case
+static size_t memo_values = 0;
+static uint64_t work = 0;
+static size_t depth = 0; // transitions under way, one inside another
+
+// Writes "swapcount: <message>" on standard error after what has been written so far,
+// and ends the run with exit status 1.
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+{
+    std::fflush(stdout);
+    std::fputs("swapcount: ", stderr);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::exit(1);
+}
+
+// A write to standard output that failed loses answers: never end with status 0 then.
+// A reader that went away (a broken pipe) needs no message.
+static void check_output()
+{
+    if (!std::ferror(stdout))
+        return;
+    if (errno == EPIPE)
+        std::exit(1);
+    fail("write error: %s", std::strerror(errno));
+}
+
+static bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Shows a token in a message: printable ASCII as it is, other bytes as \xHH, and at most
+// the first 40 bytes, so that a message stays one short line whatever the input holds.
+static void quote_token(const char *token, size_t length, bool cut, char *shown)
+{
+    char *out = shown;
+    for (size_t i = 0; i < length; i++) {
+        unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c > 0x20 && c < 0x7f && c != '\\')
+            *out++ = static_cast<char>(c);
+        else
+            out += std::snprintf(out, 5, "\\x%02X", c);
+    }
+    std::strcpy(out, cut ? "..." : "");
+}
+
+// Reads the next token as a decimal integer: an optional sign and at least one digit,
+// with a value in the 32-bit signed range. Returns false when the input ends before a
+// token begins; any other token ends the run with a message naming it.
+static bool read_int(int32_t &value)
+{
+    int c = std::getchar();
+    while (is_space(c)) {
+        if (c == '\n')
+            input_line++;
+        c = std::getchar();
+    }
+    if (c == EOF) {
+        if (std::ferror(stdin))
+            fail("read error: %s", std::strerror(errno));
+        return false;
+    }
+
+    const size_t keep = 40;
+    char token[keep];
+    size_t length = 0;
+    bool cut = false, negative = false, well_formed = true;
+    size_t digits = 0;
+    uint64_t magnitude = 0; // stops growing past 2^31 + 1, so it cannot wrap
+    for (; c != EOF && !is_space(c); c = std::getchar()) {
+        if (length < keep)
+            token[length++] = static_cast<char>(c);
+        else
+            cut = true;
+        if (c >= '0' && c <= '9') {
+            digits++;
+            if (magnitude <= 2147483648u)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+        } else if ((c == '-' || c == '+') && length == 1) {
+            negative = c == '-';
+        } else {
+            well_formed = false;
+        }
+    }
+    int64_t token_line = input_line;
+    if (c == '\n')
+        input_line++;
+    if (c == EOF && std::ferror(stdin))
+        fail("read error: %s", std::strerror(errno));
+
+    bool number = well_formed && digits != 0;
+    if (!number || magnitude > (negative ? 2147483648u : 2147483647u)) {
+        char shown[keep * 4 + 4];
+        quote_token(token, length, cut, shown);
+        if (!number)
+            fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line),
+                 shown);
+        fail("line %lld: '%s' is out of range (-2147483648 to 2147483647)",
+             static_cast<long long>(token_line), shown);
+    }
+    value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
+                                          : static_cast<int64_t>(magnitude));
+    return true;
+}
+
+// Reads the n values of a list, storing them as they arrive: a count far beyond the
+// values that follow allocates only for the values read.
+static std::vector<int32_t> read_list(int32_t n)
+{
+    std::vector<int32_t> list;
+    for (int32_t k = 0; k < n; k++) {
+        if (list.size() == MAX_LIST)
+            fail("case %lld: a list of %d values is longer than the %zu values this program keeps",
+                 static_cast<long long>(cas), n, MAX_LIST);
+        int32_t value;
+        if (!read_int(value))
+            fail("input ends inside a list of %d values (%d read)", n, k);
+        list.push_back(value);
+    }
+    return list;
+}
+
+[[noreturn]] static void too_large()
+{
+    fail("case %lld: the number of swap maps passes 2^128 - 1", static_cast<long long>(cas));
+}
+
+[[noreturn]] static void over_budget(const char *what)
+{
+    fail("case %lld: counting the swap maps needs more than %s", static_cast<long long>(cas), what);
+}
+
+static u128 add(u128 a, u128 b)
+{
+    if (b > U128_MAX - a)
+        too_large();
+    return a + b;
+}
+
+static u128 mul(u128 a, u128 b)
+{
+    if (a != 0 && b > U128_MAX / a)
+        too_large();
+    return a * b;
+}
+
+static u128 gcd(u128 a, u128 b)
+{
+    while (b != 0) {
+        u128 t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// C(a, b). Time: O(min(b, a - b)) steps, fewer than 200 before a growing partial result
+// passes 2^128. Exact: after dividing out g = gcd(c, i), i / g divides a - b + i because
+// c * (a - b + i) / i is the integer C(a - b + i, i); every partial result is at most the
+// final one.
+__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
+{
+    b = std::min(b, a - b);
+    u128 c = 1;
+    for (uint64_t i = 1; i <= b; i++) {
+        if (c >> 64 == 0) { // the product fits: divide it as it is
+            c = c * (a - b + i) / i;
+            continue;
+        }
+        u128 g = gcd(c, i);
+        c = mul(c / g, (a - b + i) / (i / g));
+    }
+    return c;
+}
+
+// Exchanges the values at positions i and i + 1 of an arrangement packed 4 bits a value.
+static uint64_t swap(uint64_t arrangement, size_t i)
+{
+    uint64_t flip = ((arrangement >> (4 * i)) ^ (arrangement >> (4 * i + 4))) & 15;
+    return arrangement ^ (flip << (4 * i)) ^ (flip << (4 * i + 4));
+}
+
+// Counts the pairs p < q with list[p] > list[q] (signed), which is the number of
+// exchanges a bubble sort makes, by a merge sort of a working copy. Time: O(n log n).
+static uint64_t bub_srt(size_t n, const int32_t *list)
+{
+    if (n <= 16) { // short lists: count the pairs directly, without allocating
+        uint64_t pairs = 0;
+        for (size_t p = 0; p < n; p++)
+            for (size_t q = p + 1; q < n; q++)
+                pairs += list[p] > list[q];
+        return pairs;
+    }
+    std::vector<int32_t> copy(list, list + n), merged(n);
+    uint64_t count = 0;
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t lo = 0; lo + width < n; lo += 2 * width) {
+            size_t mid = lo + width, hi = std::min(n, lo + 2 * width);
+            size_t i = lo, j = mid, out = lo;
+            while (i < mid && j < hi) {
+                if (copy[j] < copy[i]) { // every value left in the left half is greater
+                    count += mid - i;
+                    merged[out++] = copy[j++];
+                } else {
+                    merged[out++] = copy[i++];
+                }
+            }
+            while (i < mid)
+                merged[out++] = copy[i++];
+            while (j < hi)
+                merged[out++] = copy[j++];
+            std::copy(merged.begin() + static_cast<std::ptrdiff_t>(lo),
+                      merged.begin() + static_cast<std::ptrdiff_t>(hi),
+                      copy.begin() + static_cast<std::ptrdiff_t>(lo));
+        }
+    }
+    return count;
+}
+
+// Numbers the values in order, equal values left to right.
+static perm relabel(const std::vector<int32_t> &list)
+{
+    perm w(list.size());
+    if (list.size() <= 16) { // short lists: rank each value by counting
+        for (size_t i = 0; i < list.size(); i++)
+            for (size_t j = 0; j < list.size(); j++)
+                w[i] += list[j] < list[i] || (list[j] == list[i] && j < i);
+        return w;
+    }
+    std::vector<uint32_t> order(list.size());
+    for (size_t i = 0; i < order.size(); i++)
+        order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return list[a] < list[b]; });
+    for (size_t r = 0; r < order.size(); r++)
+        w[order[r]] = static_cast<uint32_t>(r);
+    return w;
+}
+
+// The Lehmer code: code[i] = number of j > i with w[j] < w[i]. Time: O(k log k) with a
+// Fenwick tree over the values already passed.
+__attribute__((noinline)) static std::vector<uint64_t> lehmer_code(const perm &w)
+{
+    size_t k = w.size();
+    std::vector<uint32_t> tree(k + 1, 0);
+    std::vector<uint64_t> code(k);
+    for (size_t i = k; i-- > 0;) {
+        uint64_t below = 0;
+        for (size_t x = w[i]; x > 0; x -= x & (~x + 1))
+            below += tree[x];
+        code[i] = below;
+        for (size_t x = w[i] + 1; x <= k; x += x & (~x + 1))
+            tree[x]++;
+    }
+    return code;
+}
+
+// Number of standard Young tableaux of the shape with the given rows (any order, zeros
+// allowed), by the hook length formula f = N! / (product of the hooks).
+// With the rows as the longer side (f is the same for the transposed shape), the first
+// row's cells right of the second row's end have hooks 1 .. lambda1 - lambda2, which
+// cancel from N!; what remains is fewer than 2m + 2 * lambda2 numbers, m being the cells
+// below the first row. A shape of r >= 130 rows holds the hook (lambda1, 1^(r-1)) with
+// at least C(2r - 2, r - 1) >= 2^128 tableaux, and a second row of more than 140 cells
+// holds (lambda2, lambda2) with Catalan(lambda2) > 2^128 tableaux: both are too large
+// before anything is computed, so the rest is at most 129 * 140 cells.
+__attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
+    while (!rows.empty() && rows.back() == 0)
+        rows.pop_back();
+    if (rows.size() <= 1)
+        return 1;
+    if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
+        too_large();
+    if (rows.size() > rows[0]) { // transpose: fewer than 130 columns, each found by bisection
+        std::vector<uint64_t> columns(rows[0]);
+        for (uint64_t j = 0; j < columns.size(); j++)
+            columns[j] = static_cast<uint64_t>(
+                std::partition_point(rows.begin(), rows.end(), [j](uint64_t len) { return len > j; }) -
+                rows.begin());
+        rows = columns;
+    }
+    if (rows[1] > 140)
+        too_large();
+    uint64_t total = 0;
+    for (uint64_t len : rows)
+        total += len;
+    uint64_t width = rows[1]; // columns that reach below the first row
+    std::vector<uint64_t> height(width, 0);
+    for (uint64_t j = 0; j < width; j++)
+        for (uint64_t len : rows)
+            if (len > j)
+                height[j]++;
+    std::vector<u128> numer, denom;
+    for (uint64_t t = rows[0] - width + 1; t <= total; t++)
+        numer.push_back(t);
+    for (size_t i = 0; i < rows.size(); i++)
+        for (uint64_t j = 0; j < std::min<uint64_t>(rows[i], width); j++)
+            denom.push_back((rows[i] - j - 1) + (height[j] - i - 1) + 1);
+    double log2f = 0; // an estimate to refuse hopeless shapes before the exact division
+    for (u128 x : numer)
+        log2f += std::log2(static_cast<double>(x));
+    for (u128 x : denom)
+        log2f -= std::log2(static_cast<double>(x));
+    if (log2f > 130)
+        too_large();
+    // Each prime power of a hook is taken from the numbers it divides; after d /= gcd(d, x)
+    // and x /= gcd, the two share no prime, so one pass clears d since f is an integer.
+    for (u128 d : denom)
+        for (size_t i = 0; d > 1 && i < numer.size(); i++) {
+            u128 g = gcd(d, numer[i]);
+            d /= g;
+            numer[i] /= g;
+        }
+    u128 f = 1;
+    for (u128 x : numer)
+        f = mul(f, x);
+    return f;
+}
+
+static u128 count_perm(const perm &w);
+
+// The plain count: the arrangements between the block and the sorted order are counted
+// layer by layer from the block down, each arrangement's count being the number of
+// exchange sequences reaching it; every exchange of an out-of-order neighbour pair lowers
+// the out-of-order pairs by one, so layers never meet. A block of at most 16 values packs
+// into 64 bits, 4 bits a value; a layer is a sorted array of (arrangement, count).
+// Time: O(states * k * log states).
+__attribute__((noinline)) static u128 count_layers(const perm &w)
+{
+    size_t k = w.size();
+    uint64_t start = 0;
+    for (size_t i = 0; i < k; i++)
+        start |= uint64_t{w[i]} << (4 * i);
+    static std::vector<std::pair<uint64_t, u128>> layer, next; // kept for their capacity
+    layer.assign(1, {start, 1});
+    for (;;) {
+        next.clear();
+        for (const auto &[code, ways] : layer)
+            for (size_t i = 0; i + 1 < k; i++) {
+                uint64_t left = (code >> (4 * i)) & 15, right = (code >> (4 * i + 4)) & 15;
+                if (left < right)
+                    continue;
+                next.emplace_back(swap(code, i), ways);
+            }
+        if (next.empty())
+            return layer[0].second; // the sorted arrangement, the only one left
+        if (next.size() > MAX_LAYER)
+            over_budget("the 4194304 arrangements a layer may hold");
+        std::sort(next.begin(), next.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        layer.clear();
+        for (const auto &[code, ways] : next) {
+            if (!layer.empty() && layer.back().first == code)
+                layer.back().second = add(layer.back().second, ways);
+            else
+                layer.emplace_back(code, ways);
+        }
+    }
+}
+
+// A leaf of the transition: w has at most one descent, or w^-1 has (Grassmannian), or its
+// code is weakly decreasing (dominant). Then its reduced words match the standard Young
+// tableaux of the sorted code's shape, the same shape for w and w^-1 up to transposing.
+__attribute__((noinline)) static bool is_leaf(const perm &w, const std::vector<uint64_t> &code)
+{
+    size_t k = w.size(), descents = 0, inverse_descents = 0;
+    std::vector<uint32_t> where(k);
+    for (size_t i = 0; i < k; i++)
+        where[w[i]] = static_cast<uint32_t>(i);
+    bool dominant = true;
+    for (size_t i = 0; i + 1 < k; i++) {
+        descents += w[i] > w[i + 1];
+        inverse_descents += where[i] > where[i + 1];
+        dominant = dominant && code[i] >= code[i + 1];
+    }
+    return descents <= 1 || inverse_descents <= 1 || dominant;
+}
+
+// The transition (Lascoux-Schützenberger): with r the last descent of w, s the last
+// position after r holding a value below w[r], and v = w with r and s exchanged,
+// the reduced words of w correspond one to one to those of the permutations v t(i, r),
+// i < r, v[i] < v[r] and no value of v between them at a position between them (these
+// have w's length). Where there is no such i, w is first written as 1 x w (a fixed value
+// in front, which changes no count). Time: O(k) a step, plus the children.
+static u128 count_transition(perm w)
+{
+    size_t k = w.size();
+    work += k;
+    if (work > MAX_WORK)
+        over_budget("the 8388608 steps of work a case may take");
+    size_t r = k - 1;
+    while (w[r - 1] < w[r])
+        r--;
+    r--;
+    size_t s = k - 1;
+    while (w[s] > w[r])
+        s--;
+    std::swap(w[r], w[s]);
+    bool any = false;
+    for (size_t i = 0; i < r && !any; i++)
+        any = w[i] < w[r];
+    if (!any) {
+        w.insert(w.begin(), 0);
+        for (size_t i = 1; i <= k; i++)
+            w[i]++;
+        r++;
+    }
+    u128 sum = 0;
+    int64_t between = -1; // the largest value below v[r] seen between i and r
+    for (size_t i = r; i-- > 0;) {
+        if (w[i] > w[r] || static_cast<int64_t>(w[i]) < between)
+            continue;
+        between = w[i];
+        std::swap(w[i], w[r]);
+        sum = add(sum, count_perm(w));
+        std::swap(w[i], w[r]);
+    }
+    return sum;
+}
+
+// The count of a block: a permutation with no split point, at least 2 values, and its
+// code. The tableaux of its code's shape are at most its count (the Schur expansion of
+// its Stanley symmetric function holds that shape once), so for a block of the list
+// itself a shape with more than 2^128 - 1 tableaux ends the case before any transition.
+static u128 count_block(const perm &w, const std::vector<uint64_t> &code)
+{
+    if (w.size() <= layer_max_size && w.size() <= 16)
+        return count_layers(w);
+    auto known = memo.find(w);
+    if (known != memo.end())
+        return known->second;
+    bool leaf = is_leaf(w, code);
+    u128 count = leaf || depth == 0 ? count_tableaux(code) : 0;
+    if (!leaf) {
+        if (++depth > MAX_DEPTH)
+            over_budget("a chain of 1000 transitions");
+        count = count_transition(w);
+        depth--;
+    }
+    memo_values += w.size();
+    if (memo.size() >= MAX_MEMO_ENTRIES || memo_values > MAX_MEMO_VALUES)
+        over_budget("the 262144 results or 16777216 values it may remember");
+    memo.emplace(w, count);
+    return count;
+}
+
+// The count of a permutation: its blocks (where the first j values are 0 .. j-1, no
+// out-of-order pair crosses) counted apart, their exchange sequences interleaved freely:
+// the product of the block counts times the multinomial of their lengths.
+static u128 count_perm(const perm &w)
+{
+    u128 count = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    for (size_t j = 0; j < w.size(); j++) {
+        top = std::max(top, w[j]);
+        if (top != j)
+            continue;
+        if (j > start) {
+            perm block(w.begin() + static_cast<std::ptrdiff_t>(start),
+                       w.begin() + static_cast<std::ptrdiff_t>(j + 1));
+            for (uint32_t &x : block)
+                x -= static_cast<uint32_t>(start);
+            std::vector<uint64_t> code = lehmer_code(block);
+            uint64_t pairs = 0;
+            for (uint64_t c : code)
+                pairs += c;
+            length += pairs;
+            count = mul(count, binomial(length, pairs));
+            count = mul(count, count_block(block, code));
+        }
+        start = j + 1;
+    }
+    return count;
+}
+
+// The number of swap maps of the list with r exchanges still to make, r being the
+// list's exchange count: the blocks' own exchange counts, which count_perm finds as it
+// splits the list, add up to r.
+static u128 try1(const std::vector<int32_t> &list, uint64_t r)
+{
+    memo.clear();
+    memo_values = 0;
+    work = 0;
+    depth = 0;
+    (void)r;
+    return count_perm(relabel(list));
+}
+
+static void write_answer(u128 answer)
+{
+    char digits[40];
+    char *p = digits + sizeof digits;
+    *--p = '\0';
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(answer % 10));
+        answer /= 10;
+    } while (answer != 0);
+    std::printf("There are %s swap maps for input data set %lld.\n", p, static_cast<long long>(cas));
+}
+
+int main()
+{
+    int32_t n;
+    while (read_int(n) && n != 0) {
+        u128 answer = 0;
+        if (n > 0) {
+            std::vector<int32_t> list = read_list(n);
+            uint64_t exchanges = bub_srt(list.size(), list.data());
+            if (exchanges != 0)
+                answer = try1(list, exchanges);
+        }
+        write_answer(answer);
+        check_output();
+        cas++;
+    }
+    if (std::fflush(stdout) != 0)
+        check_output();
+    return 0;
+}
