@@ -21,7 +21,7 @@ import os
 import subprocess
 import sys
 
-TIMEOUT = 10
+TIMEOUT = 60  # a hang, not a speed limit: sanitizer builds on a loaded machine are slow
 
 
 def unescape(text):
