@@ -23,10 +23,10 @@
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working copies);
 // at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
-// transition results holding at most 2^24 list entries (about 100 MiB); at most 2^23
-// steps of transition work (about a second; every list of 12 values needs under 2^18);
-// chains of at most 1000 transitions, which keeps the recursion's stack small (the
-// recursive functions keep their helpers out of line for that). A case beyond one of
+// transition results holding at most 2^24 list entries (about 100 MiB); at most 2^20
+// steps of transition work (about a tenth of a second; every list of 12 values needs
+// under 2^18); chains of at most 1000 transitions, which keeps the recursion's stack
+// small (the recursive functions keep their helpers out of line for that). A case beyond one of
 // them, or whose count passes 2^128 - 1, ends the run with a message naming the case,
 // after the answers before it.
 //
@@ -53,7 +53,7 @@ static const size_t MAX_LIST = size_t{1} << 22;
 static const size_t MAX_LAYER = size_t{1} << 22;
 static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
 static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
-static const uint64_t MAX_WORK = uint64_t{1} << 23;
+static const uint64_t MAX_WORK = uint64_t{1} << 20;
 static const size_t MAX_DEPTH = 1000;
 
 static int64_t input_line = 1; // line of the input that the next byte read belongs to
@@ -455,7 +455,7 @@ static u128 count_transition(perm w)
     size_t k = w.size();
     work += k;
     if (work > MAX_WORK)
-        over_budget("the 8388608 steps of work a case may take");
+        over_budget("the 1048576 steps of work a case may take");
     size_t r = k - 1;
     while (w[r - 1] < w[r])
         r--;
