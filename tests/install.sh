@@ -11,7 +11,9 @@ fail() { echo "FAIL $*"; echo "install: 0 passed, 1 failed"; exit 1; }
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/bc >/dev/null
 for p in "$@"; do
   [ -x "$scratch/stage/opt/bc/bin/$p" ] || fail "staged install lacks bin/$p"
-  [ -f "$scratch/stage/opt/bc/share/man/man1/$p.1" ] || fail "staged install lacks man1/$p.1"
+  [ -f "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" ] || fail "staged install lacks man1/$p.1.gz"
+  gzip -dc "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" | cmp -s - "$(dirname "$0")/../man/$p.1" \
+    || fail "installed man1/$p.1.gz is not man/$p.1"
 done
 out=$(printf '0 0 0 0 0 0 0 1 1\n' | "$scratch/stage/opt/bc/bin/polyprint")
 [ "$out" = "x + 1" ] || fail "staged polyprint printed '$out'"
@@ -24,7 +26,7 @@ deb=$(ls "$scratch"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for p in "$@"; do
   echo "$contents" | grep -q "\./usr/bin/$p\$" || fail "package lacks /usr/bin/$p"
-  echo "$contents" | grep -q "\./usr/share/man/man1/$p\.1" || fail "package lacks man1/$p.1"
+  echo "$contents" | grep -q "\./usr/share/man/man1/$p\.1\.gz\$" || fail "package lacks man1/$p.1.gz"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = batchcalc ] || fail "package name"
 dpkg -x "$deb" "$scratch/root"
