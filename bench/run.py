@@ -3,7 +3,7 @@
 
 usage: bench/run.py [--build DIR] [--runs N] [PROGRAM...]
 
-bench/PROGRAM.tsv lists the workloads, one a line, fields separated by tabs:
+PROGRAM/bench.tsv lists the workloads, one a line, fields separated by tabs:
 
     workload <TAB> generator arguments <TAB> our cases <TAB> reference <TAB> reference cases
 
@@ -28,7 +28,7 @@ PROGRAMS = ["factdigits", "lcgcycle", "divclass", "binomial", "matchain", "roman
 
 
 def load_workloads(program):
-    path = os.path.join(HERE, program + ".tsv")
+    path = os.path.join(HERE, "..", program, "bench.tsv")
     rows = []
     if not os.path.exists(path):
         return rows

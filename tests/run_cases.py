@@ -47,9 +47,9 @@ def unescape(text):
     return bytes(out)
 
 
-def load_cases(case_dir):
+def load_cases(case_dir, table_name="cases.tsv", files=True):
     cases = []
-    table = os.path.join(case_dir, "cases.tsv")
+    table = os.path.join(case_dir, table_name)
     if os.path.exists(table):
         with open(table, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
@@ -61,10 +61,10 @@ def load_cases(case_dir):
                     raise SystemExit(f"{table}:{number}: expected 4 or 5 tab-separated fields")
                 name, status, given, expected = fields[:4]
                 message = fields[4] if len(fields) == 5 else ""
-                cases.append((f"cases.tsv:{number} {name}", unescape(given),
+                cases.append((f"{table_name}:{number} {name}", unescape(given),
                               unescape(expected), int(status), message))
-    files = os.path.join(case_dir, "cases")
-    if os.path.isdir(files):
+    files = os.path.join(case_dir, "cases") if files else None
+    if files and os.path.isdir(files):
         for entry in sorted(os.listdir(files)):
             if not entry.endswith(".in"):
                 continue

@@ -7,7 +7,7 @@
 // a permutation's code never outnumber its reduced words.
 // usage: swapcount-methods [RANDOM_PERMUTATIONS]
 #define main swapcount_main
-#include "../../swapcount/swapcount.cpp"
+#include "../swapcount.cpp"
 #undef main
 #include <numeric>
 #include <random>
