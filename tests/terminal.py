@@ -14,23 +14,18 @@ import select
 import sys
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tests"))
-from run_cases import unescape  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import ROOT, TIMEOUTS, table_rows, unescape  # noqa: E402
 
 
 def first_case(program):
     """A line that completes the program's first case, and the start of its answer."""
     path = os.path.join(ROOT, program, "tests", "terminal.tsv")
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                typed, answer = line.rstrip("\n").split("\t")
-                return unescape(typed), unescape(answer)
-    raise SystemExit(f"{path}: no line to type")
+    (_, (typed, answer)), = table_rows(path, {2})
+    return unescape(typed), unescape(answer)
 
 
-def answer_at_terminal(binary, line, expected, wait=5.0):
+def answer_at_terminal(binary, line, expected, wait=TIMEOUTS["terminal"]):
     pid, fd = pty.fork()
     if pid == 0:
         os.execv(binary, [binary])

@@ -9,9 +9,13 @@ small primes (Lucas' theorem) and modulo primes above n (the product formula wit
 modular inverse) that C(n, k) has. C(n, k) and C(n, n - k) must be written alike.
 """
 import math
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import TIMEOUTS  # noqa: E402
 
 PAIRS = [(200000, 100000), (400000, 105002), (400000, 294998), (2147483647, 18158),
          (2147483647, 2147483647 - 18158), (332000, 166000), (1000000, 12000),
@@ -89,7 +93,7 @@ def check(n, m, digits):
 def main():
     binary = sys.argv[1]
     given = "".join(f"{n} {m}\n" for n, m in PAIRS) + "0 0\n"
-    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=60)
+    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["case"])
     lines = run.stdout.decode().splitlines()
     failed = 0
     if run.returncode != 0 or run.stderr or len(lines) != len(PAIRS):

@@ -9,9 +9,13 @@ drawn at random sizes, from a few bits to 63, plus fixed hard shapes: two primes
 divisor sum of each follows from its factorisation, so the expected class is known
 without factoring; the program's whole output must be the expected one.
 """
+import os
 import random
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import TIMEOUTS  # noqa: E402
 
 LIMIT = 1 << 64
 BASES = (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37)
@@ -131,7 +135,7 @@ def main():
         given = "".join(f"{n}\n" for n, _ in cases) + "0\n"
         expected = "PERFECTION OUTPUT\n" + "".join(f"{n:>5}  {c}\n" for n, c in cases) + \
             "END OF OUTPUT\n"
-        run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=120)
+        run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["differential"])
         if run.returncode == 0 and run.stdout == expected.encode() and not run.stderr:
             passed += 1
             continue

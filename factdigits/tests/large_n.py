@@ -3,6 +3,8 @@
 
 usage: large_n.py FACTDIGITS N...
 
+N may name the program's largest n, as {max_n} or {max_n-1}.
+
 All N are given in one run, twice over (the second time from what the program has kept),
 then a 0. For each n: the census equals the digit counts of n! multiplied out by Python's
 decimal module (a product tree at full precision); the counts add up to the number of
@@ -12,9 +14,13 @@ is a multiple of 9 (n >= 6: 9 divides n!).
 """
 import decimal
 import math
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import TIMEOUTS, expand  # noqa: E402
 
 LINE = re.compile(r"   \(0\)  +(\d+)    \(1\)  +(\d+)    \(2\)  +(\d+)    \(3\)  +(\d+)    \(4\)  +(\d+)\n"
                   r"   \(5\)  +(\d+)    \(6\)  +(\d+)    \(7\)  +(\d+)    \(8\)  +(\d+)    \(9\)  +(\d+)\n")
@@ -56,9 +62,9 @@ def legendre_zeros(n):
 
 
 def main():
-    binary, numbers = sys.argv[1], [int(a) for a in sys.argv[2:]]
+    binary, numbers = sys.argv[1], [int(expand(a, "factdigits")) for a in sys.argv[2:]]
     given = " ".join(str(n) for n in numbers * 2) + "\n0\n"
-    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=300)
+    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["long"])
     text = run.stdout.decode()
     failed = 0
 

@@ -9,7 +9,7 @@ output O). hostile-overrides.tsv there, if present, holds the few facts that dif
 between programs, as lines "key <TAB> value":
 
     range   MIN MAX   the numbers accepted as the first number of an input
-                      (default -2147483648 2147483647)
+                      (default -2147483648 2147483647; {NAME} is the program's constant)
     tail    TEXT      what the program writes after its last answer when the input ends
                       where a case would begin (escaped as in cases.tsv; default nothing)
     empty   TEXT      the whole output for an empty input (default: the tail)
@@ -60,9 +60,11 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from run_cases import check, load_cases, unescape  # noqa: E402
+from harness import (TIMEOUTS, expand, load_cases, program_of, rule_fault, table_rows,  # noqa: E402
+                     unescape)
+from run_cases import check  # noqa: E402
 
-TIMEOUT = 10
+TIMEOUT = TIMEOUTS["run"]
 SPACE = b" \t\n\v\f\r"
 NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
 CUT_BUDGET = 1500      # bytes of examples cut at every offset (1 or 3 runs a cut)
@@ -83,11 +85,8 @@ class Suite:
         facts = {"range": "-2147483648 2147483647", "tail": "-"}
         table = os.path.join(case_dir, "hostile-overrides.tsv")
         if os.path.exists(table):
-            with open(table, encoding="utf-8") as f:
-                for line in f:
-                    fields = line.rstrip("\n").split("\t")
-                    if len(fields) == 2 and not line.startswith("#"):
-                        facts[fields[0]] = fields[1]
+            for _, (key, value) in table_rows(table, {2}):
+                facts[key] = expand(value, *program_of(case_dir))
         self.low, self.high = (int(x) for x in facts["range"].split())
         self.tail = unescape(facts["tail"])
         self.empty = unescape(facts["empty"]) if "empty" in facts else self.tail
@@ -112,14 +111,9 @@ class Suite:
                     self.faults.append(f"{MAX_HANGS} runs did not end: the rest is skipped")
             return self.fault(given, f"did not end within {TIMEOUT} s")
         err = r.stderr
-        if r.returncode == 0 and err:
-            return self.fault(given, f"status 0 with standard error {err[:200]!r}")
-        if r.returncode not in (0, 1):
-            return self.fault(given, f"exit status {r.returncode}, standard error {err[:300]!r}")
-        if r.returncode == 1 and not (err.startswith(f"{self.program}: ".encode())
-                                      and err.endswith(b"\n") and err.count(b"\n") == 1):
-            return self.fault(given, f"status 1 with standard error {err[:200]!r}"
-                              " (not one line starting with the program's name)")
+        broken = rule_fault(self.program, r.returncode, err)
+        if broken:
+            return self.fault(given, broken)
         return r.returncode, r.stdout, err.decode("utf-8", "replace")
 
     def fault(self, given, text):
