@@ -31,10 +31,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import ROOT, table_rows  # noqa: E402
+from harness import ROOT, TIMEOUTS, table_rows  # noqa: E402
 
 JOBS = "4"              # the machine is shared: at most four builds and tests at a time
-TEST_TIMEOUT = "600"    # seconds per test, for a fault that makes the program hang
 FAILED = re.compile(r"^\s*\d+ - (\S+) \(([^)]*)\)", re.M)
 
 
@@ -121,7 +120,7 @@ def build(src, out, sanitize):
 def run_tests(out, program, every):
     """(number of tests run, names of the failing tests)."""
     command = ["ctest", "--test-dir", out, "-R", f"^{re.escape(program)}\\.", "-j", JOBS,
-               "--timeout", TEST_TIMEOUT]
+               "--timeout", str(TIMEOUTS["test"])]
     if not every:
         command.append("--stop-on-failure")
     run = subprocess.run(command, capture_output=True, text=True)
