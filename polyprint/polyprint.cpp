@@ -21,6 +21,7 @@ constexpr const char *program_name = "polyprint";
 // Output: buffered, written by write(2) when the buffer is full, after every case when
 // standard output is a terminal, and at the end. A failed write ends the run at once with
 // "write error: REASON", except a reader that went away (EPIPE), which ends it silently.
+#include <bit>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
@@ -49,7 +50,9 @@ static char output_buffer[output_block];
 static size_t output_used = 0;
 static bool output_is_terminal = false;
 
-static unsigned char input_buffer[input_block];
+// The byte after the last one read is always a 0, which is neither space nor digit: the
+// scans of read_number stop there without a bounds check.
+static unsigned char input_buffer[input_block + 1];
 static const unsigned char *input_next = input_buffer;
 static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
@@ -105,7 +108,8 @@ static void flush_output()
     fail("write error: %s", std::strerror(errno));
 }
 
-static void out_bytes(const char *bytes, size_t n)
+// out_bytes for text that does not fit in what is left of the buffer.
+static void out_long(const char *bytes, size_t n)
 {
     while (n > output_block - output_used) {
         const size_t room = output_block - output_used;
@@ -119,49 +123,87 @@ static void out_bytes(const char *bytes, size_t n)
     output_used += n;
 }
 
-static void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
-
-// The decimal digits of v, written backwards ending at end; returns where they begin.
-[[maybe_unused]] static char *decimal_digits(u128 v, char *end)
+static inline void out_bytes(const char *bytes, size_t n)
 {
-    do {
-        *--end = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    return end;
+    if (n > output_block - output_used)
+        return out_long(bytes, n);
+    std::memcpy(output_buffer + output_used, bytes, n);
+    output_used += n;
 }
 
-[[maybe_unused]] static char *decimal_digits_64(uint64_t v, char *end)
+static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
+
+// The end of the buffered output, with room for n more bytes (n <= output_block).
+static inline char *out_room(size_t n)
 {
-    do {
-        *--end = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    return end;
+    if (n > output_block - output_used)
+        flush_output();
+    return output_buffer + output_used;
+}
+
+constexpr char digit_pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The number of decimal digits of v: t = floor(bit_width * log10(2)) (1233 / 4096 is
+// log10(2) to within 1e-4, exact for widths up to 64) is the count or one more.
+static inline size_t digit_count(uint64_t v)
+{
+    constexpr uint64_t power_of_ten[20] = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                           100000000, 1000000000, 10000000000, 100000000000,
+                                           1000000000000, 10000000000000, 100000000000000,
+                                           1000000000000000, 10000000000000000,
+                                           100000000000000000, 1000000000000000000,
+                                           10000000000000000000u};
+    const size_t t = (static_cast<size_t>(std::bit_width(v | 1)) * 1233) >> 12;
+    return t + 1 - (v < power_of_ten[t] ? 1 : 0);
+}
+
+// Writes the decimal digits of v backwards, two at a time, ending at end.
+static inline void put_digits(uint64_t v, char *end)
+{
+    while (v >= 100) {
+        const uint64_t rest = v / 100;
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * (v - 100 * rest), 2);
+        v = rest;
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * v, 2);
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
 }
 
 // "%" PRIu64, "%" PRId64 and the 128-bit equivalent.
-[[maybe_unused]] static void out_u64(uint64_t v)
+[[maybe_unused]] static inline void out_u64(uint64_t v)
 {
-    char text[20];
-    char *begin = decimal_digits_64(v, text + sizeof text);
-    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+    const size_t n = digit_count(v);
+    put_digits(v, out_room(n) + n);
+    output_used += n;
 }
 
-[[maybe_unused]] static void out_i64(int64_t v)
+[[maybe_unused]] static inline void out_i64(int64_t v)
 {
-    char text[21];
-    const uint64_t magnitude = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    char *begin = decimal_digits_64(magnitude, text + sizeof text);
-    if (v < 0)
-        *--begin = '-';
-    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+    if (v >= 0)
+        return out_u64(static_cast<uint64_t>(v));
+    const uint64_t magnitude = uint64_t{0} - static_cast<uint64_t>(v);
+    const size_t n = digit_count(magnitude) + 1;
+    char *at = out_room(n);
+    *at = '-';
+    put_digits(magnitude, at + n);
+    output_used += n;
 }
 
 [[maybe_unused]] static void out_u128(u128 v)
 {
+    if (v <= UINT64_MAX)
+        return out_u64(static_cast<uint64_t>(v));
     char text[39];
-    char *begin = decimal_digits(v, text + sizeof text);
+    char *begin = text + sizeof text;
+    do {
+        *--begin = static_cast<char>('0' + static_cast<int>(v % 10));
+        v /= 10;
+    } while (v != 0);
     out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
 }
 
@@ -224,6 +266,7 @@ static bool refill()
         if (got > 0) {
             input_next = input_buffer;
             input_end = input_buffer + got;
+            input_buffer[got] = 0;
             return true;
         }
         if (got < 0) {
@@ -247,12 +290,10 @@ static inline int next_byte()
     return *input_next++;
 }
 
-static bool is_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// Space, or one of \t \n \v \f \r (9 to 13).
+static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
-static bool is_digit(int c) { return c >= '0' && c <= '9'; }
+static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
 
 // A number as read: its sign and magnitude (negative only when the magnitude is not 0).
 struct Number {
@@ -309,11 +350,9 @@ static void keep(Token &token, int c)
          token.line, shown, lo, hi);
 }
 
-// Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
-// and at least one digit, leading zeros allowed. Returns false when the input ends before
-// a token begins; any other token ends the run with a message naming it, as soon as it can
-// no longer be such a number (a byte that is no digit, or one digit too many).
-[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+// read_number a byte at a time: for a token that runs past the end of the buffer, and
+// for every bad one.
+static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 {
     int c = next_byte();
     while (is_space(c)) {
@@ -353,6 +392,54 @@ static void keep(Token &token, int c)
     last_token_line = token.line;
     if (c == '\n')
         input_line++;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
+// Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
+// and at least one digit, leading zeros allowed. Returns false when the input ends before
+// a token begins; any other token ends the run with a message naming it, as soon as it can
+// no longer be such a number (a byte that is no digit, or one digit too many).
+// A valid token that ends inside the buffer is parsed in place; anything else is read
+// again from its first byte by read_number_bytewise.
+[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+{
+    const unsigned char *p = input_next;
+    for (;;) {
+        while (is_space(*p)) {
+            if (*p == '\n')
+                input_line++;
+            p++;
+        }
+        if (p != input_end)
+            break;
+        input_next = p;
+        if (!refill())
+            return false;
+        p = input_next;
+    }
+    input_next = p;
+    const bool negative = *p == '-';
+    const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const unsigned char *first_digit = q;
+    while (*q == '0')
+        q++;
+    const unsigned char *significant = q;
+    uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
+    while (is_digit(*q)) {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+        q++;
+    }
+    // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
+        magnitude > limit)
+        return read_number_bytewise(number, lo, hi);
+    last_token_line = input_line;
+    if (*q == '\n')
+        input_line++;
+    input_next = q + 1;
     number.negative = negative && magnitude != 0;
     number.magnitude = magnitude;
     return true;
