@@ -1,8 +1,8 @@
 // coinways: for each amount in cents read, the number of ways to pay it with coins of
 // 1, 5, 10, 25 and 50 cents (a way is a collection of coins; order does not matter).
 //
-// The amounts 0 to 249 are counted at start-up by recursive enumeration into `cng`. Every
-// larger amount up to 2147483647 is answered in constant time from a polynomial: for a
+// The amounts 0 to 249 are counted by recursive enumeration into `cng`, at compile time.
+// Every larger amount up to 2147483647 is answered in constant time from a polynomial: for a
 // fixed remainder r of the amount modulo 50, the count is a polynomial of degree 4 in
 // q = amount / 50 (the coins divide 50, so every coin count but the 1-cent one ranges over
 // a set that grows linearly with q), and its five values at q = 0..4 (amounts below 250)
@@ -515,42 +515,51 @@ __extension__ typedef __int128 i128;
 
 constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
 constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
-static int32_t cng[table_size];                // ways per amount 0 to 249
-static i128 newton[50][5]; // per remainder mod 50: forward differences of the count in q
+
+// The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
+// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
+struct Tables {
+    int32_t cng[table_size];
+    i128 newton[50][5];
+};
 
 // Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
 // and 1-cent coins: coins are added in ascending order, so each collection arises once,
 // and whatever is left when no further coin is added is paid in 1-cent coins.
-static void test(int32_t target, int32_t rest, int32_t coin)
+constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
 {
     if (rest < 0)
         return;
     for (; coin <= 4; coin++) {
-        int32_t d = rest - pen[coin];
+        const int32_t d = rest - pen[coin];
         if (d < 0)
             break;
-        test(target, d, coin);
+        test(cng, target, d, coin);
     }
     cng[target]++;
 }
 
-// Fills cng for the amounts 0 to 249 (at most 4785 ways each), and from them the
-// forward differences of the count in q = amount / 50 for each remainder modulo 50.
-static void gen()
+// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
+// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
+constexpr Tables gen()
 {
+    Tables t{};
     for (int32_t i = 0; i < table_size; i++)
-        test(i, i, 1);
+        test(t.cng, i, i, 1);
     for (int32_t r = 0; r < 50; r++) {
-        i128 value[5];
+        i128 value[5] = {};
         for (int32_t k = 0; k < 5; k++)
-            value[k] = cng[r + 50 * k];
+            value[k] = t.cng[r + 50 * k];
         for (int32_t k = 0; k < 5; k++) {
-            newton[r][k] = value[0];
+            t.newton[r][k] = value[0];
             for (int32_t i = 0; i + 1 < 5 - k; i++)
                 value[i] = value[i + 1] - value[i];
         }
     }
+    return t;
 }
+
+constexpr Tables tables = gen();
 
 // The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
 // the sum of difference k times C(q, k). With q below 2^26, C(q, 4) stays below 2^101 and
@@ -560,12 +569,12 @@ static u128 ways(int32_t amount)
     if (amount < 0)
         return 0;
     if (amount < table_size)
-        return static_cast<u128>(cng[amount]);
+        return static_cast<u128>(tables.cng[amount]);
     const i128 q = amount / 50;
     const int32_t r = amount % 50;
     i128 total = 0, binom = 1; // binom = C(q, k)
     for (int32_t k = 0; k < 5; k++) {
-        total += newton[r][k] * binom;
+        total += tables.newton[r][k] * binom;
         binom = binom * (q - k) / (k + 1); // exact: C(q, k) (q - k) = C(q, k+1) (k + 1)
     }
     return static_cast<u128>(total);
@@ -599,7 +608,6 @@ static void write_ways(int32_t amount, u128 count)
 int main(int argc, char **argv)
 {
     start(argc, argv);
-    gen();
     int32_t amount;
     while (read_int(amount)) {
         write_ways(amount, ways(amount));
