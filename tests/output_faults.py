@@ -20,8 +20,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_cases import load_cases  # noqa: E402
-from terminal import FIRST_CASE  # noqa: E402
+from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from terminal import first_case  # noqa: E402
 
 MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
 
@@ -43,10 +43,9 @@ def main():
     for label, command in (("/dev/full", 'exec "$0" >/dev/full'),
                            ("closed standard output", 'exec "$0" >&-')):
         run = subprocess.run(["sh", "-c", command, binary], input=given,
-                             stderr=subprocess.PIPE, timeout=10)
+                             stderr=subprocess.PIPE, timeout=TIMEOUTS["run"])
         err = run.stderr
-        if (run.returncode == 1 and err.startswith(f"{program}: ".encode())
-                and err.count(b"\n") == 1 and err.endswith(b"\n")):
+        if run.returncode == 1 and not rule_fault(program, run.returncode, err):
             passed += 1
         else:
             failed += 1
@@ -55,7 +54,8 @@ def main():
     expected = sample[2]
     with tempfile.TemporaryFile() as out:
         run = subprocess.run([binary], input=given, stdout=out, stderr=subprocess.PIPE,
-                             timeout=10, preexec_fn=limited_file(len(expected) - 1))
+                             timeout=TIMEOUTS["run"],
+                             preexec_fn=limited_file(len(expected) - 1))
         out.seek(0)
         written = out.read()
     want = f"{program}: write error: File too large\n".encode()
@@ -67,9 +67,10 @@ def main():
               f" {run.returncode}, standard error {run.stderr!r}, {len(written)} of"
               f" {len(expected)} bytes written")
 
-    line = FIRST_CASE[program][0].encode()
+    line = first_case(program)[0]
     run = subprocess.run(["sh", "-c", 'exec "$0" >/dev/full', binary],
-                         input=line * MANY + b"x\n", stderr=subprocess.PIPE, timeout=10)
+                         input=line * MANY + b"x\n", stderr=subprocess.PIPE,
+                         timeout=TIMEOUTS["run"])
     want = f"{program}: write error: No space left on device\n".encode()
     if run.returncode == 1 and run.stderr == want:
         passed += 1
