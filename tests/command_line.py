@@ -20,9 +20,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_cases import load_cases  # noqa: E402
+from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
 
-TIMEOUT = 10  # a hang, not a speed limit
+TIMEOUT = TIMEOUTS["run"]
 
 
 def main():
@@ -59,8 +59,7 @@ def main():
             wrong.append(f"standard output {r.stdout[:200]!r} does not start {out_starts!r}")
         if err is not None and r.stderr != err:
             wrong.append(f"standard error {r.stderr[:300]!r}, expected {err[:300]!r}")
-        if err_has is not None and (err_has not in r.stderr or r.stderr.count(b"\n") != 1
-                                    or not r.stderr.startswith(f"{program}: ".encode())):
+        if err_has is not None and (err_has not in r.stderr or rule_fault(program, 1, r.stderr)):
             wrong.append(f"standard error {r.stderr[:300]!r}: not one line with {err_has!r}")
         if wrong:
             failures.append(f"{label}: " + "; ".join(wrong))
