@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
 """Every program has a manual page that renders cleanly and whose examples are true.
 
-usage: manpages.py MAN_DIR BIN_DIR PROGRAM...
+usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
 
-For each program, MAN_DIR/PROGRAM.1 must exist and render with `groff -man -ww -z`
-without a single warning. In its EXAMPLES section, each .EX/.EE block holds commands
+For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
+(the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
+`groff -man -ww -z` without a single warning and with `mandoc -Tlint` without a message
+(mandoc's style hint about source lines over 80 bytes aside; skipped, saying so, when
+mandoc is not installed). A program that answers --version must print
+"PROGRAM (batchcalc) VERSION" first. In its EXAMPLES section, each .EX/.EE block holds commands
 ("$ " lines) each followed by the output it prints; every command is run by sh with
 BIN_DIR first on PATH, and its standard output must be exactly the lines that follow it.
 """
 import os
+import shutil
 import subprocess
 import sys
+
+# mandoc's one style hint that the pages do not follow: their source lines are not wrapped
+# at 80 bytes (the rendered text is filled whatever the source width).
+MANDOC_IGNORED = "input text line longer than 80 bytes"
 
 
 def unroff(line):
@@ -41,8 +50,23 @@ def examples(page):
     return pairs
 
 
+def sections(page):
+    return {line[3:].strip().strip('"') for line in page.splitlines() if line.startswith(".SH")}
+
+
+def mandoc_messages(path):
+    run = subprocess.run(["mandoc", "-Tlint", path], capture_output=True, text=True)
+    lines = (run.stdout + run.stderr).splitlines()
+    return [line for line in lines if MANDOC_IGNORED not in line]
+
+
 def main():
-    man_dir, bin_dir, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if len(sys.argv) < 5 or sys.argv[1] != "--version":
+        sys.exit(__doc__)
+    version, man_dir, bin_dir, programs = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+    mandoc = shutil.which("mandoc") is not None
+    if not mandoc:
+        print("SKIP mandoc -Tlint: mandoc is not installed (apt-get install mandoc)")
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 
@@ -63,8 +87,24 @@ def main():
                                 text=True)
         verdict(render.returncode == 0 and not render.stderr,
                 f"{program}: groff warns: {render.stderr.strip()}")
+        if mandoc:
+            messages = mandoc_messages(path)
+            verdict(not messages, f"{program}: mandoc -Tlint says: " + "; ".join(messages))
         with open(path, encoding="utf-8") as f:
-            pairs = examples(f.read())
+            page = f.read()
+        th = next((line for line in page.splitlines() if line.startswith(".TH")), "")
+        verdict(f'"batchcalc {version}"' in th and "@" not in th,
+                f"{program}: the footer does not name batchcalc {version}: {th}")
+        missing = {"OPTIONS", "EXIT STATUS"} - sections(page)
+        verdict(not missing, f"{program}: the page lacks {', '.join(sorted(missing))}")
+        # A program without a command line reads the "x" on its standard input and fails.
+        answer = subprocess.run([os.path.join(bin_dir, program), "--version"],
+                                capture_output=True, text=True, input="x\n")
+        if answer.returncode == 0:
+            first = (answer.stdout.splitlines() or [""])[0]
+            verdict(first == f"{program} (batchcalc) {version}",
+                    f"{program}: --version prints {first!r}")
+        pairs = examples(page)
         verdict(bool(pairs), f"{program}: the page has no example")
         for command, expected in pairs:
             run = subprocess.run(["sh", "-c", command], capture_output=True, text=True,
