@@ -1,12 +1,13 @@
 #!/bin/sh
 # `make uninstall` removes exactly what the last `make install` put in place, whatever
 # ran in between, and never a file outside the prefix it recorded.
-#  1. An install into a prefix that already holds a file of its own and a share/ folder,
+#  1. An install into a prefix that already holds a file of its own and an empty share/man/,
 #     recorded as `make install` records it; then what the test suite's install test and
 #     `make deb` do: another install, staged elsewhere, and a package build. The
 #     uninstall leaves the prefix as it was before and everything else untouched.
 #  2. A record edited to name files outside the prefix (by an absolute path, by .., and
-#     through a symbolic link inside the prefix) is refused as a whole: nothing removed.
+#     through a symbolic link inside the prefix, in a folder that does not exist) is refused
+#     as a whole: nothing removed.
 # usage: uninstall.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
@@ -18,7 +19,7 @@ fail() { echo "FAIL $*"; echo "uninstall: $passed passed, 1 failed"; exit 1; }
 listing() { (cd "$1" && find . | LC_ALL=C sort); }
 
 prefix=$scratch/prefix
-mkdir -p "$prefix/share" "$scratch/outside"
+mkdir -p "$prefix/share/man" "$scratch/outside"
 echo mine >"$prefix/share/notes"
 echo keep >"$scratch/outside/victim"
 before=$(listing "$prefix")
@@ -27,10 +28,14 @@ BATCHCALC_INSTALL_RECORD="$record" cmake --install "$build" --prefix "$prefix" >
 [ -x "$prefix/bin/coinways" ] || fail "install put no bin/coinways in place"
 cp "$record" "$scratch/record.saved"
 
-# In between: a staged install without a record, and the package build.
+# In between: a staged install without a record, and the package build. Neither writes
+# a record, here or where `make install` keeps its own (build/install-record.txt).
+own() { if [ -e "$build/install-record.txt" ]; then cksum <"$build/install-record.txt"; else echo none; fi; }
+own_before=$(own)
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr >/dev/null
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 cmp -s "$record" "$scratch/record.saved" || fail "the install record changed after a staged install or a package build"
+[ "$(own)" = "$own_before" ] || fail "a staged install or a package build wrote build/install-record.txt"
 
 cmake -P "$src/cmake/uninstall.cmake" "$record" >/dev/null || fail "uninstall failed"
 [ "$(listing "$prefix")" = "$before" ] || fail "after uninstall the prefix holds: $(listing "$prefix")"
@@ -48,7 +53,7 @@ BATCHCALC_INSTALL_RECORD="$record" cmake --install "$build" --prefix "$prefix" >
 ln -s "$scratch/outside" "$prefix/link"
 installed=$(listing "$prefix")
 cp "$record" "$scratch/record.saved"
-for outside in "$scratch/outside/victim" "$prefix/../outside/victim" "$prefix/link/victim" \
+for outside in "$scratch/outside/victim" "$prefix/../outside/victim" "$prefix/link/victim" "$scratch/gone/x" \
                "$prefix" "$prefix/bin/../.."; do
   cp "$scratch/record.saved" "$record"
   printf 'file\t%s\n' "$outside" >>"$record"
