@@ -7,8 +7,8 @@ For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its 
 (the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
 `groff -man -ww -z` without a single warning and with `mandoc -Tlint` without a message
 (mandoc's style hint about source lines over 80 bytes aside; skipped, saying so, when
-mandoc is not installed). A program that answers --version must print
-"PROGRAM (batchcalc) VERSION" first. In its EXAMPLES section, each .EX/.EE block holds commands
+mandoc is not installed). `PROGRAM --version` must print "PROGRAM (batchcalc) VERSION"
+first, the version the page names. In its EXAMPLES section, each .EX/.EE block holds commands
 ("$ " lines) each followed by the output it prints; every command is run by sh with
 BIN_DIR first on PATH, and it must exit 0 with exactly the lines that follow it.
 """
@@ -95,13 +95,11 @@ def main():
                 f"{program}: the footer does not name batchcalc {version}: {th}")
         missing = {"OPTIONS", "EXIT STATUS"} - sections(page)
         verdict(not missing, f"{program}: the page lacks {', '.join(sorted(missing))}")
-        # A program without a command line reads the "x" on its standard input and fails.
         answer = subprocess.run([os.path.join(bin_dir, program), "--version"],
-                                capture_output=True, text=True, input="x\n")
-        if answer.returncode == 0:
-            first = (answer.stdout.splitlines() or [""])[0]
-            verdict(first == f"{program} (batchcalc) {version}",
-                    f"{program}: --version prints {first!r}")
+                                capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        first = (answer.stdout.splitlines() or [""])[0]
+        verdict(answer.returncode == 0 and first == f"{program} (batchcalc) {version}",
+                f"{program}: --version prints {first!r}, status {answer.returncode}")
         pairs = examples(page)
         verdict(bool(pairs), f"{program}: the page has no example")
         for command, expected in pairs:
