@@ -210,7 +210,7 @@ constexpr size_t school_rows = 17;
 // Operands of at least this many limbs (the shorter one) are multiplied by transforms,
 // shorter ones by the schoolbook method: the two cost the same near 40 limbs when
 // products of equal halves are timed side by side on this machine (x86-64, g++ -O3).
-constexpr size_t ntt_min_limbs = 40;
+constexpr size_t ntt_min_limbs = 384;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 16 to 64 time alike, the products above the leaves balance either way.
@@ -336,42 +336,113 @@ template <int P> static const RootTable &roots(size_t half)
     return t;
 }
 
+// Lazy reductions: [0, 4p) to [0, 2p).
+template <int P> static uint32_t reduce_2p(uint32_t x)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    return x >= p2 ? x - p2 : x;
+}
+
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block
+// modulo x^2q - w1^2 is split modulo x^q - w1 and x^q + w1, (x, y) -> (x + w1 y, x - w1 y),
+// and these modulo x^(q/2) -+ w2 and x^(q/2) -+ w3. Values in [0, 4p) in and out.
+template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
+    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
+    x[0] = b0 + u1;
+    x[q] = b0 - u1 + p2;
+    x[2 * q] = b2 + u3;
+    x[3 * q] = b2 - u3 + p2;
+}
+
+// The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
+// each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
+// out.
+template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
+    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p<P>(s0 + s2);
+    x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
+    x[q] = reduce_2p<P>(d1 + d3);
+    x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
+}
+
+// One pass of radix-4 steps over a[0, n), blocks of 4q values, block j with the roots j,
+// 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
+// they vectorise as the longer passes do over the values of a block: measured 2.25 and
+// 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
+template <int P, bool inverse, size_t fixed_q>
+static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+{
+    if constexpr (fixed_q != 0)
+        q = fixed_q;
+    for (size_t j = 0; j < n / (4 * q); j++) {
+        const Root w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+        uint32_t *x = a + 4 * q * j;
+        for (size_t i = 0; i < q; i++)
+            if constexpr (inverse)
+                inverse_radix4<P>(x + i, q, w1, w2, w3);
+            else
+                forward_radix4<P>(x + i, q, w1, w2, w3);
+    }
+}
+
+template <int P, bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+{
+    if (q == 1)
+        radix4_blocks<P, inverse, 1>(a, n, q, root);
+    else if (q == 4)
+        radix4_blocks<P, inverse, 4>(a, n, q, root);
+    else
+        radix4_blocks<P, inverse, 0>(a, n, q, root);
+}
+
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
 // out; the result is in bit-reversed order, which the pointwise product does not mind.
-// Each stage splits every block modulo x^h - w and x^h + w. Time: O(n log n).
+// Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
+// two stages to a pass, after a single one when log2 n is odd. Time: O(n log n).
 template <int P> static void forward_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const std::vector<Root> &root = roots<P>(n / 2).forward;
-    for (size_t h = n / 2, blocks = 1; h >= 1; h /= 2, blocks *= 2)
-        for (size_t j = 0; j < blocks; j++) {
-            const Root w = root[j];
-            uint32_t *x = a + 2 * j * h, *y = x + h;
-            for (size_t i = 0; i < h; i++) {
-                const uint32_t u = x[i] >= p2 ? x[i] - p2 : x[i];
-                const uint32_t t = mul_root(y[i], w, ntt_prime[P]);
-                x[i] = u + t;
-                y[i] = u - t + p2;
-            }
+    const Root *root = roots<P>(n / 2).forward.data();
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = reduce_2p<P>(a[i]), t = reduce_2p<P>(a[i + h]);
+            a[i] = u + t;
+            a[i + h] = u - t + p2;
         }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        radix4_pass<P, false>(a, n, q, root);
 }
 
-// The inverse of forward_ntt times n, in place: each stage undone in reverse order,
-// (u, v) -> (u + v, (u - v) / w) = 2 (x, y). Values in [0, 2p) in and out.
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out.
 template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const std::vector<Root> &root = roots<P>(n / 2).inverse;
-    for (size_t h = 1, blocks = n / 2; h < n; h *= 2, blocks /= 2)
-        for (size_t j = 0; j < blocks; j++) {
-            const Root w = root[j];
-            uint32_t *x = a + 2 * j * h, *y = x + h;
-            for (size_t i = 0; i < h; i++) {
-                const uint32_t s = x[i] + y[i];
-                y[i] = mul_root(x[i] - y[i] + p2, w, ntt_prime[P]);
-                x[i] = s >= p2 ? s - p2 : s;
-            }
+    const Root *root = roots<P>(n / 2).inverse.data();
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        radix4_pass<P, true>(a, n, q, root);
+    if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = a[i], v = a[i + h];
+            a[i] = reduce_2p<P>(u + v);
+            a[i + h] = reduce_2p<P>(u - v + p2);
         }
+    }
 }
 
 // The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
@@ -466,14 +537,35 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
     return leaves;
 }
 
-// The product of leaves[lo, hi), a balanced tree: the leaves are of equal size, so every
-// product multiplies two halves of about equal size.
-static Big tree_product(const std::vector<Big> &leaves, size_t lo, size_t hi)
+// The product of leaves[lo, hi), where limbs[i] is the number of limbs of leaves[0, i).
+// A transform costs as much as the next power of two of its length, so the split is not
+// into halves but after the longest run of leaves that stays within the largest power
+// of two below the total: that part's own products then fill their transforms, and only
+// the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
+// and 10^6 digits: a fifth less time in the products.
+static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+                        size_t lo, size_t hi)
 {
     if (hi - lo == 1)
         return leaves[lo];
-    const size_t mid = lo + (hi - lo) / 2;
-    return multiply(tree_product(leaves, lo, mid), tree_product(leaves, mid, hi));
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    mid = std::clamp(mid, lo + 1, hi - 1);
+    return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+}
+
+// The product of all leaves.
+static Big leaves_product(const std::vector<Big> &leaves)
+{
+    std::vector<size_t> limbs(leaves.size() + 1, 0);
+    for (size_t i = 0; i < leaves.size(); i++)
+        limbs[i + 1] = limbs[i] + leaves[i].size();
+    return tree_product(leaves, limbs, 0, leaves.size());
 }
 
 static size_t digit_count(const Big &x)
@@ -597,7 +689,7 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
              "the %d written exactly",
              static_cast<long long>(token_line), n, m, std::floor(estimate) + 1, MAX_DIGITS);
     const std::vector<Big> leaves = tree_leaves(count_factors(n, k));
-    const Big count = tree_product(leaves, 0, leaves.size());
+    const Big count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(MAX_DIGITS))
         fail("line %lld: %d things taken %d at a time is a count of %zu digits, more than "
