@@ -235,31 +235,34 @@ static void trim(Big &x)
         x.pop_back();
 }
 
-// Carries 64-bit cells into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
-// carry below 1.9 * 10^10 still fits 64 bits. The cells hold a number below 10^(9 size),
-// so nothing is carried out of the top.
-static void carry_cells(std::vector<uint64_t> &cell)
+// Carries cell[from, to) into limbs below 10^9, in place, and the carry on into the
+// cells above until it is spent. A cell below 1.71 * 10^19 plus a carry below 1.9 * 10^10
+// still fits 64 bits. The cells hold a number below 10^(9 size), so nothing is carried
+// out of the top.
+static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
-    for (uint64_t &c : cell) {
-        const uint64_t v = c + carry;
-        c = v % limb_base;
+    for (size_t i = from; i < cell.size() && (i < to || carry != 0); i++) {
+        const uint64_t v = cell[i] + carry;
+        cell[i] = v % limb_base;
         carry = v / limb_base;
     }
 }
 
-// a * b by rows, a carry pass after every school_rows rows. Time: O(|a| |b|).
+// a * b by rows, a carry pass after every school_rows rows over the cells those rows
+// reached (the cells below them are final). Time: O(|a| |b|).
 static Big multiply_school(const Big &a, const Big &b)
 {
     std::vector<uint64_t> cell(a.size() + b.size(), 0);
     for (size_t i = 0; i < a.size();) {
+        const size_t first = i;
         for (const size_t rows_end = std::min(a.size(), i + school_rows); i < rows_end; i++) {
             const uint64_t ai = a[i];
             uint64_t *row = cell.data() + i;
             for (size_t j = 0; j < b.size(); j++)
                 row[j] += ai * b[j];
         }
-        carry_cells(cell);
+        carry_cells(cell, first, i + b.size());
     }
     Big r(cell.begin(), cell.end()); // every cell is below 10^9 now
     trim(r);
@@ -645,37 +648,94 @@ static uint32_t prime_exponent(uint32_t n, uint32_t k, uint32_t p)
     return e;
 }
 
+// Counts with n at most this many times k are factored from a sieve of the primes up to
+// n (factors_by_sieve), others by dividing the primes up to k out of the k terms
+// (factors_by_terms): measured on C(r k, k) for counts of 10^5 and 10^6 digits, the
+// sieve is 3 to 4 times faster at r = 2 and the two cost the same near r = 6.
+constexpr uint32_t sieve_ratio = 6;
+
+static uint32_t prime_power(uint32_t p, uint32_t e)
+{
+    uint32_t power = 1;
+    for (; e > 0; e--)
+        power *= p;
+    return power;
+}
+
+// The odd primes up to n: sieve[i] is 0 when 2i + 1 is prime (i >= 1).
+// Time: O(n log log n).
+static std::vector<uint8_t> odd_sieve(uint32_t n)
+{
+    std::vector<uint8_t> composite(n / 2 + 1, 0);
+    for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= n; i++)
+        if (!composite[i])
+            for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= n / 2; j += 2 * i + 1)
+                composite[j] = 1;
+    return composite;
+}
+
+// The factors of C(n, k), 0 < k <= n / 2: p^e for every prime p <= n with its exponent
+// e > 0. A prime above n - k has e = 1 (it divides one term and not k! or (n - k)!, as
+// p > n - k >= k); one in (n / 2, n - k] has e = 0 (one multiple below n, and that is
+// below n - k as well); the others take Legendre's formula.
+// Time: O(n log log n).
+static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
+{
+    const std::vector<uint8_t> composite = odd_sieve(n);
+    std::vector<uint32_t> factors;
+    if (const uint32_t e = prime_exponent(n, k, 2); e > 0)
+        factors.push_back(prime_power(2, e));
+    for (uint32_t i = 1; i <= n / 2; i++) {
+        if (composite[i])
+            continue;
+        const uint32_t p = 2 * i + 1;
+        if (p > n)
+            break;
+        if (p > n - k)
+            factors.push_back(p);
+        else if (p <= n / 2)
+            if (const uint32_t e = prime_exponent(n, k, p); e > 0)
+                factors.push_back(prime_power(p, e));
+    }
+    return factors;
+}
+
 // The factors of C(n, k), 0 < k <= n / 2, all below 2^31: for every prime p <= k its power
 // p^e (at most n); and for every term of n - k + 1, ..., n what is left of it once the
 // primes up to k are divided out, the primes above k that the denominator k! cannot
 // cancel.
 // Time: O(k log log k) for the sieve and the divisions.
-static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
+static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
 {
-    const uint32_t top = static_cast<uint32_t>(n), kk = static_cast<uint32_t>(k);
-    const uint32_t low = top - kk + 1; // first term
-    std::vector<uint32_t> term(kk);
-    for (uint32_t i = 0; i < kk; i++)
+    const uint32_t low = n - k + 1; // first term
+    std::vector<uint32_t> term(k);
+    for (uint32_t i = 0; i < k; i++)
         term[i] = low + i;
 
     std::vector<uint32_t> factors;
-    std::vector<uint8_t> composite(kk + 1, 0);
-    for (uint32_t p = 2; p <= kk; p++) {
+    std::vector<uint8_t> composite(k + 1, 0);
+    for (uint32_t p = 2; p <= k; p++) {
         if (composite[p])
             continue;
-        for (uint64_t q = static_cast<uint64_t>(p) * p; q <= kk; q += p)
+        for (uint64_t q = static_cast<uint64_t>(p) * p; q <= k; q += p)
             composite[q] = 1;
-        divide_out(term, low, top, p);
-        uint32_t power = 1;
-        for (uint32_t e = prime_exponent(top, kk, p); e > 0; e--)
-            power *= p;
-        if (power > 1)
-            factors.push_back(power);
+        divide_out(term, low, n, p);
+        if (const uint32_t e = prime_exponent(n, k, p); e > 0)
+            factors.push_back(prime_power(p, e));
     }
     for (uint32_t rest : term)
         if (rest > 1)
             factors.push_back(rest);
     return factors;
+}
+
+// The factors of C(n, k), 0 < k <= n / 2, each below 2^31, by the cheaper method.
+static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
+{
+    const uint32_t top = static_cast<uint32_t>(n), kk = static_cast<uint32_t>(k);
+    if (top / sieve_ratio <= kk)
+        return factors_by_sieve(top, kk);
+    return factors_by_terms(top, kk);
 }
 
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
