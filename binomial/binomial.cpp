@@ -235,14 +235,13 @@ static void trim(Big &x)
         x.pop_back();
 }
 
-// Carries cell[from, to) into limbs below 10^9, in place, and the carry on into the
-// cells above until it is spent. A cell below 1.71 * 10^19 plus a carry below 1.9 * 10^10
-// still fits 64 bits. The cells hold a number below 10^(9 size), so nothing is carried
-// out of the top.
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
+// carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
+// the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
 static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
-    for (size_t i = from; i < cell.size() && (i < to || carry != 0); i++) {
+    for (size_t i = from; i < to; i++) {
         const uint64_t v = cell[i] + carry;
         cell[i] = v % limb_base;
         carry = v / limb_base;
