@@ -8,8 +8,9 @@
 //  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
-//    tree of decimal big integers (Karatsuba multiplication), up to MAX_DIGITS digits. The
-//    length is estimated with log-gamma before any work, and a longer count is refused.
+//    tree of decimal big integers (schoolbook products, and number-theoretic transforms
+//    for long ones), up to MAX_DIGITS digits. The length is estimated with log-gamma
+//    before any work, and a longer count is refused.
 //
 // Input is any white-space separated sequence of decimal integers in the 32-bit range. The
 // end of the input before a pair counts as 0 0; the end of the input inside a pair, a bad
@@ -208,9 +209,11 @@ constexpr size_t limb_digits = 9;
 constexpr size_t school_rows = 17;
 
 // Operands of at least this many limbs (the shorter one) are multiplied by transforms,
-// shorter ones by the schoolbook method: the two cost the same near 40 limbs when
-// products of equal halves are timed side by side on this machine (x86-64, g++ -O3).
-constexpr size_t ntt_min_limbs = 384;
+// shorter ones by the schoolbook method. Timed side by side on products of two equal
+// halves (x86-64, g++ -O3, the fastest of 300 runs each): 54 against 60 us at 384 limbs,
+// 62 against 59 at 416; the transform length doubles past 256 limbs, which keeps the
+// schoolbook ahead up to here.
+constexpr size_t ntt_min_limbs = 400;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 16 to 64 time alike, the products above the leaves balance either way.

@@ -92,7 +92,9 @@ int main(int argc, char **argv)
     }
 
     std::vector<std::pair<size_t, size_t>> shapes;
-    for (size_t s : {1u, 2u, 16u, 17u, 18u, 35u, 39u, 40u, 255u, 256u, 257u, 1000u})
+    for (size_t s : {size_t{1}, size_t{2}, school_rows - 1, school_rows, school_rows + 1,
+                     2 * school_rows + 1, ntt_min_limbs - 1, ntt_min_limbs, ntt_min_limbs + 1,
+                     size_t{1000}})
         shapes.emplace_back(s, s);
     for (size_t n = 1024; n / 2 <= largest; n *= 2) // a + b - 1 just below, at, above n
         for (size_t d : {0u, 1u, 2u})
