@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -847,6 +848,21 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 
 // The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
 // out[0, n), values in [0, 2p). work holds n entries.
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
+// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
+// quotient is below 4 p^2 / 2^32 + p < 2p.
+template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
+    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
+    const uint64_t t = static_cast<uint64_t>(x) * y;
+    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
+    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+}
+
+// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
+// out[0, n), values in [0, 2p). work holds n entries.
 template <int P> static void residue_product(const Big &a, const Big &b, size_t n, uint32_t *out,
                                              uint32_t *work)
 {
@@ -859,9 +875,11 @@ template <int P> static void residue_product(const Big &a, const Big &b, size_t 
         work[i] = b[i] % p;
     forward_ntt<P>(out, n);
     forward_ntt<P>(work, n);
-    const uint64_t scale = power_mod(n, p - 2, p); // 1/n
-    for (size_t i = 0; i < n; i++) // below 16 p^2 < 2^64
-        out[i] = static_cast<uint32_t>(static_cast<uint64_t>(out[i]) * work[i] % p * scale % p);
+    // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
+    // inverse transform's factor n
+    const Root scale = make_root(power_mod(n, p - 2, p) * ((1ULL << 32) % p) % p, p);
+    for (size_t i = 0; i < n; i++)
+        out[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(out[i]), reduce_2p<P>(work[i])), scale, p);
     inverse_ntt<P>(out, n);
 }
 
@@ -900,11 +918,13 @@ static Big multiply_ntt(const Big &a, const Big &b)
 {
     const size_t length = a.size() + b.size() - 1;
     const size_t n = std::bit_ceil(length);
-    std::vector<uint32_t> residues(3 * n), work(n);
-    residue_product<0>(a, b, n, residues.data(), work.data());
-    residue_product<1>(a, b, n, residues.data() + n, work.data());
-    residue_product<2>(a, b, n, residues.data() + 2 * n, work.data());
-    return join_residues(residues.data(), residues.data() + n, residues.data() + 2 * n, length);
+    // every entry is written before it is read: no zeroing
+    const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
+    const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
+    residue_product<0>(a, b, n, residues.get(), work.get());
+    residue_product<1>(a, b, n, residues.get() + n, work.get());
+    residue_product<2>(a, b, n, residues.get() + 2 * n, work.get());
+    return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
 static Big multiply(const Big &a, const Big &b)
