@@ -612,7 +612,8 @@ constexpr size_t school_rows = 17;
 constexpr size_t ntt_min_limbs = 400;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
-// this many limbs; 16 to 64 time alike, the products above the leaves balance either way.
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way.
 constexpr size_t leaf_limbs = 32;
 
 // x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
@@ -707,9 +708,9 @@ static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
     return x * r.w - q * p;
 }
 
-// The roots of the transforms, kept for the run: forward[j] = w^bitrev(j) where w is a
-// primitive root of unity of order 2m for the largest power of two m > j, and bitrev(j)
-// reverses j's bits within log2(m) bits; inverse[j] is its inverse. The stage of a
+// The roots of the transforms, kept for the run: forward[j] = w^r for any power of two
+// m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m) bits
+// reversed (the same value for every such m); inverse[j] is its inverse. The stage of a
 // transform with b blocks uses the entries below b whatever the transform's length, so one
 // table serves every length and grows by doubling: entry m + i = entry i times a
 // primitive root of order 4m.
@@ -744,9 +745,10 @@ template <int P> static uint32_t reduce_2p(uint32_t x)
     return x >= p2 ? x - p2 : x;
 }
 
-// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block
-// modulo x^2q - w1^2 is split modulo x^q - w1 and x^q + w1, (x, y) -> (x + w1 y, x - w1 y),
-// and these modulo x^(q/2) -+ w2 and x^(q/2) -+ w3. Values in [0, 4p) in and out.
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
+// 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
+// (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
+// and out.
 template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
 {
     constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
@@ -962,7 +964,7 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
 // into halves but after the longest run of leaves that stays within the largest power
 // of two below the total: that part's own products then fill their transforms, and only
 // the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
-// and 10^6 digits: a fifth less time in the products.
+// and 10^6 digits: 11% and 7% fewer instructions for the whole run.
 static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
