@@ -340,7 +340,7 @@ static void keep(Token &token, int c)
     for (int c = ended ? -1 : next_byte(); token.length <= shown_bytes && c >= 0 && !is_space(c);
          c = next_byte()) {
         keep(token, c);
-        if (!is_digit(c))
+        if (!is_digit(c) && token.length <= shown_bytes)
             out_of_range = false;
     }
     char shown[shown_bytes * 4 + 4];

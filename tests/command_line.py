@@ -141,6 +141,12 @@ def main():
     expect("an endless run of 9s", nines, 1,
            err_has=f"line 1: '{'9' * 40}...' is out of range".encode())
 
+    # Out of range, unless a byte that is no digit follows within the 40 bytes shown.
+    for digits, verdict in ((39, "is not a decimal integer"), (40, "is out of range")):
+        r = run([], stdin=b"1" * digits + b"x\n")
+        expect(f"{digits} digits then x", r, 1, err_has=f"line 1: '{'1' * min(digits, 40)}"
+               f"{'x' if digits < 40 else '...'}' {verdict}".encode())
+
     shutil.rmtree(work, ignore_errors=True)
     for text in failures:
         print(f"FAIL {program} {text}")
