@@ -292,7 +292,9 @@ static bool refill()
                 fail("read error: %s", std::strerror(errno));
             fail("%s: %s", input_name, std::strerror(errno));
         }
-        if (input_fd != STDIN_FILENO)
+        // Closed by name, not by descriptor: with standard input closed a FILE is opened
+        // as descriptor 0, and a later "-" must then find standard input closed.
+        if (input_name != nullptr)
             close(input_fd);
         input_fd = -1;
     }

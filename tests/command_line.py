@@ -119,6 +119,13 @@ def main():
     expect("FILE without read permission", run([secret], user=user), 1, out=b"",
            err=f"{program}: {secret}: Permission denied\n".encode())
 
+    # Standard input closed: "-" cannot be read, also after a FILE that was given its
+    # descriptor 0 (and must not be read again in its place).
+    closed = subprocess.run(["sh", "-c", 'exec "$0" "$1" - <&-', binary, path("blank", b"\n")],
+                            capture_output=True, timeout=TIMEOUT)
+    expect("- with standard input closed, after a FILE", closed, 1,
+           err=f"{program}: read error: Bad file descriptor\n".encode())
+
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")
     expect("bad token in a FILE", run([bad]), 1,
