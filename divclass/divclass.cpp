@@ -95,19 +95,44 @@ static bool write_all(int fd, const char *bytes, size_t n)
 
 // Writes "PROGRAM: <message>" on standard error after the answers written so far (their
 // own write failure is left unsaid: a failure seen earlier has ended the run already), and
-// ends the run with exit status 1.
-[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+// ends the run with exit status 1. With a FILE name, "PROGRAM: FILE: <message>": bytes of
+// the name below 0x20, 0x7F and the backslash are shown as \xHH, so that the message is
+// one line whatever the name.
+[[noreturn]] static void fail_with(const char *name, const char *format, va_list args)
 {
     write_all(STDOUT_FILENO, output_buffer, output_used);
     output_used = 0;
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
-    va_list args;
-    va_start(args, format);
+    if (name != nullptr) {
+        for (; *name != '\0'; name++) {
+            const unsigned char c = static_cast<unsigned char>(*name);
+            if (c < 0x20 || c == 0x7f || c == '\\')
+                std::fprintf(stderr, "\\x%02X", c);
+            else
+                std::fputc(c, stderr);
+        }
+        std::fputs(": ", stderr);
+    }
     std::vfprintf(stderr, format, args);
-    va_end(args);
     std::fputc('\n', stderr);
     std::exit(1);
+}
+
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(nullptr, format, args);
+}
+
+// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(name, format, args);
 }
 
 // Writes out the buffered output. Answers that cannot be written end the run: silently
@@ -266,7 +291,7 @@ static bool open_next_operand()
         input_fd = open(name, O_RDONLY);
     while (input_fd < 0 && errno == EINTR);
     if (input_fd < 0)
-        fail("%s: %s", name, std::strerror(errno));
+        fail_in(name, "%s", std::strerror(errno));
     return true;
 }
 
@@ -289,7 +314,7 @@ static bool refill()
                 continue;
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
-            fail("%s: %s", input_name, std::strerror(errno));
+            fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
@@ -359,12 +384,10 @@ static void keep(Token &token, int c)
             out += std::snprintf(out, 5, "\\x%02X", c);
     }
     std::strcpy(out, token.length > shown_bytes ? "..." : "");
-    const char *name = token.name != nullptr ? token.name : "";
-    const char *colon = token.name != nullptr ? ": " : "";
     if (!out_of_range)
-        fail("%s%sline %" PRId64 ": '%s' is not a decimal integer", name, colon, token.line, shown);
-    fail("%s%sline %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")", name, colon,
-         token.line, shown, lo, hi);
+        fail_in(token.name, "line %" PRId64 ": '%s' is not a decimal integer", token.line, shown);
+    fail_in(token.name, "line %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")",
+            token.line, shown, lo, hi);
 }
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and

@@ -126,6 +126,14 @@ def main():
     expect("- with standard input closed, after a FILE", closed, 1,
            err=f"{program}: read error: Bad file descriptor\n".encode())
 
+    # A FILE name with a line break or other control bytes keeps the message on one line.
+    odd = path("odd\nname\t\\")
+    expect("missing FILE whose name has a line break", run([odd]), 1, out=b"",
+           err=f"{program}: {work}/odd\\x0Aname\\x09\\x5C: No such file or directory\n".encode())
+    path("bad\nname", b"abc\n")
+    expect("bad token in a FILE whose name has a line break", run(["bad\nname"], cwd=work), 1,
+           err=f"{program}: bad\\x0Aname: line 1: 'abc' is not a decimal integer\n".encode())
+
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")
     expect("bad token in a FILE", run([bad]), 1,
