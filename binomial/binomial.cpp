@@ -83,6 +83,7 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static int64_t last_token_line = 1; // line of the last number read
+static const char *last_token_name = nullptr; // and its FILE; nullptr for standard input
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -437,6 +438,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
     if (!any_digit)
         bad_token(token, false, true, lo, hi);
     last_token_line = token.line;
+    last_token_name = token.name;
     if (c == '\n')
         input_line++;
     number.negative = negative && magnitude != 0;
@@ -484,6 +486,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
     last_token_line = input_line;
+    last_token_name = input_name;
     if (*q == '\n')
         input_line++;
     input_next = q + 1;
@@ -555,6 +558,7 @@ static void start(int argc, char **argv)
 // ==== edge: end ====
 
 static int64_t token_line = 1; // line of the last token of the pair being answered
+static const char *token_name = nullptr; // and its FILE (nullptr: standard input)
 
 // Reads the next pair. Returns false at the pair 0 0 or at the end of the input before a
 // pair; the end of the input after n ends the run.
@@ -565,6 +569,7 @@ static bool read_pair(int32_t &n, int32_t &m)
     if (!read_int(m))
         fail("input ends inside a pair: n = %d read, m missing", n);
     token_line = last_token_line;
+    token_name = last_token_name;
     return n != 0 || m != 0;
 }
 
@@ -799,14 +804,14 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
 {
     const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
     if (estimate > MAX_DIGITS + 0.5)
-        fail("line %lld: %d things taken %d at a time is a count of about %.0f digits, more than "
+        fail_in(token_name, "line %lld: %d things taken %d at a time is a count of about %.0f digits, more than "
              "the %d written exactly",
              static_cast<long long>(token_line), n, m, std::floor(estimate) + 1, MAX_DIGITS);
     const std::vector<uint32_t> factors = count_factors(n, k);
     const Big count = product(factors, 0, factors.size());
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(MAX_DIGITS))
-        fail("line %lld: %d things taken %d at a time is a count of %zu digits, more than "
+        fail_in(token_name, "line %lld: %d things taken %d at a time is a count of %zu digits, more than "
              "the %d written exactly",
              static_cast<long long>(token_line), n, m, digits, MAX_DIGITS);
     big_text(count, text);

@@ -67,6 +67,7 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static int64_t last_token_line = 1; // line of the last number read
+static const char *last_token_name = nullptr; // and its FILE; nullptr for standard input
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -421,6 +422,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
     if (!any_digit)
         bad_token(token, false, true, lo, hi);
     last_token_line = token.line;
+    last_token_name = token.name;
     if (c == '\n')
         input_line++;
     number.negative = negative && magnitude != 0;
@@ -468,6 +470,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
     last_token_line = input_line;
+    last_token_name = input_name;
     if (*q == '\n')
         input_line++;
     input_next = q + 1;
