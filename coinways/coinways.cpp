@@ -356,7 +356,7 @@ static void keep(Token &token, int c)
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and
 // for every bad one.
-static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
+[[gnu::noinline]] static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 {
     int c = next_byte();
     while (is_space(c)) {
@@ -407,7 +407,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise.
-[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+[[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
@@ -450,7 +450,8 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
+                                            int32_t hi = INT32_MAX)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -562,21 +563,25 @@ constexpr Tables gen()
 constexpr Tables tables = gen();
 
 // The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
-// the sum of difference k times C(q, k). With q below 2^26, C(q, 4) stays below 2^101 and
-// each difference below 2^11, so every term and partial sum stays below 2^113.
+// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
+// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
+// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
+// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
+// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
+// 2^113.
 static u128 ways(int32_t amount)
 {
     if (amount < 0)
         return 0;
     if (amount < table_size)
         return static_cast<u128>(tables.cng[amount]);
-    const i128 q = amount / 50;
-    const int32_t r = amount % 50;
-    i128 total = 0, binom = 1; // binom = C(q, k)
-    for (int32_t k = 0; k < 5; k++) {
-        total += tables.newton[r][k] * binom;
-        binom = binom * (q - k) / (k + 1); // exact: C(q, k) (q - k) = C(q, k+1) (k + 1)
-    }
+    const uint64_t q = static_cast<uint64_t>(amount / 50);
+    const i128 *d = tables.newton[amount % 50];
+    const uint64_t c2 = q * (q - 1) / 2;
+    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
+    const u128 c4 = c3 * (q - 3) >> 2;
+    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
+                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
     return static_cast<u128>(total);
 }
 

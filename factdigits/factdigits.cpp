@@ -370,7 +370,7 @@ static void keep(Token &token, int c)
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and
 // for every bad one.
-static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
+[[gnu::noinline]] static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 {
     int c = next_byte();
     while (is_space(c)) {
@@ -421,7 +421,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise.
-[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+[[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
@@ -464,7 +464,8 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
+                                            int32_t hi = INT32_MAX)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))

@@ -8,9 +8,9 @@ and runs the program on it: with standard output on /dev/full (every write fails
 standard output closed, and into a file that may grow to one byte less than the output
 (the last write is cut short, for divclass inside its closing line). Each must end with
 exit status 1 and one line on standard error starting with the program's name; the cut
-file with "write error: File too large". Then, on /dev/full, a run whose answers fill the
-output buffer many times over before a bad token: the write error comes first and is the
-one reported, not the token.
+file with "write error: File too large". Then runs whose answers fill the output buffer
+before a bad token, on /dev/full and into a file that holds one byte less than 1, 2, ...
+blocks: the write error comes first and is the one reported, not the token.
 """
 import os
 import resource
@@ -24,6 +24,8 @@ from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
+SHIFTS = 12    # output blocks cut short in turn, one a run
+BLOCK = 65536  # the programs' output buffer
 
 
 def limited_file(size):
@@ -68,16 +70,34 @@ def main():
               f" {len(expected)} bytes written")
 
     line = first_case(program)[0]
+    want = f"{program}: write error: No space left on device\n".encode()
     run = subprocess.run(["sh", "-c", 'exec "$0" >/dev/full', binary],
                          input=line * MANY + b"x\n", stderr=subprocess.PIPE,
                          timeout=TIMEOUTS["run"])
-    want = f"{program}: write error: No space left on device\n".encode()
     if run.returncode == 1 and run.stderr == want:
         passed += 1
     else:
         failed += 1
         print(f"FAIL {program}: {MANY} cases then a bad token on /dev/full: exit"
               f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
+
+    # The k-th block is the first that cannot be written whole, and the bad token follows
+    # the case that fills it: for each k another piece of an answer ends that block.
+    per_case = len(subprocess.run([binary], input=line * 4, capture_output=True,
+                                  timeout=TIMEOUTS["run"]).stdout) // 4
+    want = f"{program}: write error: File too large\n".encode()
+    for k in range(1, SHIFTS + 1):
+        cases = BLOCK * k // max(1, per_case) + 2
+        with tempfile.TemporaryFile() as out:
+            run = subprocess.run([binary], input=line * cases + b"x\n", stdout=out,
+                                 stderr=subprocess.PIPE, timeout=TIMEOUTS["run"],
+                                 preexec_fn=limited_file(BLOCK * k - 1))
+        if run.returncode == 1 and run.stderr == want:
+            passed += 1
+        else:
+            failed += 1
+            print(f"FAIL {program}: block {k} cut short, then a bad token: exit"
+                  f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
 
