@@ -93,19 +93,27 @@ static bool write_all(int fd, const char *bytes, size_t n)
     return true;
 }
 
-// Writes "PROGRAM: <message>" on standard error after the answers written so far (their
-// own write failure is left unsaid: a failure seen earlier has ended the run already), and
-// ends the run with exit status 1.
+// Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
+// run with exit status 1. When those answers cannot be written, that is the message
+// instead ("write error: REASON"): what was lost comes first. A reader that went away
+// (EPIPE) needs no word, so the message stays then.
 [[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
 {
-    write_all(STDOUT_FILENO, output_buffer, output_used);
+    const size_t pending = output_used;
     output_used = 0;
+    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending) && errno != EPIPE;
+    const int write_errno = errno;
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
+    if (lost) {
+        std::fputs("write error: ", stderr);
+        std::fputs(std::strerror(write_errno), stderr);
+    } else {
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
+    }
     std::fputc('\n', stderr);
     std::exit(1);
 }

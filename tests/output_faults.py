@@ -10,7 +10,8 @@ standard output closed, and into a file that may grow to one byte less than the 
 exit status 1 and one line on standard error starting with the program's name; the cut
 file with "write error: File too large". Then runs whose answers fill the output buffer
 before a bad token, on /dev/full and into a file that holds one byte less than 1, 2, ...
-blocks: the write error comes first and is the one reported, not the token.
+blocks: the write error comes first and is the one reported, not the token. Last, endless
+input and a reader that goes away, with SIGPIPE ignored: the run ends at once, silently.
 """
 import os
 import resource
@@ -82,12 +83,18 @@ def main():
               f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
 
     # The k-th block is the first that cannot be written whole, and the bad token follows
-    # the case that fills it: for each k another piece of an answer ends that block.
-    per_case = len(subprocess.run([binary], input=line * 4, capture_output=True,
-                                  timeout=TIMEOUTS["run"]).stdout) // 4
+    # within the next block: for each k another piece of an answer ends that block.
+    def output_length(cases):
+        return len(subprocess.run([binary], input=line * cases, capture_output=True,
+                                  timeout=TIMEOUTS["run"]).stdout)
+
+    def cases_for(length):  # a number of cases whose output is about `length` bytes
+        cases = max(1, length * 1000 // max(1, output_length(1000)))
+        return max(1, cases * length // max(1, output_length(cases)))
+
     want = f"{program}: write error: File too large\n".encode()
     for k in range(1, SHIFTS + 1):
-        cases = BLOCK * k // max(1, per_case) + 2
+        cases = cases_for(BLOCK * k + BLOCK // 2)
         with tempfile.TemporaryFile() as out:
             run = subprocess.run([binary], input=line * cases + b"x\n", stdout=out,
                                  stderr=subprocess.PIPE, timeout=TIMEOUTS["run"],
@@ -98,6 +105,31 @@ def main():
             failed += 1
             print(f"FAIL {program}: block {k} cut short, then a bad token: exit"
                   f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
+
+    # A reader that goes away while the input is endless: with SIGPIPE ignored the next
+    # write fails with EPIPE, which ends the run at once, silently, with status 1.
+    feeder = subprocess.Popen(["yes", line.rstrip(b"\n").decode()], stdout=subprocess.PIPE)
+    run = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, restore_signals=False)
+    feeder.stdout.close()
+    run.stdout.read(20)
+    run.stdout.close()
+    run.stdout = None
+    try:
+        err = run.communicate(timeout=TIMEOUTS["run"])[1]
+        status = run.returncode
+    except subprocess.TimeoutExpired:
+        run.kill()
+        run.communicate()
+        status, err = run.returncode, b"(did not end)"
+    feeder.kill()
+    feeder.wait()
+    if status == 1 and err == b"":
+        passed += 1
+    else:
+        failed += 1
+        print(f"FAIL {program}: endless input, reader gone: exit {status}, standard error"
+              f" {err!r}, expected exit 1 and nothing")
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
 
