@@ -194,37 +194,53 @@ static inline void put_digits(uint64_t v, char *end)
     }
 }
 
-// "%" PRIu64, "%" PRId64 and the 128-bit equivalent.
-[[maybe_unused]] static inline void out_u64(uint64_t v)
+// Writing at a place in the buffer that out_room made room for: each returns the end of
+// what it wrote, and out_done then takes the buffer's end there.
+static inline char *put_text(char *at, const char *text)
+{
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
+static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
 {
     const size_t n = digit_count(v);
-    put_digits(v, out_room(n) + n);
-    output_used += n;
+    put_digits(v, at + n);
+    return at + n;
 }
+
+static inline char *put_i64(char *at, int64_t v) // "%" PRId64
+{
+    if (v >= 0)
+        return put_u64(at, static_cast<uint64_t>(v));
+    *at = '-';
+    return put_u64(at + 1, uint64_t{0} - static_cast<uint64_t>(v));
+}
+
+static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
+
+// The longest text of put_u64 and put_i64.
+constexpr size_t max_decimal = 20;
+
+[[maybe_unused]] static inline void out_u64(uint64_t v) { out_done(put_u64(out_room(max_decimal), v)); }
 
 [[maybe_unused]] static inline void out_i64(int64_t v)
 {
-    if (v >= 0)
-        return out_u64(static_cast<uint64_t>(v));
-    const uint64_t magnitude = uint64_t{0} - static_cast<uint64_t>(v);
-    const size_t n = digit_count(magnitude) + 1;
-    char *at = out_room(n);
-    *at = '-';
-    put_digits(magnitude, at + n);
-    output_used += n;
+    out_done(put_i64(out_room(max_decimal), v));
 }
 
+// The 128-bit value in pieces of 19 digits, so that only the split divides 128 bits.
 [[maybe_unused]] static void out_u128(u128 v)
 {
     if (v <= UINT64_MAX)
         return out_u64(static_cast<uint64_t>(v));
-    char text[39];
-    char *begin = text + sizeof text;
-    do {
-        *--begin = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+    constexpr uint64_t nineteen_digits = 10000000000000000000u;
+    out_u128(v / nineteen_digits);
+    char *at = out_room(19);
+    std::memset(at, '0', 19);
+    put_digits(static_cast<uint64_t>(v % nineteen_digits), at + 19);
+    output_used += 19;
 }
 
 // printf into the output, for text that is not on the path of the answers (--help).
@@ -554,23 +570,23 @@ static bool read_chain(std::vector<int32_t> &d, int32_t &n, int64_t cas)
     return true;
 }
 
-// Writes the parenthesisation of matrices i to j, split at split[i][j] (rows of `width`
-// cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a split. The
-// recursion is at most j - i + 1 calls deep.
-static void print(const uint32_t *split, size_t width, int32_t i, int32_t j)
+// Writes at `at` the parenthesisation of matrices i to j, split at split[i][j] (rows of
+// `width` cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a
+// split; returns the end of what it wrote. The recursion is at most j - i + 1 calls deep.
+static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int32_t j)
 {
     if (i == j) {
-        out_str("A");
-        out_i64(i);
-        return;
+        *at = 'A';
+        return put_i64(at + 1, i);
     }
     const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
                                                  static_cast<size_t>(j)]);
-    out_str("(");
-    print(split, width, i, k);
-    out_str(" x ");
-    print(split, width, k + 1, j);
-    out_str(")");
+    *at = '(';
+    at = print(at + 1, split, width, i, k);
+    at = put_text(at, " x ");
+    at = print(at, split, width, k + 1, j);
+    *at = ')';
+    return at + 1;
 }
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
@@ -613,14 +629,21 @@ static const uint32_t *matco(const int32_t *d, int32_t n)
     return split.data();
 }
 
+// The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
+// at most 5 bytes, n - 1 pairs of parentheses and separators (5 bytes), and "\n".
+static size_t max_line(int32_t n) { return 5 + max_decimal + 2 + 10 * static_cast<size_t>(n) + 1; }
+static_assert(5 + max_decimal + 2 + 10 * max_chain + 1 <= output_block, "a line fits the buffer");
+
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
 static void write_case(int64_t cas, const uint32_t *split, int32_t n)
 {
-    out_str("Case ");
-    out_i64(cas);
-    out_str(": ");
-    print(split, static_cast<size_t>(n) + 1, 1, n);
-    out_str("\n");
+    char *at = out_room(max_line(n));
+    at = put_text(at, "Case ");
+    at = put_i64(at, cas);
+    at = put_text(at, ": ");
+    at = print(at, split, static_cast<size_t>(n) + 1, 1, n);
+    *at = '\n';
+    out_done(at + 1);
 }
 
 static void write_about()

@@ -188,37 +188,53 @@ static inline void put_digits(uint64_t v, char *end)
     }
 }
 
-// "%" PRIu64, "%" PRId64 and the 128-bit equivalent.
-[[maybe_unused]] static inline void out_u64(uint64_t v)
+// Writing at a place in the buffer that out_room made room for: each returns the end of
+// what it wrote, and out_done then takes the buffer's end there.
+static inline char *put_text(char *at, const char *text)
+{
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
+static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
 {
     const size_t n = digit_count(v);
-    put_digits(v, out_room(n) + n);
-    output_used += n;
+    put_digits(v, at + n);
+    return at + n;
 }
+
+static inline char *put_i64(char *at, int64_t v) // "%" PRId64
+{
+    if (v >= 0)
+        return put_u64(at, static_cast<uint64_t>(v));
+    *at = '-';
+    return put_u64(at + 1, uint64_t{0} - static_cast<uint64_t>(v));
+}
+
+static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
+
+// The longest text of put_u64 and put_i64.
+constexpr size_t max_decimal = 20;
+
+[[maybe_unused]] static inline void out_u64(uint64_t v) { out_done(put_u64(out_room(max_decimal), v)); }
 
 [[maybe_unused]] static inline void out_i64(int64_t v)
 {
-    if (v >= 0)
-        return out_u64(static_cast<uint64_t>(v));
-    const uint64_t magnitude = uint64_t{0} - static_cast<uint64_t>(v);
-    const size_t n = digit_count(magnitude) + 1;
-    char *at = out_room(n);
-    *at = '-';
-    put_digits(magnitude, at + n);
-    output_used += n;
+    out_done(put_i64(out_room(max_decimal), v));
 }
 
+// The 128-bit value in pieces of 19 digits, so that only the split divides 128 bits.
 [[maybe_unused]] static void out_u128(u128 v)
 {
     if (v <= UINT64_MAX)
         return out_u64(static_cast<uint64_t>(v));
-    char text[39];
-    char *begin = text + sizeof text;
-    do {
-        *--begin = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+    constexpr uint64_t nineteen_digits = 10000000000000000000u;
+    out_u128(v / nineteen_digits);
+    char *at = out_room(19);
+    std::memset(at, '0', 19);
+    put_digits(static_cast<uint64_t>(v % nineteen_digits), at + 19);
+    output_used += 19;
 }
 
 // printf into the output, for text that is not on the path of the answers (--help).
@@ -596,18 +612,19 @@ static void write_about()
 // "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
 static void write_counts(int32_t n, const Letters &letters)
 {
-    out_i64(n);
-    out_str(": ");
-    out_i64(letters.i);
-    out_str(" i, ");
-    out_i64(letters.v);
-    out_str(" v, ");
-    out_i64(letters.x);
-    out_str(" x, ");
-    out_i64(letters.l);
-    out_str(" l, ");
-    out_i64(letters.c);
-    out_str(" c\n");
+    char *at = out_room(6 * max_decimal + 21); // six numbers and 21 bytes of text
+    at = put_i64(at, n);
+    at = put_text(at, ": ");
+    at = put_i64(at, letters.i);
+    at = put_text(at, " i, ");
+    at = put_i64(at, letters.v);
+    at = put_text(at, " v, ");
+    at = put_i64(at, letters.x);
+    at = put_text(at, " x, ");
+    at = put_i64(at, letters.l);
+    at = put_text(at, " l, ");
+    at = put_i64(at, letters.c);
+    out_done(put_text(at, " c\n"));
 }
 
 int main(int argc, char **argv)

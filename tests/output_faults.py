@@ -10,7 +10,7 @@ standard output closed, and into a file that may grow to one byte less than the 
 exit status 1 and one line on standard error starting with the program's name; the cut
 file with "write error: File too large". Then runs whose answers fill the output buffer
 before a bad token, on /dev/full and into a file that holds one byte less than 1, 2, ...
-blocks: the write error comes first and is the one reported, not the token. Last, endless
+blocks (or than three answers): the write error comes first and is the one reported, not the token. Last, endless
 input and a reader that goes away, with SIGPIPE ignored: the run ends at once, silently.
 """
 import os
@@ -93,12 +93,17 @@ def main():
         return max(1, cases * length // max(1, output_length(cases)))
 
     want = f"{program}: write error: File too large\n".encode()
-    for k in range(1, SHIFTS + 1):
-        cases = cases_for(BLOCK * k + BLOCK // 2)
+    for k in range(0, SHIFTS + 1):
+        # k = 0: three answers, all still in the buffer when the bad token is read, and a
+        # file one byte too short for them.
+        cases = cases_for(BLOCK * k + BLOCK // 2) if k else 3
+        size = BLOCK * k - 1 if k else len(subprocess.run(
+            [binary], input=line * 3 + b"x\n", capture_output=True,
+            timeout=TIMEOUTS["run"]).stdout) - 1
         with tempfile.TemporaryFile() as out:
             run = subprocess.run([binary], input=line * cases + b"x\n", stdout=out,
                                  stderr=subprocess.PIPE, timeout=TIMEOUTS["run"],
-                                 preexec_fn=limited_file(BLOCK * k - 1))
+                                 preexec_fn=limited_file(size))
         if run.returncode == 1 and run.stderr == want:
             passed += 1
         else:
