@@ -164,19 +164,27 @@ constexpr char digit_pairs[] = "000102030405060708091011121314151617181920212223
 // log10(2) to within 1e-4, exact for widths up to 64) is the count or one more.
 static inline size_t digit_count(uint64_t v)
 {
-    constexpr uint64_t power_of_ten[20] = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                           100000000, 1000000000, 10000000000, 100000000000,
-                                           1000000000000, 10000000000000, 100000000000000,
-                                           1000000000000000, 10000000000000000,
-                                           100000000000000000, 1000000000000000000,
-                                           10000000000000000000u};
+    static constexpr uint64_t power_of_ten[20] = {
+        0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
+        100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+        10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
     const size_t t = (static_cast<size_t>(std::bit_width(v | 1)) * 1233) >> 12;
     return t + 1 - (v < power_of_ten[t] ? 1 : 0);
 }
 
-// Writes the decimal digits of v backwards, two at a time, ending at end.
+// Writes the decimal digits of v backwards, four and then two at a time, ending at end:
+// one 64-bit division by a constant per four digits.
 static inline void put_digits(uint64_t v, char *end)
 {
+    while (v >= 10000) {
+        const uint64_t rest = v / 10000;
+        const uint32_t four = static_cast<uint32_t>(v - 10000 * rest);
+        const uint32_t high = four / 100;
+        end -= 4;
+        std::memcpy(end, digit_pairs + 2 * high, 2);
+        std::memcpy(end + 2, digit_pairs + 2 * (four - 100 * high), 2);
+        v = rest;
+    }
     while (v >= 100) {
         const uint64_t rest = v / 100;
         end -= 2;
