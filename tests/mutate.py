@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Mutation testing: do a program's tests catch the faults listed for it?
 
-usage: tests/mutate.py [--work DIR] [--sanitize] [--every] [--no-baseline] PROGRAM [NAME...]
+usage: tests/mutate.py [--work DIR] [--sanitize] [--shared] [--every] [--no-baseline]
+                       PROGRAM [NAME...]
 
 PROGRAM/tests/mutations.tsv lists faults, one a line, fields separated by tabs:
 
@@ -16,7 +17,9 @@ recompiles only what the fault touches), and the program's tests `ctest -R '^PRO
 run there with -j4; then the source is restored. First the unchanged copy must pass its
 tests (skip with --no-baseline). Prints per fault KILLED with the first failing test,
 SURVIVED, or NOT BUILT (the fault does not compile, so it proves nothing), and a summary.
-Without --every, ctest stops at the first failing test. With --sanitize the copy is built
+Without --every, ctest stops at the first failing test. --shared adds the tests of all
+programs at once (those whose name has no dot: terminal, manpages, readme-examples, the
+edge block's), for faults in what the programs share. With --sanitize the copy is built
 with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a second time
 (in DIR/build-sanitize), for faults that only read or write out of bounds. Exit status 0
 when every fault listed was killed.
@@ -117,9 +120,10 @@ def build(src, out, sanitize):
     return None
 
 
-def run_tests(out, program, every):
+def run_tests(out, program, every, shared):
     """(number of tests run, names of the failing tests)."""
-    command = ["ctest", "--test-dir", out, "-R", f"^{re.escape(program)}\\.", "-j", JOBS,
+    pattern = f"^{re.escape(program)}\\." + ("|^[^.]*$" if shared else "")
+    command = ["ctest", "--test-dir", out, "-R", pattern, "-j", JOBS,
                "--timeout", str(TIMEOUTS["test"])]
     if not every:
         command.append("--stop-on-failure")
@@ -138,6 +142,7 @@ def main():
                                                         os.path.join(ROOT, "build-mutate")))
     parser.add_argument("--every", action="store_true", help="run all tests of each fault")
     parser.add_argument("--sanitize", action="store_true", help="a sanitizer build")
+    parser.add_argument("--shared", action="store_true", help="also the tests of all programs")
     parser.add_argument("--no-baseline", action="store_true")
     parser.add_argument("program")
     parser.add_argument("names", nargs="*")
@@ -164,7 +169,7 @@ def main():
         failure = build(src, out, opts.sanitize)
         if failure:
             raise SystemExit(f"the unchanged copy does not build:\n{failure}")
-        ran, failing = run_tests(out, program, True)
+        ran, failing = run_tests(out, program, True, opts.shared)
         if failing or not ran:
             raise SystemExit(f"the unchanged copy fails its tests ({', '.join(failing)}):"
                              " nothing to measure")
@@ -180,7 +185,7 @@ def main():
                 not_built.append(name)
                 print(f"NOT BUILT {name}\n    " + failure.replace("\n", "\n    "), flush=True)
                 continue
-            _, failing = run_tests(out, program, opts.every)
+            _, failing = run_tests(out, program, opts.every, opts.shared)
             if failing:
                 killed.append(name)
                 more = f" and {len(failing) - 1} more" if len(failing) > 1 else ""
