@@ -18,6 +18,7 @@
 // short, a token that is not a decimal integer, a modulus of 0, or a failed read or write
 // ends the run with a one-line message on standard error and exit status 1, after the
 // answers of the complete cases before it.
+#include <bit>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 
 __extension__ typedef unsigned __int128 u128;
 
@@ -143,52 +145,156 @@ static bool read_group(int32_t slot[4])
     return true;
 }
 
-// Primes below 46341 > sqrt(2^31): enough to factor every modulus and every p - 1.
-static uint32_t small_prime[4800];
-static int small_primes;
+// The odd primes below 46341 > sqrt(2^31), enough to factor every modulus and every
+// p - 1, each with its inverse modulo 2^32: an odd p divides n < 2^32 exactly when
+// n * p^-1 mod 2^32 is at most (2^32 - 1) / p, and that product is then n / p, so trial
+// division costs one multiplication per prime.
+struct OddPrime {
+    uint32_t p, inverse, limit;
+};
+constexpr uint32_t prime_table_end = 46341;
+static OddPrime odd_prime[4791];
+static int odd_primes;
 
 static void sieve()
 {
-    static bool composite[46341];
-    for (uint32_t i = 2; i < 46341; i++) {
+    static bool composite[prime_table_end];
+    for (uint32_t i = 3; i < prime_table_end; i += 2) {
         if (composite[i])
             continue;
-        small_prime[small_primes++] = i;
-        for (uint32_t j = i * i; j < 46341; j += i)
+        uint32_t inverse = i; // right to 3 bits for odd i; each step doubles them
+        for (int k = 0; k < 4; k++)
+            inverse *= 2 - i * inverse;
+        odd_prime[odd_primes++] = {i, inverse, UINT32_MAX / i};
+        for (uint32_t j = i * i; j < prime_table_end; j += 2 * i)
             composite[j] = true;
     }
 }
 
-// Splits n <= 2^31 into at most 10 distinct primes (their product passes 2^31 at 11).
-// Time: O(sqrt(n) / log n) divisions.
-static int factor(uint64_t n, uint64_t prime[10], int power[10])
+// The prime factorisation of 1 <= n <= 2^31: at most 10 distinct primes (their product
+// passes 2^31 at 11). Time: O(sqrt(p2) / log p2) multiplications for the second largest
+// prime factor p2, since the search stops once the next prime squared passes what is left.
+struct Factors {
+    int count;
+    uint32_t prime[10];
+    int power[10];
+};
+
+static Factors factor(uint32_t n)
 {
-    int count = 0;
-    for (int i = 0; i < small_primes && uint64_t{small_prime[i]} * small_prime[i] <= n; i++) {
-        uint64_t p = small_prime[i];
-        if (n % p)
+    Factors f{};
+    if (int twos = std::countr_zero(n)) {
+        f.prime[f.count] = 2;
+        f.power[f.count++] = twos;
+        n >>= twos;
+    }
+    for (int i = 0; i < odd_primes && odd_prime[i].p * odd_prime[i].p <= n; i++) {
+        const OddPrime &q = odd_prime[i];
+        if (n * q.inverse > q.limit)
             continue;
-        prime[count] = p;
-        power[count] = 0;
-        while (n % p == 0) {
-            n /= p;
-            power[count]++;
-        }
-        count++;
+        int e = 0;
+        for (; n * q.inverse <= q.limit; e++)
+            n *= q.inverse;
+        f.prime[f.count] = q.p;
+        f.power[f.count++] = e;
     }
     if (n > 1) {
-        prime[count] = n;
-        power[count++] = 1;
+        f.prime[f.count] = n;
+        f.power[f.count++] = 1;
     }
-    return count;
+    return f;
 }
 
-// x * y mod q for x, y < q <= 2^31: exact, the product stays below 2^62.
+// x * y mod q for x, y < q <= 2^31: exact, the product stays below 2^62; below 2^16 the
+// product fits 32 bits, and a 32-bit division is the cheaper one.
 static uint64_t mul_mod(uint64_t x, uint64_t y, uint64_t q)
 {
     if (q <= 65536)
         return static_cast<uint32_t>(x * y) % static_cast<uint32_t>(q);
     return x * y % q;
+}
+
+// x^n mod q, by repeated squaring. Time: O(log n).
+static uint64_t pow_mod(uint64_t x, uint64_t n, uint64_t q)
+{
+    uint64_t result = 1 % q;
+    for (; n; n >>= 1) {
+        if (n & 1)
+            result = mul_mod(result, x, q);
+        x = mul_mod(x, x, q);
+    }
+    return result;
+}
+
+// The order of x modulo a prime p, x not divisible by p: a divisor of p - 1. For each
+// prime power r^e of p - 1, x^((p-1) / r^e) has the r-part of the order as its order,
+// found by raising it to the r-th power until it is 1 (Cohen, Algorithm 1.4.3).
+// Time: one power of O(log p) squarings per prime factor of p - 1.
+static uint64_t order_mod_prime(uint64_t x, uint32_t p)
+{
+    const Factors f = factor(p - 1);
+    uint64_t order = p - 1;
+    for (int i = 0; i < f.count; i++) {
+        for (int k = 0; k < f.power[i]; k++)
+            order /= f.prime[i];
+        for (uint64_t g = pow_mod(x, order, p); g != 1; g = pow_mod(g, f.prime[i], p))
+            order *= f.prime[i];
+    }
+    return order;
+}
+
+// How often p divides d modulo p^e: e for d = 0.
+static int valuation(uint64_t d, uint32_t p, int e)
+{
+    int v = 0;
+    while (v < e && d % p == 0) {
+        d /= p;
+        v++;
+    }
+    return v;
+}
+
+// Period of y under r -> a r + c modulo q = p^e (a, c, y < q), in closed form.
+// - p | a: the map is constant after e steps: period 1.
+// - otherwise the map is a bijection, and f^n(y) - y = (1 + a + ... + a^(n-1)) d with
+//   d = f(y) - y = (a - 1) y + c; let k = e - v_p(d), the power of p that the sum must
+//   supply (none: y is a fixed point).
+// - a = 1 mod p: by lifting the exponent, v_p(1 + a + ... + a^(n-1)) = v_p(n) for odd p,
+//   and for p = 2 when a = 1 mod 4; for a = 3 mod 4 the sum is odd for odd n and has
+//   v_2(n) + v_2(a + 1) - 1 for even n. The period is the least such n, a power of p.
+// - otherwise a - 1 is a unit, the map has the fixed point y* with f^n(y) - y* =
+//   a^n (y - y*), and v_p(y - y*) = v_p(d): the period is the order of a modulo p^k,
+//   that is t p^max(0, k - s) for the order t of a modulo p and s = v_p(a^t - 1).
+static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint32_t p, int e,
+                                   uint64_t q)
+{
+    if (a % p == 0)
+        return 1;
+    const uint64_t d = (mul_mod((a + q - 1) % q, y, q) + c) % q;
+    const int k = e - valuation(d, p, e);
+    if (k == 0)
+        return 1;
+    if (a % p == 1) {
+        int bits = k; // log_p of the period
+        if (p == 2 && a % 4 == 3) {
+            const int lift = std::countr_zero(a + 1) - 1;
+            bits = k - lift > 1 ? k - lift : 1;
+        }
+        uint64_t period = 1;
+        for (int i = 0; i < bits; i++)
+            period *= p;
+        return period;
+    }
+    uint64_t order = order_mod_prime(a % p, p);
+    if (k > 1) {
+        uint64_t pk = 1;
+        for (int i = 0; i < k; i++)
+            pk *= p;
+        const int s = valuation((pow_mod(a % pk, order, pk) + pk - 1) % pk, p, k);
+        for (int i = s; i < k; i++)
+            order *= p;
+    }
+    return order;
 }
 
 // The affine map y -> mul*y + add modulo q.
@@ -219,59 +325,20 @@ static uint64_t apply(Affine f, uint64_t y, uint64_t q)
     return (mul_mod(f.mul, y, q) + f.add) % q;
 }
 
-static uint64_t gcd(uint64_t x, uint64_t y)
+// Eventual period of r under the affine map f modulo M: the sequence modulo M is the
+// tuple of the sequences modulo its prime powers, so its period is the least common
+// multiple of theirs. The result is at most M.
+static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
 {
-    while (y) {
-        uint64_t t = x % y;
-        x = y;
-        y = t;
-    }
-    return x;
-}
-
-// Period of y under f modulo q = p^e, p not dividing f.mul: f is then a bijection of the
-// p^e residues, an element of the affine group of order p^(2e-1) (p-1), so the period
-// divides that order; strip from it each prime factor that still leaves y in place.
-// Time: O(log q) compositions per prime factor of p^(2e-1) (p-1).
-static uint64_t orbit_period(Affine f, uint64_t y, uint64_t p, int e, uint64_t q)
-{
-    uint64_t prime[12];
-    int power[12];
-    int count = factor(p - 1, prime, power);
-    prime[count] = p;
-    power[count++] = 2 * e - 1;
-    uint64_t order = p - 1;
-    for (int k = 1; k < 2 * e; k++)
-        order *= p; // p^(2e-1) (p-1) < q^2 <= 2^62
-    for (int i = 0; i < count; i++)
-        for (int k = 0; k < power[i] && apply(power_of(f, order / prime[i], q), y, q) == y; k++)
-            order /= prime[i];
-    return order;
-}
-
-// Eventual period of r under the affine map f modulo M: r reaches its cycle within 31
-// steps (modulo p^e, a multiplier divisible by p makes the map constant after e steps;
-// otherwise it is a bijection), and the period modulo M is the least common multiple of
-// the periods modulo its prime powers (the sequence modulo M is the tuple of those).
-// Sets `on_cycle` to the residue 31 steps on, which lies on the cycle. The result is at
-// most M.
-static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus, uint64_t &on_cycle)
-{
-    r = apply(power_of(f, 31, modulus), r, modulus);
-    on_cycle = r;
-    uint64_t prime[10];
-    int power[10];
-    int count = factor(modulus, prime, power);
+    const Factors m = factor(static_cast<uint32_t>(modulus));
     uint64_t period = 1;
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < m.count; i++) {
         uint64_t q = 1;
-        for (int k = 0; k < power[i]; k++)
-            q *= prime[i];
-        Affine g = {f.mul % q, f.add % q};
-        if (g.mul % prime[i] == 0)
-            continue; // constant modulo q from here on: period 1
-        uint64_t part = orbit_period(g, r % q, prime[i], power[i], q);
-        period = period / gcd(period, part) * part;
+        for (int k = 0; k < m.power[i]; k++)
+            q *= m.prime[i];
+        const uint64_t part =
+            prime_power_period(f.mul % q, f.add % q, r % q, m.prime[i], m.power[i], q);
+        period = period / std::gcd(period, part) * part;
     }
     return period;
 }
@@ -367,11 +434,14 @@ static int64_t floor_div(int64_t x, int64_t y) // y > 0
 // interleaved chains. Time: O(length), stops soon after the first residue outside
 // [lo, hi] (checked after blocks of 16 steps of each chain, growing to 2^16); when few lie
 // outside, `cycle_meets` looks for them on the cycle instead, in far fewer steps.
-static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_t start,
+static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_t seed,
                        uint64_t length)
 {
     if (a >= 0 || length % 2 == 0)
         return false;
+    // Modulo p^e a multiplier divisible by p makes the map constant after e <= 31 steps,
+    // and otherwise it is a bijection: 31 steps on, every residue lies on its cycle.
+    const uint64_t start = apply(power_of(f, 31, modulus), seed, modulus);
     const int64_t m = static_cast<int64_t>(modulus), shift = floor_div(c, -a);
     const int64_t lo = shift + 1 > 1 ? shift + 1 : 1; // a*r + c < 0, and r != 0
     const int64_t hi = m + shift < m - 1 ? m + shift : m - 1; // a*(r - M) + c >= 0
@@ -416,10 +486,10 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
     const int64_t m = modulus < 0 ? -int64_t{modulus} : modulus;
     const uint64_t um = static_cast<uint64_t>(m);
     auto residue = [m](int64_t v) { return static_cast<uint64_t>((v % m + m) % m); };
-    Affine f = {residue(multiplier), residue(increment)};
-    uint64_t start;
-    uint64_t period = residue_period(f, residue(seed), um, start);
-    return sign_flips(multiplier, increment, f, um, start, period) ? 2 * period : period;
+    const Affine f = {residue(multiplier), residue(increment)};
+    const uint64_t r = residue(seed);
+    const uint64_t period = residue_period(f, r, um);
+    return sign_flips(multiplier, increment, f, um, r, period) ? 2 * period : period;
 }
 
 int main()
