@@ -10,12 +10,14 @@
 // message on standard error and exit status 1, after the lines of the numbers before it.
 //
 // Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 256, then for what remains a
+// p^e of n, found by trial division by the primes below 4096, then for what remains a
 // deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
 // 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
-// As in the classic trial division, a sum that already passes the number ends the work.
-// Time: about n^(1/4) steps for the hardest 64-bit numbers, microseconds for most.
+// As in the classic trial division, a sum that already passes the number ends the work;
+// so does an upper bound on the sum that stays below it, after each group of eight
+// primes. Time: about n^(1/4) steps for the hardest 64-bit numbers (a power of 2 near the
+// abundance threshold times two primes near 2^27), tens of nanoseconds for most.
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -276,7 +278,7 @@ static uint64_t find_factor(uint64_t n)
         const uint64_t c[2] = {to_form(m, c0), to_form(m, c0 + 1)};
         uint64_t y[2] = {to_form(m, 2), to_form(m, 2)}, x[2], saved[2], q = m.one, g = 1;
         uint64_t steps = 0; // in the last batch
-        // Every factor exceeds 256, so no cycle is much shorter than 16 steps.
+        // Every factor exceeds 4096, so no cycle is much shorter than 16 steps.
         for (uint64_t r = 16; g == 1; r *= 2) {
             x[0] = y[0];
             x[1] = y[1];
@@ -334,8 +336,14 @@ struct SmallPrime {
 };
 constexpr uint64_t small_prime_end = 65536;
 constexpr int small_prime_count = 6541; // the odd primes below 65536
-constexpr uint64_t trial_bound = 256;   // the first trial division stops here
-constexpr int below_bound = 53;         // the odd primes below it
+// The first trial division stops here; each bound past it leaves fewer numbers to factor
+// (the upper bound on the sum of the rest tightens with the least prime it may hold).
+// 4096 measured against 256 to 16384 by powers of 2 on uniform 64-bit numbers: 61 ns a
+// number, against 289 ns at 256, 70 at 2048 and 56 at 8192; on uniform 31-bit numbers
+// 42 ns from 1024 up (38 at 512, 43 at 256); the hardest numbers (2^k p q near the
+// abundance threshold) 22 us instead of 30 at 256.
+constexpr uint64_t trial_bound = 4096;
+constexpr int below_bound = 563; // the odd primes below trial_bound
 
 struct SmallPrimes {
     SmallPrime prime[small_prime_count];
@@ -362,9 +370,10 @@ constexpr SmallPrimes make_small_primes()
 constexpr SmallPrimes small = make_small_primes();
 constexpr const SmallPrime *small_primes = small.prime;
 static_assert(small_primes[small_prime_count - 1].p == 65521);
-static_assert(small_primes[below_bound - 1].p < trial_bound && small_primes[below_bound].p > trial_bound);
+static_assert(small_primes[below_bound - 1].p < trial_bound &&
+              small_primes[below_bound].p > trial_bound);
 
-// The least prime factor of a composite n < 2^32 with none below 256: one of the primes
+// The least prime factor of a composite n < 2^32 with none below 4096: one of the primes
 // below 65536. Faster than rho here: the checks are independent of each other, and the
 // least factor is usually small.
 static uint64_t least_factor(uint64_t n)
@@ -377,8 +386,8 @@ static uint64_t least_factor(uint64_t n)
     return find_factor(n); // not reached: a composite n < 2^32 has a factor below 65536
 }
 
-// Appends the prime factors of n > 1, which has no prime factor below 256, with their
-// multiplicity (at most 7 of them, since 257^8 > 2^64).
+// Appends the prime factors of n > 1, which has no prime factor below 4096, with their
+// multiplicity (at most 5 of them, since 4096^6 > 2^64).
 static void collect_primes(uint64_t n, uint64_t *primes, int &count)
 {
     if (n < trial_bound * trial_bound || is_prime(n)) {
@@ -403,7 +412,7 @@ static u128 power_sum(uint64_t p, int e)
     return sum;
 }
 
-// The sum of the divisors of n > 1 that has no prime factor below 256, from its primes.
+// The sum of the divisors of n > 1 that has no prime factor below 4096, from its primes.
 static u128 large_divisor_sum(uint64_t n)
 {
     uint64_t primes[8];
@@ -428,10 +437,11 @@ static u128 large_divisor_sum(uint64_t n)
 
 enum Class { deficient, perfect, abundant };
 
-// The trial division takes the primes below 256 eight at a time (`trial_group`), tested
+// The trial division takes the primes below 4096 eight at a time (`trial_group`), tested
 // independently of each other since most divide nothing, and after each group bounds the
 // divisor sum of what is left (`bounded_class`), which decides most numbers long before
-// the last group.
+// the last group. 8 measured against 4, 6, 12 and 16 on uniform 31-bit numbers: 43 ns a
+// number against 46 to 51.
 constexpr int trial_group = 8;
 constexpr int trial_groups = (below_bound + trial_group - 1) / trial_group;
 
@@ -515,7 +525,7 @@ static void divide_group(int group, uint64_t &rest, uint64_t &part, u128 &sigma)
 }
 
 // The proper divisors of n >= 1 sum to sigma(n) - n, compared with n. sigma is
-// multiplicative: the trial division by the primes below 256 gives the divisor sum of the
+// multiplicative: the trial division by the primes below 4096 gives the divisor sum of the
 // part of n they make up, and the bounds end the work where they can; once the square of
 // the next prime passes what is left, that is 1 or a prime; otherwise it is factored.
 // sigma(n)/n < e^gamma ln ln n + 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so
