@@ -16,8 +16,8 @@
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
 // As in the classic trial division, a sum that already passes the number ends the work;
 // so does an upper bound on the sum that stays below it, after each group of eight
-// primes. Time: about n^(1/4) steps for the hardest 64-bit numbers (a power of 2 near the
-// abundance threshold times two primes near 2^27), tens of nanoseconds for most.
+// primes. Time: about n^(1/4) steps for the hardest 64-bit numbers (2^10 times two primes
+// near 2^26, near the abundance threshold: 0.1 ms), tens of nanoseconds for most.
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -340,8 +340,8 @@ constexpr int small_prime_count = 6541; // the odd primes below 65536
 // (the upper bound on the sum of the rest tightens with the least prime it may hold).
 // 4096 measured against 256 to 16384 by powers of 2 on uniform 64-bit numbers: 61 ns a
 // number, against 289 ns at 256, 70 at 2048 and 56 at 8192; on uniform 31-bit numbers
-// 42 ns from 1024 up (38 at 512, 43 at 256); the hardest numbers (2^k p q near the
-// abundance threshold) 22 us instead of 30 at 256.
+// 42 ns from 1024 up (38 at 512, 43 at 256); numbers 2^k p q near the abundance
+// threshold 22 us instead of 30 at 256.
 constexpr uint64_t trial_bound = 4096;
 constexpr int below_bound = 563; // the odd primes below trial_bound
 
