@@ -190,7 +190,8 @@ int main(int argc, char **argv)
             // The seed enters the cycle 31 steps on; 0 then comes `distance` steps later.
             for (int64_t block = 256; block < length && block <= 65536; block *= 2)
                 for (int64_t distance = block - 1; distance <= block + 1; distance++) {
-                    const int64_t r = walk(0, ((length - distance - 31) % length + length) % length);
+                    const int64_t back = ((length - distance - 31) % length + length) % length;
+                    const int64_t r = walk(0, back);
                     emit(a, c, rng() % 2 ? p : -p, rng() % 2 ? r : r - p);
                 }
             emit(a, c, p, uniform(-p + 1, p - 1));
