@@ -813,7 +813,7 @@ static uint64_t apply(Affine f, uint64_t y, const Modulus &q)
     return add_mod(mul_mod(f.mul, y, q), f.add, q);
 }
 
-static uint64_t residue(uint64_t x, uint64_t q) // x, q < 2^32: a 32-bit division
+static uint64_t reduced(uint64_t x, uint64_t q) // x, q < 2^32: a 32-bit division
 {
     return static_cast<uint32_t>(x) % static_cast<uint32_t>(q);
 }
@@ -833,8 +833,8 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
                                           : modulus_of(m.prime[i]);
         const uint64_t part = q == modulus
                                   ? prime_power_period(f.mul, f.add, r, q, m.power[i], p)
-                                  : prime_power_period(residue(f.mul, q), residue(f.add, q),
-                                                       residue(r, q), q, m.power[i], p);
+                                  : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
+                                                       reduced(r, q), q, m.power[i], p);
         period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
@@ -922,8 +922,8 @@ static int64_t floor_div(int64_t x, int64_t y) // y > 0
     return x >= 0 ? x / y : -((-x + y - 1) / y);
 }
 
-// Whether one lap of the residue cycle (`length` residues from `start`) turns every sign
-// into the other. For a value r or r - M, the next value is negative when a*r + c < 0,
+// Whether one lap of the residue cycle (`length` residues, the one the seed's residue
+// falls into) turns every sign into the other. For a value r or r - M, the next value is negative when a*r + c < 0,
 // resp. a*(r - M) + c < 0, and its residue is not 0. Over one step the sign bit is thus
 // mapped by a constant (one of the two ways gives 0 or both the same sign) or, for a < 0
 // only, by the negation (r - M gives a*(r-M) + c > a*r + c). Any constant step makes the
