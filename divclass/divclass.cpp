@@ -679,7 +679,7 @@ static uint64_t gcd(uint64_t a, uint64_t b)
 static bool strong_probable_prime3(const Modulus &m, const uint64_t base[3])
 {
     uint64_t d = m.n - 1;
-    const int s = __builtin_ctzll(d);
+    const int s = std::countr_zero(d);
     d >>= s;
     uint64_t x[3], b[3];
     for (int j = 0; j < 3; j++) {
