@@ -627,25 +627,46 @@ static std::string format_census(const int32_t c[10])
     return lines;
 }
 
-// The column lines of every k! up to built_to (the table), entry k for k!, and of every
-// larger n asked for so far. Both grow only when asked, so a run pays for what it uses.
-static std::vector<std::string> table_text{""};
-static Limbs running{1}; // built_to!, the top of the incremental table
+// The census of every k! up to built_to (the table, entry k for k!, its column lines
+// written when first asked for), and the column lines of every larger n asked for so far.
+// Both grow only when asked, so a run pays for what it uses.
+struct TableEntry {
+    int32_t census[10];
+    std::string text;
+};
+static std::vector<TableEntry> table(1);
+static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
+static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
+
+// Extends the table to n!: each step one small multiplication and one count.
+static void build_table(int32_t n)
+{
+    while (built_to < n) {
+        built_to++;
+        mul_small(running, static_cast<uint32_t>(built_to));
+        size_t zero = 0;
+        while (running[zero] == 0)
+            zero++; // the top limb is not 0
+        running.erase(running.begin(), running.begin() + static_cast<std::ptrdiff_t>(zero));
+        running_zero_limbs += static_cast<int32_t>(zero);
+        TableEntry entry{{0}, ""};
+        count_digits(running, entry.census);
+        entry.census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        table.push_back(entry);
+    }
+}
 
 // The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
 static const std::string &census_lines(int32_t n)
 {
     if (n <= table_n) {
-        while (built_to < n) {
-            built_to++;
-            mul_small(running, static_cast<uint32_t>(built_to));
-            int32_t census[10] = {0};
-            count_digits(running, census);
-            table_text.push_back(format_census(census));
-        }
-        return table_text[static_cast<size_t>(n)];
+        build_table(n);
+        TableEntry &entry = table[static_cast<size_t>(n)];
+        if (entry.text.empty())
+            entry.text = format_census(entry.census);
+        return entry.text;
     }
     std::string &text = tree_text[n];
     if (text.empty()) {
