@@ -136,7 +136,7 @@ static bool read_int(int32_t &value)
 
 // ---------------------------------------------------------------------------------------
 // Decimal numbers: six digits to a limb (base 10^6, least significant limb first, no zero
-// limb on top), so that a product of two limbs is below 10^12 and sixteen million of them
+// limb on top), so that a product of two limbs is below 10^12 and eighteen million of them
 // add up within 64 bits, which is what lets one 64-bit prime carry a whole product.
 
 constexpr uint32_t limb_digits = 6;
@@ -201,8 +201,8 @@ constexpr uint64_t generator = 7;
 constexpr uint64_t two_32_minus_1 = 0xFFFFFFFF;
 
 // The modular operations are written without branches: their conditions follow random
-// data, and a mispredicted branch costs more than the arithmetic (measured: the transform
-// ran 2.5 times slower with branches).
+// data, and a mispredicted branch costs more than the arithmetic (measured: 1000000! took
+// 1.37 s with branches, 0.60 s without).
 static uint64_t mask_if(bool condition)
 {
     return uint64_t(0) - static_cast<uint64_t>(condition);
@@ -364,7 +364,8 @@ static void inverse_transform(uint64_t *a, size_t size)
 }
 
 // The transform size for a product of the given length: the least 2^k or 3 2^k that
-// holds it (3 2^k wastes less; measured on 100000!, 20% less time than powers of two).
+// holds it (measured against powers of two alone: 50 n in 3001..100000 took 13% less
+// time, 100000! 5% fewer instructions under callgrind).
 static size_t transform_size(size_t length)
 {
     size_t two = std::bit_ceil(length), three = 3 * std::bit_ceil((length + 2) / 3);
@@ -445,8 +446,12 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
     return carry_columns(column, length);
 }
 
-// Below this many limbs in the shorter operand the schoolbook product is the faster one.
-constexpr size_t school_limit = 40;
+// Below this many limbs in the shorter operand the schoolbook product is used: its inner
+// loop is a plain multiply-add. Measured (callgrind, 100000! and 20000! 30011! 45000!):
+// 16, 40, 100, 200, 400, 800 limbs gave 376, 365, 357, 351, 349, 360 million
+// instructions on the first; 200 and 400 also ran 4% faster than 40 on 50 n in
+// 3001..100000; 200 taken.
+constexpr size_t school_limit = 200;
 
 // The product a b.
 static Limbs mul(const Limbs &a, const Limbs &b)
@@ -511,7 +516,8 @@ static std::vector<uint64_t> pack(const std::vector<uint32_t> &factors)
     return words;
 }
 
-// Below this many words a product is built by small multiplications.
+// Below this many words a product is built by small multiplications. Measured like
+// school_limit: 4, 16, 64, 256 words within 1% of one another; 16 taken.
 constexpr size_t leaf_words = 16;
 
 // The product of words[lo..hi), halves multiplied together so that the operands of each
