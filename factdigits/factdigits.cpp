@@ -265,12 +265,17 @@ static void prepare_roots(size_t size)
 static void transform_pow2(uint64_t *a, size_t size)
 {
     for (size_t h = size / 2; h >= 1; h /= 2)
-        for (size_t s = 0; s < size; s += 2 * h)
-            for (size_t j = 0; j < h; j++) {
-                uint64_t u = a[s + j], v = a[s + j + h];
+        for (size_t s = 0; s < size; s += 2 * h) {
+            uint64_t u = a[s], v = a[s + h]; // j = 0: the root is 1
+            a[s] = add_mod(u, v);
+            a[s + h] = sub_mod(u, v);
+            for (size_t j = 1; j < h; j++) {
+                u = a[s + j];
+                v = a[s + j + h];
                 a[s + j] = add_mod(u, v);
                 a[s + j + h] = mul_mod(sub_mod(u, v), roots[h + j]);
             }
+        }
 }
 
 // Inverse of transform_pow2, times size: decimation in time, bit-reversed order in,
