@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
@@ -555,17 +556,21 @@ static void mul_small(Limbs &x, uint64_t factor)
         x.push_back(static_cast<uint32_t>(carry % base));
 }
 
-// Turns column sums (each below 2^64 - 2^45) into limbs, carrying upward. Exact: the carry
-// stays below 2^64 / 10^6 + 1 < 2^45, so a column plus the carry never wraps.
-static Limbs carry_columns(const std::vector<uint64_t> &column, size_t length)
+// Appends to r the limbs of the column sums column[0..length) (each below 2^64 - 2^45),
+// carrying upward through carry. Exact: the carry stays below 2^64 / 10^6 + 1 < 2^45, so
+// a column plus the carry never wraps.
+static void carry_out(Limbs &r, uint64_t &carry, const uint64_t *column, size_t length)
 {
-    Limbs r(length);
-    uint64_t carry = 0;
     for (size_t i = 0; i < length; i++) {
         uint64_t value = column[i] + carry;
-        r[i] = static_cast<uint32_t>(value % base);
+        r.push_back(static_cast<uint32_t>(value % base));
         carry = value / base;
     }
+}
+
+// r with the limbs of the last carry on top, less its zero limbs on top.
+static Limbs finish(Limbs r, uint64_t carry)
+{
     for (; carry != 0; carry /= base)
         r.push_back(static_cast<uint32_t>(carry % base));
     while (r.size() > 1 && r.back() == 0)
@@ -581,7 +586,11 @@ static Limbs mul_school(const Limbs &a, const Limbs &b)
     for (size_t i = 0; i < a.size(); i++)
         for (size_t j = 0; j < b.size(); j++)
             column[i + j] += uint64_t(a[i]) * b[j];
-    return carry_columns(column, column.size());
+    Limbs r;
+    r.reserve(column.size() + 1);
+    uint64_t carry = 0;
+    carry_out(r, carry, column.data(), column.size());
+    return finish(std::move(r), carry);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -793,39 +802,41 @@ static uint64_t *load(std::vector<uint64_t> &f, const uint32_t *x, size_t length
     return f.data();
 }
 
-// Adds to column[at..] the product of a[0..length) and the number whose transform of the
-// given size is fb, scaled back by 1 / size (in scale).
-static void add_product(const uint32_t *a, size_t length, const uint64_t *fb, size_t b_length,
-                        size_t size, uint64_t scale, uint64_t *column)
+// The coefficients of the product of a[0..length) and the number whose transform of the
+// given size is fb, scaled back by 1 / size (in scale), in scratch_a.
+static uint64_t *multiply_piece(const uint32_t *a, size_t length, const uint64_t *fb,
+                                size_t size, uint64_t scale)
 {
     uint64_t *fa = load(scratch_a, a, length, size);
     for (size_t i = 0; i < size; i++)
         fa[i] = mul_mod(mul_mod(fa[i], fb[i]), scale);
     inverse_transform(fa, size);
-    for (size_t i = 0; i < length + b_length - 1; i++)
-        column[i] += fa[i];
+    return fa;
 }
 
 // a b by transforms. Exact: a coefficient of the product is a sum of at most
 // min(|a|, |b|) <= max_limbs limb products, below max_limbs 10^12 < p, so the residue of
 // each piece (and of the whole) is the coefficient itself. When b is much shorter, a is
 // cut into pieces that each go through a transform about twice b's length, b's transform
-// made once; the way with the least transform cost is taken. Time: O(m log m),
-// m = |a| + |b|.
+// made once; the way with the least transform cost is taken. The limbs are carried out
+// piece by piece, so that only the overlap of two pieces' products is kept as sums: a sum
+// there is still part of one coefficient of a b. Time: O(m log m), m = |a| + |b|.
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
     static_assert(max_limbs * (uint64_t(base - 1) * (base - 1)) < prime - (uint64_t(1) << 45),
                   "a coefficient of a product must stay below p and leave room for a carry");
     size_t length = a.size() + b.size() - 1, size = transform_size(length);
-    std::vector<uint64_t> column(length, 0);
+    Limbs r;
+    r.reserve(length + 1);
+    uint64_t carry = 0;
     if (&a == &b) {
         uint64_t *fa = load(scratch_a, a.data(), a.size(), size);
         uint64_t scale = power_mod(size, prime - 2);
         for (size_t i = 0; i < size; i++)
             fa[i] = mul_mod(mul_mod(fa[i], fa[i]), scale);
         inverse_transform(fa, size);
-        std::copy(fa, fa + length, column.begin());
-        return carry_columns(column, length);
+        carry_out(r, carry, fa, length);
+        return finish(std::move(r), carry);
     }
     uint64_t best = 3 * transform_cost(size);
     size_t piece = a.size();
@@ -839,10 +850,17 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
     }
     const uint64_t *fb = load(scratch_b, b.data(), b.size(), size);
     uint64_t scale = power_mod(size, prime - 2);
-    for (size_t at = 0; at < a.size(); at += piece)
-        add_product(a.data() + at, std::min(piece, a.size() - at), fb, b.size(), size, scale,
-                    column.data() + at);
-    return carry_columns(column, length);
+    std::vector<uint64_t> overlap(b.size() - 1, 0); // the top of the last piece's product
+    for (size_t at = 0; at < a.size(); at += piece) {
+        size_t n = std::min(piece, a.size() - at);
+        uint64_t *fa = multiply_piece(a.data() + at, n, fb, size, scale);
+        for (size_t i = 0; i < overlap.size(); i++)
+            fa[i] += overlap[i];
+        carry_out(r, carry, fa, n);
+        std::copy(fa + n, fa + n + overlap.size(), overlap.begin());
+    }
+    carry_out(r, carry, overlap.data(), overlap.size());
+    return finish(std::move(r), carry);
 }
 
 // Below this many limbs in the shorter operand the schoolbook product is used: its inner
@@ -955,7 +973,8 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
             if (exponent[k] >> bit & 1)
                 factors.push_back(primes[k]);
         std::vector<uint64_t> words = pack(factors);
-        r = mul(square(r), product(words, 0, words.size()));
+        r = square(r); // the old r is freed here, before the larger product
+        r = mul(r, product(words, 0, words.size()));
     }
     return r;
 }
