@@ -632,7 +632,7 @@ static uint64_t mul_mod(uint64_t a, uint64_t b)
     uint64_t t = lo - hh - (two_32_minus_1 & mask_if(lo < hh));
     uint64_t m = (hl << 32) - hl; // hl (2^32 - 1), at most (2^32 - 1)^2
     uint64_t s = t + m;
-    s += two_32_minus_1 & mask_if(s < m); // 2^64 = 2^32 - 1; no second wrap: s < 2^64 - 2^33
+    s += two_32_minus_1 & mask_if(s < m); // 2^64 = 2^32 - 1; no second wrap: s < m there
     return s - (prime & mask_if(s >= prime));
 }
 
@@ -709,7 +709,7 @@ struct Twist {
     uint64_t cube_root;
     std::vector<uint64_t> w1, w2, inverse_w1, inverse_w2;
 };
-static std::vector<Twist> twist(33);
+static Twist twist[33]; // by k; no storage until a size is used
 
 static const Twist &twist_for(size_t size)
 {
@@ -965,7 +965,8 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
     exponent[0] -= zeros; // 2 divides n! at least as often as 5 does
     if (exponent.size() > 2)
         exponent[2] = 0;
-    int top = static_cast<int>(std::bit_width(exponent[0])) - 1;
+    uint32_t largest = *std::max_element(exponent.begin(), exponent.end());
+    int top = static_cast<int>(std::bit_width(largest)) - 1;
     Limbs r{1};
     for (int bit = top; bit >= 0; bit--) {
         std::vector<uint32_t> factors;
