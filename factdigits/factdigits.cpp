@@ -16,6 +16,7 @@
 // repeated n costs a look-up and two writes; every table is built only as far as a run
 // asks.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -983,7 +984,7 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
 // ---------------------------------------------------------------------------------------
 // The census.
 
-// groups[g] holds the digit counts of the three digits of g (0 <= g < 1000), twelve bits
+// group_counts[g] holds the digit counts of the three digits of g (0 <= g < 1000), twelve bits
 // per digit: digits 0 to 4 in .low, 5 to 9 in .high.
 struct PackedCounts {
     uint64_t low, high;
@@ -991,20 +992,19 @@ struct PackedCounts {
 constexpr uint32_t field_bits = 12;
 constexpr uint32_t flush_groups = 4095 / 3; // three digits a group: no field overflows
 
-static const std::vector<PackedCounts> &group_counts()
+static constexpr std::array<PackedCounts, 1000> make_group_counts()
 {
-    static std::vector<PackedCounts> groups;
-    if (groups.empty())
-        for (uint32_t g = 0; g < 1000; g++) {
-            PackedCounts c{0, 0};
-            for (uint32_t k = 0, x = g; k < 3; k++, x /= 10) {
-                uint32_t d = x % 10;
-                (d < 5 ? c.low : c.high) += uint64_t(1) << (field_bits * (d % 5));
-            }
-            groups.push_back(c);
+    std::array<PackedCounts, 1000> groups{};
+    for (uint32_t g = 0; g < 1000; g++)
+        for (uint32_t k = 0, x = g; k < 3; k++, x /= 10) {
+            uint32_t d = x % 10;
+            (d < 5 ? groups[g].low : groups[g].high) += uint64_t(1) << (field_bits * (d % 5));
         }
     return groups;
 }
+
+// Made by the compiler: a run of one small case does not pay for it.
+static constexpr std::array<PackedCounts, 1000> group_counts = make_group_counts();
 
 static void unpack(const PackedCounts &sum, int32_t census[10])
 {
@@ -1020,7 +1020,7 @@ static void unpack(const PackedCounts &sum, int32_t census[10])
 // Time: O(|x|), two table look-ups per limb.
 static void count_digits(const Limbs &x, int32_t census[10])
 {
-    const std::vector<PackedCounts> &groups = group_counts();
+    const std::array<PackedCounts, 1000> &groups = group_counts;
     PackedCounts sum{0, 0};
     uint32_t pending = 0;
     for (size_t i = 0; i + 1 < x.size(); i++) {
