@@ -27,8 +27,8 @@
 __extension__ typedef unsigned __int128 u128;
 typedef std::vector<uint32_t> Limbs; // base 10^6, least significant first, no zero on top
 
-static const int32_t max_n = 1000000; // 1000000! has 5565709 digits
-static const int32_t table_n = 3000;  // built incrementally up to here: ~9 ms for all of it
+constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
+constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
 
 constexpr const char *program_name = "factdigits";
 
