@@ -806,13 +806,13 @@ static uint64_t *load(std::vector<uint64_t> &f, const uint32_t *x, size_t length
 }
 
 // The coefficients of the product of a[0..length) and the number whose transform of the
-// given size is fb, scaled back by 1 / size (in scale), in scratch_a.
+// given size, already divided by size, is fb; in scratch_a.
 static uint64_t *multiply_piece(const uint32_t *a, size_t length, const uint64_t *fb,
-                                size_t size, uint64_t scale)
+                                size_t size)
 {
     uint64_t *fa = load(scratch_a, a, length, size);
     for (size_t i = 0; i < size; i++)
-        fa[i] = mul_mod(mul_mod(fa[i], fb[i]), scale);
+        fa[i] = mul_mod(fa[i], fb[i]);
     inverse_transform(fa, size);
     return fa;
 }
@@ -851,12 +851,14 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
             piece = p;
         }
     }
-    const uint64_t *fb = load(scratch_b, b.data(), b.size(), size);
-    uint64_t scale = power_mod(size, prime - 2);
+    uint64_t *fb = load(scratch_b, b.data(), b.size(), size);
+    uint64_t scale = power_mod(size, prime - 2); // the transform is linear: b's takes the 1 / size
+    for (size_t i = 0; i < size; i++)
+        fb[i] = mul_mod(fb[i], scale);
     std::vector<uint64_t> overlap(b.size() - 1, 0); // the top of the last piece's product
     for (size_t at = 0; at < a.size(); at += piece) {
         size_t n = std::min(piece, a.size() - at);
-        uint64_t *fa = multiply_piece(a.data() + at, n, fb, size, scale);
+        uint64_t *fa = multiply_piece(a.data() + at, n, fb, size);
         for (size_t i = 0; i < overlap.size(); i++)
             fa[i] += overlap[i];
         carry_out(r, carry, fa, n);
