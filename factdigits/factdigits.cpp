@@ -1122,8 +1122,10 @@ static std::string format_census(const int32_t c[10])
 {
     char lines[256]; // counts stay below 10^7 at max_n: each line is under 90 bytes
     std::snprintf(lines, sizeof lines,
-                  "   (0)  %3d    (1)  %3d    (2)  %3d    (3)  %3d    (4)  %3d\n"
-                  "   (5)  %3d    (6)  %3d    (7)  %3d    (8)  %3d    (9)  %3d\n",
+                  "   (0)  %3" PRId32 "    (1)  %3" PRId32 "    (2)  %3" PRId32
+                  "    (3)  %3" PRId32 "    (4)  %3" PRId32 "\n"
+                  "   (5)  %3" PRId32 "    (6)  %3" PRId32 "    (7)  %3" PRId32
+                  "    (8)  %3" PRId32 "    (9)  %3" PRId32 "\n",
                   c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
     return lines;
 }
