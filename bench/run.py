@@ -3,7 +3,9 @@
 
 usage: bench/run.py [--build DIR] [--runs N] [PROGRAM...]
 
-bench/PROGRAM.tsv lists the workloads, one a line, fields separated by tabs:
+All the programs of the build (DIR/programs.txt) unless some are named.
+
+PROGRAM/bench.tsv lists the workloads, one a line, fields separated by tabs:
 
     workload <TAB> generator arguments <TAB> our cases <TAB> reference <TAB> reference cases
 
@@ -23,12 +25,12 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAMS = ["factdigits", "lcgcycle", "divclass", "binomial", "matchain", "romancount",
-            "swapcount", "coinways", "polyprint"]
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+from harness import programs as configured  # noqa: E402
 
 
 def load_workloads(program):
-    path = os.path.join(HERE, program + ".tsv")
+    path = os.path.join(HERE, "..", program, "bench.tsv")
     rows = []
     if not os.path.exists(path):
         return rows
@@ -74,8 +76,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("programs", nargs="*", default=PROGRAMS)
+    parser.add_argument("programs", nargs="*")
     opts = parser.parse_args()
+    opts.programs = opts.programs or configured(opts.build)
     print(f"{'program':<11} {'workload':<44} {'ours':>10} {'reference':>10} {'ratio':>9}")
     with tempfile.TemporaryDirectory() as scratch:
         for program in opts.programs:

@@ -13,7 +13,10 @@ import os
 import subprocess
 import sys
 
-TIMEOUT = 120
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import TIMEOUTS  # noqa: E402
+
+TIMEOUT = TIMEOUTS["differential"]
 
 
 def first_difference(ours, theirs):

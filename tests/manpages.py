@@ -6,11 +6,14 @@ usage: manpages.py MAN_DIR BIN_DIR PROGRAM...
 For each program, MAN_DIR/PROGRAM.1 must exist and render with `groff -man -ww -z`
 without a single warning. In its EXAMPLES section, each .EX/.EE block holds commands
 ("$ " lines) each followed by the output it prints; every command is run by sh with
-BIN_DIR first on PATH, and its standard output must be exactly the lines that follow it.
+BIN_DIR first on PATH, and it must exit 0 with exactly the lines that follow it.
 """
 import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import examples as pairs_of, run_example  # noqa: E402
 
 
 def unroff(line):
@@ -21,24 +24,19 @@ def unroff(line):
 
 
 def examples(page):
-    """(command, expected output) pairs of the EXAMPLES section."""
-    pairs, section, inside, command, output = [], "", False, None, []
+    """(command, expected output) pairs of the .EX/.EE blocks of the EXAMPLES section."""
+    blocks, section, inside = [], "", False
     for line in page.splitlines():
         if line.startswith(".SH"):
             section = line[3:].strip().strip('"')
         elif section == "EXAMPLES" and line.startswith(".EX"):
             inside = True
+            blocks.append([])
         elif inside and line.startswith(".EE"):
-            if command is not None:
-                pairs.append((command, output))
-            inside, command, output = False, None, []
-        elif inside and line.startswith("$ "):
-            if command is not None:
-                pairs.append((command, output))
-            command, output = unroff(line[2:]), []
+            inside = False
         elif inside:
-            output.append(unroff(line))
-    return pairs
+            blocks[-1].append(unroff(line))
+    return pairs_of(blocks)
 
 
 def main():
@@ -67,11 +65,8 @@ def main():
             pairs = examples(f.read())
         verdict(bool(pairs), f"{program}: the page has no example")
         for command, expected in pairs:
-            run = subprocess.run(["sh", "-c", command], capture_output=True, text=True,
-                                 env=env, timeout=30)
-            got = run.stdout.splitlines()
-            verdict(got == expected, f"{program}: `{command}` prints {got!r}, the page says "
-                                     f"{expected!r}")
+            fault = run_example(command, expected, env=env)
+            verdict(not fault, f"{program}: {fault} (the page)")
     print(f"manpages: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

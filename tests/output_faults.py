@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_cases import load_cases  # noqa: E402
+from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
 
 
 def main():
@@ -25,10 +25,9 @@ def main():
     for label, command in (("/dev/full", 'exec "$0" >/dev/full'),
                            ("closed standard output", 'exec "$0" >&-')):
         run = subprocess.run(["sh", "-c", command, binary], input=given,
-                             stderr=subprocess.PIPE, timeout=10)
+                             stderr=subprocess.PIPE, timeout=TIMEOUTS["run"])
         err = run.stderr
-        if (run.returncode == 1 and err.startswith(f"{program}: ".encode())
-                and err.count(b"\n") == 1 and err.endswith(b"\n")):
+        if run.returncode == 1 and not rule_fault(program, run.returncode, err):
             passed += 1
         else:
             failed += 1

@@ -4,45 +4,42 @@
 usage: readme.py README BUILD_DIR
 
 Each ``` block of the README that holds "$ " lines is a set of examples: each command
-(run by sh in the project folder, with build/bin/ read as BUILD_DIR/bin/) must print
-exactly the lines that follow it, up to the next command or the end of the block.
+(run by sh in the project folder, with build/bin/ read as BUILD_DIR/bin/) must exit 0 and
+print exactly the lines that follow it, up to the next command or the end of the block.
 """
 import os
-import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import examples, run_example  # noqa: E402
 
-def examples(text):
-    pairs, inside, command, output = [], False, None, []
+
+def blocks(text):
+    """The lines of each ``` block."""
+    found, inside = [], False
     for line in text.splitlines():
         if line.startswith("```"):
-            if inside and command is not None:
-                pairs.append((command, output))
-            inside, command, output = not inside, None, []
-        elif inside and line.startswith("$ "):
-            if command is not None:
-                pairs.append((command, output))
-            command, output = line[2:], []
-        elif inside and command is not None:
-            output.append(line)
-    return pairs
+            inside = not inside
+            if inside:
+                found.append([])
+        elif inside:
+            found[-1].append(line)
+    return found
 
 
 def main():
     readme, build = sys.argv[1], os.path.abspath(sys.argv[2])
     top = os.path.dirname(os.path.abspath(readme))
     with open(readme, encoding="utf-8") as f:
-        pairs = examples(f.read())
+        pairs = examples(blocks(f.read()))
     passed = failed = 0
     for command, expected in pairs:
-        run = subprocess.run(["sh", "-c", command.replace("build/bin/", build + "/bin/")],
-                             capture_output=True, text=True, cwd=top, timeout=60)
-        if run.stdout.splitlines() == expected and run.returncode == 0:
-            passed += 1
-        else:
+        fault = run_example(command.replace("build/bin/", build + "/bin/"), expected, cwd=top)
+        if fault:
             failed += 1
-            print(f"FAIL `{command}` (status {run.returncode}) prints "
-                  f"{run.stdout.splitlines()!r}, the README says {expected!r}")
+            print(f"FAIL {fault} (the README)")
+        else:
+            passed += 1
     print(f"readme: {passed} passed, {failed} failed")
     return 1 if failed or not passed else 0
 

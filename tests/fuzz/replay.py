@@ -4,33 +4,23 @@
 usage: replay.py [--quiet] PROGRAM_BINARY DIR...
 
 Every file in each DIR (missing folders and AFL's README.txt are skipped) goes to the
-program's standard input. Each run must end within 10 s with exit status 0 and nothing on
-standard error, or with exit status 1 and one line on standard error that starts with
-"PROGRAM: ". A crash, a sanitizer report or a hang breaks the rule.
+program's standard input. Each run must keep the rule of tests/harness.py: end within
+10 s with exit status 0 and nothing on standard error, or with exit status 1 and one line
+on standard error that starts with "PROGRAM: ". A crash, a sanitizer report or a hang
+breaks the rule.
 """
 import os
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-TIMEOUT = 10
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from harness import run_checked  # noqa: E402
 
 
 def verdict(binary, path):
-    program = os.path.basename(binary)
     with open(path, "rb") as f:
         given = f.read()
-    try:
-        run = subprocess.run([binary], input=given, capture_output=True, timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        return f"did not end within {TIMEOUT} s"
-    err = run.stderr
-    if run.returncode == 0 and not err:
-        return None
-    if (run.returncode == 1 and err.startswith(f"{program}: ".encode())
-            and err.endswith(b"\n") and err.count(b"\n") == 1):
-        return None
-    return f"exit status {run.returncode}, standard error {err[:300]!r}"
+    return run_checked(binary, given)[1]
 
 
 def main():

@@ -2,19 +2,19 @@
 """Hostile input for any of the programs: bad tokens, odd white space, range limits, huge
 tokens, every valid example cut at every byte, and a reader that goes away early.
 
-usage: hostile.py [--dump DIR] PROGRAM_BINARY CASE_DIR HOSTILE_DIR
+usage: hostile.py [--dump DIR] PROGRAM_BINARY CASE_DIR
 
-CASE_DIR is tests/PROGRAM (its status-0 golden cases are the valid examples V, with their
-output O). HOSTILE_DIR is tests/hostile: overrides.tsv there holds the few facts that
-differ between programs, as lines "program <TAB> key <TAB> value":
+CASE_DIR is PROGRAM/tests (its status-0 golden cases are the valid examples V, with their
+output O). hostile-overrides.tsv there, if present, holds the few facts that differ
+between programs, as lines "key <TAB> value":
 
     range   MIN MAX   the numbers accepted as the first number of an input
-                      (default -2147483648 2147483647)
+                      (default -2147483648 2147483647; {NAME} is the program's constant)
     tail    TEXT      what the program writes after its last answer when the input ends
                       where a case would begin (escaped as in cases.tsv; default nothing)
     empty   TEXT      the whole output for an empty input (default: the tail)
 
-HOSTILE_DIR/PROGRAM/cases.tsv, if present, adds the program's own hostile cases in the
+CASE_DIR/hostile.tsv, if present, adds the program's own hostile cases in the
 cases.tsv format (huge counts followed by little data, and the like).
 
 Every run must end within 10 s, with exit status 0 and nothing on standard error, or exit
@@ -60,9 +60,11 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from run_cases import check, load_cases, unescape  # noqa: E402
+from harness import (TIMEOUTS, expand, load_cases, program_of, rule_fault, table_rows,  # noqa: E402
+                     unescape)
+from run_cases import check  # noqa: E402
 
-TIMEOUT = 10
+TIMEOUT = TIMEOUTS["run"]
 SPACE = b" \t\n\v\f\r"
 NUMBER = re.compile(rb"[+-]?[0-9]+\Z")
 CUT_BUDGET = 1500      # bytes of examples cut at every offset (1 or 3 runs a cut)
@@ -73,7 +75,7 @@ MAX_HANGS = 10         # after this many runs that do not end, the suite gives u
 
 
 class Suite:
-    def __init__(self, binary, case_dir, hostile_dir):
+    def __init__(self, binary, case_dir):
         self.binary = binary
         self.program = os.path.basename(binary)
         self.faults = []
@@ -81,18 +83,16 @@ class Suite:
         self.runs = 0
         self.hangs = 0
         facts = {"range": "-2147483648 2147483647", "tail": "-"}
-        table = os.path.join(hostile_dir, "overrides.tsv")
-        with open(table, encoding="utf-8") as f:
-            for line in f:
-                fields = line.rstrip("\n").split("\t")
-                if len(fields) == 3 and fields[0] == self.program:
-                    facts[fields[1]] = fields[2]
+        table = os.path.join(case_dir, "hostile-overrides.tsv")
+        if os.path.exists(table):
+            for _, (key, value) in table_rows(table, {2}):
+                facts[key] = expand(value, *program_of(case_dir))
         self.low, self.high = (int(x) for x in facts["range"].split())
         self.tail = unescape(facts["tail"])
         self.empty = unescape(facts["empty"]) if "empty" in facts else self.tail
         self.examples = [(name, given, expected) for name, given, expected, status, _
                          in load_cases(case_dir) if status == 0]
-        self.extra = load_cases(os.path.join(hostile_dir, self.program))
+        self.extra = load_cases(case_dir, "hostile.tsv", files=False)
 
     # -- running -----------------------------------------------------------------------
     def run(self, given):
@@ -111,14 +111,9 @@ class Suite:
                     self.faults.append(f"{MAX_HANGS} runs did not end: the rest is skipped")
             return self.fault(given, f"did not end within {TIMEOUT} s")
         err = r.stderr
-        if r.returncode == 0 and err:
-            return self.fault(given, f"status 0 with standard error {err[:200]!r}")
-        if r.returncode not in (0, 1):
-            return self.fault(given, f"exit status {r.returncode}, standard error {err[:300]!r}")
-        if r.returncode == 1 and not (err.startswith(f"{self.program}: ".encode())
-                                      and err.endswith(b"\n") and err.count(b"\n") == 1):
-            return self.fault(given, f"status 1 with standard error {err[:200]!r}"
-                              " (not one line starting with the program's name)")
+        broken = rule_fault(self.program, r.returncode, err)
+        if broken:
+            return self.fault(given, broken)
         return r.returncode, r.stdout, err.decode("utf-8", "replace")
 
     def fault(self, given, text):
@@ -387,7 +382,7 @@ def main():
     dump = None
     if args[:1] == ["--dump"]:
         dump, args = args[1], args[2:]
-    if len(args) != 3:
+    if len(args) != 2:
         raise SystemExit(__doc__)
     suite = Suite(*args)
     if dump:

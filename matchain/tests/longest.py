@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""The longest chain (max_chain matrices, from the source) twice: all 1 by 1 (ties everywhere, so the smallest split
+wins at every level and the order nests to the right), then 1 by 2 followed by 2 by 2
+matrices (the left-deep order is the only one whose every product costs 1 x 2 x 2, any other
+has a product of 2 x 2 x 2, so it nests to the left). Checks the whole lines, and so the
+recursion of the printer as many calls deep on either side.
+
+usage: longest.py MATCHAIN_BINARY
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import TIMEOUTS, limit  # noqa: E402
+
+N = limit("matchain", "max_chain")
+
+
+def right_nested(i, n):
+    return f"A{n}" if i == n else "".join(f"(A{k} x " for k in range(i, n)) + f"A{n}" + ")" * (n - i)
+
+
+def left_nested(n):
+    return "(" * (n - 1) + "A1" + "".join(f" x A{k})" for k in range(2, n + 1))
+
+
+def main():
+    ones = " ".join(["1 1"] * N)
+    twos = "1 2 " + " ".join(["2 2"] * (N - 1))
+    given = f"{N}\n{ones}\n{N}\n{twos}\n0\n".encode()
+    expected = f"Case 1: {right_nested(1, N)}\nCase 2: {left_nested(N)}\n".encode()
+    run = subprocess.run([sys.argv[1]], input=given, capture_output=True, timeout=TIMEOUTS["long"])
+    if (run.returncode, run.stdout, run.stderr) != (0, expected, b""):
+        print(f"FAIL longest chains: exit {run.returncode}, standard error {run.stderr[:200]!r}, "
+              f"output {'as expected' if run.stdout == expected else 'differs'}")
+        return 1
+    print("matchain longest chains: 1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

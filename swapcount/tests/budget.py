@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""The list budget at its edge: a list of exactly MAX_LIST values (the constant of
+swapcount.cpp) is counted, one of MAX_LIST + 1 values is refused while it is read, with a
+message naming the case, the list's length and the budget.
+
+usage: budget.py SWAPCOUNT
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import TIMEOUTS, limit  # noqa: E402
+
+
+def listing(count):
+    """A sorted list of COUNT values, as the program reads it."""
+    return f"{count}\n" + "".join(f"{v}\n" for v in range(1, count + 1))
+
+
+def main():
+    binary = sys.argv[1]
+    longest = limit("swapcount", "MAX_LIST")
+    runs = [
+        (longest, listing(longest) + "0\n", 0, "There are 0 swap maps for input data set 1.\n", ""),
+        (longest + 1, "2 2 1\n" + listing(longest + 1), 1,
+         "There are 1 swap maps for input data set 1.\n",
+         f"swapcount: case 2: a list of {longest + 1} values is longer than the {longest}"
+         " values this program keeps\n"),
+    ]
+    failed = 0
+    for count, given, status, output, message in runs:
+        run = subprocess.run([binary], input=given.encode(), capture_output=True,
+                             timeout=TIMEOUTS["case"])
+        if (run.returncode, run.stdout.decode(), run.stderr.decode()) != (status, output, message):
+            failed += 1
+            print(f"FAIL a list of {count} values: status {run.returncode}, output"
+                  f" {run.stdout[:200]!r}, standard error {run.stderr[:200]!r}")
+    print(f"swapcount: {len(runs) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
