@@ -58,6 +58,7 @@ constexpr size_t packed_max_values = 16;
 // their code found by masks and their tableaux by prime exponents.
 constexpr size_t mask_max_values = 24;
 constexpr size_t prime_cells_max = mask_max_values * (mask_max_values - 1) / 2;
+constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 bits
 // Blocks up to this size use the plain layer sum: MEASURE.
 constexpr size_t layer_sum_max_values = 6;
 // Slots of a case's first short-block memo: MEASURE.
@@ -353,19 +354,20 @@ static perm relabel(const std::vector<int32_t> &list)
 
 // ---- The state of one case ----------------------------------------------------------
 
-// Remembered counts of short blocks: open addressing on the packed block (never 0, since
+// Remembered counts of packed blocks: open addressing on the packed block (never 0, since
 // a block holds at least 2 values), linear probing, at most half full.
-struct ShortMemo {
-    std::vector<uint64_t> keys;
+template <class Key> struct PackedMemo {
+    std::vector<Key> keys;
     std::vector<u128> values;
     size_t used = 0;
     int shift = 64;
 
-    size_t slot(uint64_t key) const
+    size_t slot(Key key) const
     {
-        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> shift);
+        uint64_t folded = static_cast<uint64_t>(key) ^ (static_cast<uint64_t>(key >> 32 >> 32) * 0xC2B2AE3D27D4EB4Fu);
+        return static_cast<size_t>((folded * 0x9E3779B97F4A7C15u) >> shift);
     }
-    const u128 *find(uint64_t key) const
+    const u128 *find(Key key) const
     {
         if (used == 0)
             return nullptr;
@@ -377,7 +379,7 @@ struct ShortMemo {
                 return nullptr;
         }
     }
-    void insert(uint64_t key, u128 value)
+    void insert(Key key, u128 value)
     {
         if (2 * (used + 1) > keys.size())
             grow();
@@ -391,7 +393,7 @@ struct ShortMemo {
     }
     void grow()
     {
-        std::vector<uint64_t> old_keys = std::move(keys);
+        std::vector<Key> old_keys = std::move(keys);
         std::vector<u128> old_values = std::move(values);
         size_t size = old_keys.empty() ? short_memo_start : 2 * old_keys.size();
         keys.assign(size, 0);
@@ -475,7 +477,8 @@ struct LongMemo {
 
 // Everything one case computes with: made for the case, dropped after it.
 struct Case {
-    ShortMemo short_memo, shapes; // counts of short blocks, tableaux of their shapes
+    PackedMemo<uint64_t> short_memo, shapes; // counts of short blocks, tableaux of their shapes
+    PackedMemo<u128> medium_memo;            // counts of medium blocks
     LongMemo long_memo;
     uint64_t work = 0;  // values of the blocks examined so far (see max_work)
     size_t depth = 0;   // transitions under way, one inside another
@@ -782,6 +785,7 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
 
 static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length);
 static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs);
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
 
 // The transition's children (see count_transition) of a packed block that is not
 // vexillary: at most k - 1 of them, none when no i qualifies.
@@ -858,19 +862,180 @@ static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
             uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
             n = transition_children(grown, k + 1, children);
             size = k + 1;
-        } else if (n == 0) {
-            uint32_t grown[packed_max_values + 1];
-            grown[0] = 0;
+        } else if (n == 0) { // 1 x w, a medium block
+            u128 grown = 0;
             for (size_t i = 0; i < k; i++)
-                grown[i + 1] = nib(w, i) + 1;
-            uint64_t pairs = 0;
-            count = count_long_block(c, grown, k + 1, 0, pairs);
+                grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
+            count = count_medium_block(c, grown, k + 1, length);
         }
         for (size_t i = 0; i < n; i++)
             count = add(count, count_short(c, children[i], size, length));
         c.depth--;
     }
     c.short_memo.insert(key, count);
+    return count;
+}
+
+// ---- Medium blocks, 17 to 24 values packed 5 bits a value ----------------------------
+// They come from 1 x w steps on short blocks (and from lists with blocks of that size);
+// the same steps as for short blocks, on a 128-bit word.
+
+static uint32_t nib5(u128 w, size_t i)
+{
+    return static_cast<uint32_t>((w >> (5 * i)) & 31);
+}
+
+static u128 swap5(u128 w, size_t i, size_t j)
+{
+    u128 flip = nib5(w, i) ^ nib5(w, j);
+    return w ^ (flip << (5 * i)) ^ (flip << (5 * j));
+}
+
+// 1 in each of the k lowest 5-bit fields.
+static u128 ones5(size_t k)
+{
+    u128 ones = 0;
+    for (size_t i = 0; i < k; i++)
+        ones |= static_cast<u128>(1) << (5 * i);
+    return ones;
+}
+
+static u128 inverse5(u128 w, size_t k)
+{
+    u128 inv = 0;
+    for (size_t i = 0; i < k; i++)
+        inv |= static_cast<u128>(i) << (5 * nib5(w, i));
+    return inv;
+}
+
+// The length of a medium block, and parts[c] = code entries equal to c.
+static uint64_t lehmer_parts5(u128 w, size_t k, uint32_t *parts)
+{
+    uint32_t seen = 0;
+    uint64_t length = 0;
+    for (size_t i = k; i-- > 0;) {
+        uint32_t v = nib5(w, i);
+        uint32_t below = bits32(seen & ((uint32_t{1} << v) - 1));
+        parts[below]++;
+        length += below;
+        seen |= uint32_t{1} << v;
+    }
+    return length;
+}
+
+static u128 code_tableaux5(u128 w, size_t k)
+{
+    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
+    lehmer_parts5(w, k, parts);
+    size_t row_count = 0;
+    for (size_t len = k - 1; len > 0; len--)
+        for (uint32_t t = 0; t < parts[len]; t++)
+            rows[row_count++] = static_cast<uint32_t>(len);
+    return tableaux_small(rows, row_count);
+}
+
+// As transition_children, on a medium block.
+static size_t transition_children5(u128 w, size_t k, u128 *children)
+{
+    size_t r = k - 2;
+    while (nib5(w, r) < nib5(w, r + 1))
+        r--;
+    uint32_t top = nib5(w, r);
+    size_t s = k - 1;
+    while (nib5(w, s) > top)
+        s--;
+    u128 v = swap5(w, r, s);
+    uint32_t moved = nib5(v, r);
+    int32_t between = -1;
+    size_t n = 0;
+    for (size_t i = r; i-- > 0;) {
+        int32_t x = static_cast<int32_t>(nib5(v, i));
+        if (x > static_cast<int32_t>(moved) || x < between)
+            continue;
+        between = x;
+        children[n++] = swap5(v, i, r);
+    }
+    return n;
+}
+
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
+
+// As count_short, on a permutation of at most medium_max_values values; its blocks go to
+// the packing that fits them.
+static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
+{
+    u128 count = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    for (size_t j = 0; j < k; j++) {
+        top = std::max(top, nib5(w, j));
+        if (top != j)
+            continue;
+        size_t size = j + 1 - start;
+        if (size > 1) {
+            uint64_t pairs = 0;
+            if (j + 1 == k) {
+                pairs = total_length - length;
+            } else {
+                uint32_t seen = 0;
+                for (size_t i = j + 1; i-- > start;) {
+                    uint32_t v = nib5(w, i) - static_cast<uint32_t>(start);
+                    pairs += bits32(seen & ((uint32_t{1} << v) - 1));
+                    seen |= uint32_t{1} << v;
+                }
+            }
+            u128 block_count = 0;
+            if (size <= packed_max_values) {
+                uint64_t block = 0;
+                for (size_t i = 0; i < size; i++)
+                    block |= static_cast<uint64_t>(nib5(w, start + i) - start) << (4 * i);
+                block_count = count_short_block(c, block, size, pairs);
+            } else {
+                u128 block = ((w >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
+                             ones5(size) * start;
+                block_count = count_medium_block(c, block, size, pairs);
+            }
+            length += pairs;
+            count = mul_exact(count, choose(length, pairs));
+            count = mul_exact(count, block_count);
+        }
+        start = j + 1;
+    }
+    return count;
+}
+
+// As count_short_block, on a medium block; past medium_max_values values, 1 x w goes on
+// as a long block.
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
+{
+    if (const u128 *known = c.medium_memo.find(w))
+        return *known;
+    c.charge(k);
+    u128 count = 0;
+    if (vexillary_by_masks(k, [w](size_t i) { return nib5(w, i); })) {
+        count = code_tableaux5(w, k);
+    } else {
+        if (++c.depth > max_depth)
+            over_budget(max_depth, "transitions one inside another");
+        u128 children[medium_max_values];
+        size_t n = transition_children5(w, k, children), size = k;
+        if (n == 0 && k < medium_max_values) { // 1 x w, still packed
+            n = transition_children5((w << 5) + (ones5(k) << 5), k + 1, children);
+            size = k + 1;
+        } else if (n == 0) {
+            uint32_t grown[medium_max_values + 1];
+            grown[0] = 0;
+            for (size_t i = 0; i < k; i++)
+                grown[i + 1] = nib5(w, i) + 1;
+            uint64_t pairs = 0;
+            count = count_long_block(c, grown, k + 1, 0, pairs);
+        }
+        for (size_t i = 0; i < n; i++)
+            count = add(count, count_medium(c, children[i], size, length));
+        c.depth--;
+    }
+    c.medium_memo.insert(w, count);
     return count;
 }
 
@@ -1014,6 +1179,17 @@ static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
                     code_tableaux(c, inverse(block, size), size);
                 }
                 block_count = count_short_block(c, block, size, pairs);
+            } else if (size <= medium_max_values) {
+                u128 block = 0;
+                for (size_t i = 0; i < size; i++)
+                    block |= static_cast<u128>(w[start + i] - offset - start) << (5 * i);
+                uint32_t parts[medium_max_values] = {};
+                pairs = lehmer_parts5(block, size, parts);
+                if (c.depth == 0) {
+                    code_tableaux5(block, size);
+                    code_tableaux5(inverse5(block, size), size);
+                }
+                block_count = count_medium_block(c, block, size, pairs);
             } else {
                 block_count = count_long_block(c, w + start, size,
                                                offset + static_cast<uint32_t>(start), pairs);
@@ -1042,38 +1218,14 @@ static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offs
         return known->value;
     }
     c.charge(k);
-    bool leaf = false;
+    pairs = lehmer_code(c, w, k, offset);
+    bool leaf = is_simple_leaf(c, w, k, offset);
     u128 count = 0;
-    if (k <= mask_max_values) { // code by masks, the vexillary test, tableaux by primes
-        uint32_t seen = 0, parts[mask_max_values] = {};
-        pairs = 0;
-        for (size_t i = k; i-- > 0;) {
-            uint32_t v = w[i] - offset;
-            uint32_t below = bits32(seen & ((uint32_t{1} << v) - 1));
-            parts[below]++;
-            pairs += below;
-            seen |= uint32_t{1} << v;
-        }
-        leaf = vexillary_by_masks(k, [w, offset](size_t i) { return w[i] - offset; });
-        if (leaf || c.depth == 0) {
-            uint32_t rows[mask_max_values] = {};
-            size_t row_count = 0;
-            for (size_t len = k - 1; len > 0; len--)
-                for (uint32_t t = 0; t < parts[len]; t++)
-                    rows[row_count++] = static_cast<uint32_t>(len);
-            u128 f = tableaux_small(rows, row_count);
-            if (leaf)
-                count = f;
-        }
-    } else {
-        pairs = lehmer_code(c, w, k, offset);
-        leaf = is_simple_leaf(c, w, k, offset);
-        if (leaf || c.depth == 0) {
-            c.rows.assign(c.code.begin(), c.code.end());
-            u128 f = tableaux_large(c);
-            if (leaf)
-                count = f;
-        }
+    if (leaf || c.depth == 0) {
+        c.rows.assign(c.code.begin(), c.code.end());
+        u128 f = tableaux_large(c);
+        if (leaf)
+            count = f;
     }
     if (!leaf) {
         if (++c.depth > max_depth)
