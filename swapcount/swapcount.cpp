@@ -478,7 +478,7 @@ struct LongMemo {
 // Everything one case computes with: made for the case, dropped after it.
 struct Case {
     PackedMemo<uint64_t> short_memo, shapes; // counts of short blocks, tableaux of their shapes
-    PackedMemo<u128> medium_memo;            // counts of medium blocks
+    PackedMemo<u128> medium_memo, shapes5;   // the same for medium blocks
     LongMemo long_memo;
     uint64_t work = 0;  // values of the blocks examined so far (see max_work)
     size_t depth = 0;   // transitions under way, one inside another
@@ -891,6 +891,14 @@ static u128 swap5(u128 w, size_t i, size_t j)
     return w ^ (flip << (5 * i)) ^ (flip << (5 * j));
 }
 
+// The values of a medium block, one a byte (shifting by a constant is cheap, by a
+// variable amount across 128 bits is not).
+static void unpack5(u128 w, size_t k, uint8_t *out)
+{
+    for (size_t i = 0; i < k; i++, w >>= 5)
+        out[i] = static_cast<uint8_t>(w & 31);
+}
+
 // 1 in each of the k lowest 5-bit fields.
 static u128 ones5(size_t k)
 {
@@ -923,36 +931,44 @@ static uint64_t lehmer_parts5(u128 w, size_t k, uint32_t *parts)
     return length;
 }
 
-static u128 code_tableaux5(u128 w, size_t k)
+static u128 code_tableaux5(Case &c, u128 w, size_t k)
 {
     uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
     lehmer_parts5(w, k, parts);
     size_t row_count = 0;
+    u128 shape = 0;
     for (size_t len = k - 1; len > 0; len--)
-        for (uint32_t t = 0; t < parts[len]; t++)
+        for (uint32_t t = 0; t < parts[len]; t++) {
+            shape |= static_cast<u128>(len) << (5 * row_count);
             rows[row_count++] = static_cast<uint32_t>(len);
-    return tableaux_small(rows, row_count);
+        }
+    if (shape == 0)
+        return 1;
+    if (const u128 *known = c.shapes5.find(shape))
+        return *known;
+    u128 f = tableaux_small(rows, row_count);
+    c.shapes5.insert(shape, f);
+    return f;
 }
 
-// As transition_children, on a medium block.
-static size_t transition_children5(u128 w, size_t k, u128 *children)
+// As transition_children, on a medium block whose values are x.
+static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *children)
 {
     size_t r = k - 2;
-    while (nib5(w, r) < nib5(w, r + 1))
+    while (x[r] < x[r + 1])
         r--;
-    uint32_t top = nib5(w, r);
     size_t s = k - 1;
-    while (nib5(w, s) > top)
+    while (x[s] > x[r])
         s--;
     u128 v = swap5(w, r, s);
-    uint32_t moved = nib5(v, r);
+    uint32_t moved = x[s];
     int32_t between = -1;
     size_t n = 0;
     for (size_t i = r; i-- > 0;) {
-        int32_t x = static_cast<int32_t>(nib5(v, i));
-        if (x > static_cast<int32_t>(moved) || x < between)
+        int32_t value = x[i];
+        if (value > static_cast<int32_t>(moved) || value < between)
             continue;
-        between = x;
+        between = value;
         children[n++] = swap5(v, i, r);
     }
     return n;
@@ -968,8 +984,10 @@ static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
     uint64_t length = 0;
     size_t start = 0;
     uint32_t top = 0;
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
     for (size_t j = 0; j < k; j++) {
-        top = std::max(top, nib5(w, j));
+        top = std::max<uint32_t>(top, x[j]);
         if (top != j)
             continue;
         size_t size = j + 1 - start;
@@ -980,7 +998,7 @@ static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
             } else {
                 uint32_t seen = 0;
                 for (size_t i = j + 1; i-- > start;) {
-                    uint32_t v = nib5(w, i) - static_cast<uint32_t>(start);
+                    uint32_t v = x[i] - static_cast<uint32_t>(start);
                     pairs += bits32(seen & ((uint32_t{1} << v) - 1));
                     seen |= uint32_t{1} << v;
                 }
@@ -989,7 +1007,7 @@ static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
             if (size <= packed_max_values) {
                 uint64_t block = 0;
                 for (size_t i = 0; i < size; i++)
-                    block |= static_cast<uint64_t>(nib5(w, start + i) - start) << (4 * i);
+                    block |= static_cast<uint64_t>(x[start + i] - start) << (4 * i);
                 block_count = count_short_block(c, block, size, pairs);
             } else {
                 u128 block = ((w >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
@@ -1013,21 +1031,27 @@ static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
         return *known;
     c.charge(k);
     u128 count = 0;
-    if (vexillary_by_masks(k, [w](size_t i) { return nib5(w, i); })) {
-        count = code_tableaux5(w, k);
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
+    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
+        count = code_tableaux5(c, w, k);
     } else {
         if (++c.depth > max_depth)
             over_budget(max_depth, "transitions one inside another");
         u128 children[medium_max_values];
-        size_t n = transition_children5(w, k, children), size = k;
+        size_t n = transition_children5(w, x, k, children), size = k;
         if (n == 0 && k < medium_max_values) { // 1 x w, still packed
-            n = transition_children5((w << 5) + (ones5(k) << 5), k + 1, children);
+            uint8_t grown[medium_max_values + 1];
+            grown[0] = 0;
+            for (size_t i = 0; i < k; i++)
+                grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
+            n = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, children);
             size = k + 1;
         } else if (n == 0) {
             uint32_t grown[medium_max_values + 1];
             grown[0] = 0;
             for (size_t i = 0; i < k; i++)
-                grown[i + 1] = nib5(w, i) + 1;
+                grown[i + 1] = x[i] + 1u;
             uint64_t pairs = 0;
             count = count_long_block(c, grown, k + 1, 0, pairs);
         }
@@ -1186,8 +1210,8 @@ static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
                 uint32_t parts[medium_max_values] = {};
                 pairs = lehmer_parts5(block, size, parts);
                 if (c.depth == 0) {
-                    code_tableaux5(block, size);
-                    code_tableaux5(inverse5(block, size), size);
+                    code_tableaux5(c, block, size);
+                    code_tableaux5(c, inverse5(block, size), size);
                 }
                 block_count = count_medium_block(c, block, size, pairs);
             } else {
