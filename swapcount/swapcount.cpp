@@ -63,10 +63,10 @@ constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 b
 constexpr size_t layer_sum_max_values = 6;
 // Slots of a case's first short-block memo: MEASURE.
 constexpr size_t short_memo_start = 64;
-// Values of long blocks remembered per case (64 MiB); past it they are recomputed.
-constexpr size_t max_long_memo_values = size_t{1} << 24;
+// Values of long blocks remembered per case (32 MiB); past it they are recomputed.
+constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Values examined in transitions per case: MEASURE.
-constexpr uint64_t max_work = uint64_t{1} << 26;
+constexpr uint64_t max_work = uint64_t{1} << 25;
 // Transitions one inside another: a frame of the recursion is under 200 bytes.
 constexpr size_t max_depth = 1000;
 
@@ -518,41 +518,6 @@ static uint64_t inverse(uint64_t w, size_t k)
     return inv;
 }
 
-// w0 w w0: positions and values both read from the other end. Its reduced words are w's
-// with every exchange position i read as k - 2 - i, so it has as many.
-static uint64_t reverse_complement(uint64_t w, size_t k)
-{
-    uint64_t out = 0;
-    for (size_t i = 0; i < k; i++)
-        out |= static_cast<uint64_t>(k - 1 - nib(w, i)) << (4 * (k - 1 - i));
-    return out;
-}
-
-// The packed word with its nibbles in reverse order: for permutations of one size, the
-// order of these numbers is the lexicographic order of the permutations.
-static uint64_t lexical(uint64_t w, size_t k)
-{
-    w = (w >> 32) | (w << 32);
-    w = ((w & 0xFFFF0000FFFF0000u) >> 16) | ((w & 0x0000FFFF0000FFFFu) << 16);
-    w = ((w & 0xFF00FF00FF00FF00u) >> 8) | ((w & 0x00FF00FF00FF00FFu) << 8);
-    w = ((w & 0xF0F0F0F0F0F0F0F0u) >> 4) | ((w & 0x0F0F0F0F0F0F0F0Fu) << 4);
-    return w >> (4 * (packed_max_values - k));
-}
-
-// The block a count is remembered by: the lexicographically largest of w, w^-1, w0 w w0
-// and w0 w^-1 w0, which have as many reduced words (those of w^-1 are w's read
-// backwards), so that one count serves all four.
-static uint64_t canonical(uint64_t w, size_t k)
-{
-    uint64_t inv = inverse(w, k);
-    uint64_t variants[4] = {w, inv, reverse_complement(w, k), reverse_complement(inv, k)};
-    uint64_t best = w;
-    for (uint64_t v : variants)
-        if (lexical(v, k) > lexical(best, k))
-            best = v;
-    return best;
-}
-
 // Spreads the 8 low bits of x to the even bits of 16.
 static uint32_t spread_even(uint32_t x)
 {
@@ -845,8 +810,7 @@ static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
 {
     if (k <= c.layer_max)
         return count_layers(c, w, k);
-    uint64_t key = canonical(w, k);
-    if (const u128 *known = c.short_memo.find(key))
+    if (const u128 *known = c.short_memo.find(w))
         return *known;
     c.charge(k);
     u128 count = 0;
@@ -872,7 +836,7 @@ static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
             count = add(count, count_short(c, children[i], size, length));
         c.depth--;
     }
-    c.short_memo.insert(key, count);
+    c.short_memo.insert(w, count);
     return count;
 }
 
