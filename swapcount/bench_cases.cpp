@@ -1,4 +1,4 @@
-// Times swapcount's computing per case: built by bench/swapcount_scaling.py around a
+// Times swapcount's computing per case: built by swapcount/bench_cases.py around a
 // source of the program (PROGRAM_SOURCE), reads lists "n v1 .. vn" until the count 0 and
 // writes one line per case: the nanoseconds spent in bub_srt and try1, and the answer's
 // low 64 bits. A refusal ends the process as it ends the program, with its message on
