@@ -59,8 +59,13 @@ constexpr size_t packed_max_values = 16;
 constexpr size_t mask_max_values = 24;
 constexpr size_t prime_cells_max = mask_max_values * (mask_max_values - 1) / 2;
 constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 bits
-// Blocks up to this size use the plain layer sum: MEASURE.
-constexpr size_t layer_sum_max_values = 6;
+// Blocks up to this size use the plain layer sum (callgrind, random orderings of 10 and
+// 12 values: the same instructions for 0 to 5, 1% more at 6, 13% more at 7).
+constexpr size_t layer_sum_max_values = 5;
+// No block of up to 11 values has 2^128 reduced words: each one followed by a reduced word
+// of w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is
+// not needed.
+constexpr size_t bounded_max_values = 11;
 // Slots of a case's first short-block memo: MEASURE.
 constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
@@ -634,7 +639,8 @@ struct PrimeTables {
     uint16_t prime[64] = {};
     size_t count = 0;
     uint8_t factorial[prime_cells_max + 1][64] = {};
-    uint8_t least[2 * mask_max_values] = {};
+    uint8_t least[2 * mask_max_values] = {};    // index of the least prime factor
+    uint8_t quotient[2 * mask_max_values] = {}; // the number over that prime
     constexpr PrimeTables()
     {
         for (uint16_t n = 2; n <= prime_cells_max; n++) {
@@ -653,6 +659,7 @@ struct PrimeTables {
             while (h % prime[p] != 0)
                 p++;
             least[h] = static_cast<uint8_t>(p);
+            quotient[h] = static_cast<uint8_t>(h / prime[p]);
         }
     }
 };
@@ -679,17 +686,14 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
     for (size_t i = 0; i < row_count; i++)
         for (uint32_t j = 0; j < rows[i]; j++) {
             uint32_t hook = rows[i] - j + columns[j] - static_cast<uint32_t>(i) - 1;
-            while (hook > 1) { // by the least prime factor, from the table
-                size_t p = prime_tables.least[hook];
-                exponent[p]--;
-                hook /= prime_tables.prime[p];
-            }
+            for (; hook > 1; hook = prime_tables.quotient[hook]) // factored from the tables
+                exponent[prime_tables.least[hook]]--;
         }
-    // Powers gathered in 64 bits while they fit (every prime is below 2^9), then moved
-    // into the 128-bit product.
+    // The odd prime powers gathered in 64 bits while they fit (every prime is below 2^9),
+    // then moved into the 128-bit product; the power of 2 last, as a shift.
     u128 f = 1;
     uint64_t part = 1;
-    for (size_t p = 0; p < prime_tables.count; p++)
+    for (size_t p = 1; p < prime_tables.count; p++)
         for (int32_t e = 0; e < exponent[p]; e++) {
             if (part >> 55 != 0) {
                 f = mul_exact(f, part);
@@ -697,7 +701,12 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
             }
             part *= prime_tables.prime[p];
         }
-    return mul_exact(f, part);
+    f = mul_exact(f, part);
+    uint64_t high = static_cast<uint64_t>(f >> 64), low = static_cast<uint64_t>(f);
+    int32_t bits = static_cast<int32_t>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(low));
+    if (bits + exponent[0] > 128)
+        too_large();
+    return f << exponent[0];
 }
 
 // Tableaux of the shape of w's sorted code: w's count if w is vexillary, and never more
@@ -1162,7 +1171,7 @@ static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
                 for (size_t i = 0; i < size; i++)
                     block |= static_cast<uint64_t>(w[start + i] - offset - start) << (4 * i);
                 pairs = length_of(block, size);
-                if (c.depth == 0) {
+                if (c.depth == 0 && size > bounded_max_values) {
                     code_tableaux(c, block, size);
                     code_tableaux(c, inverse(block, size), size);
                 }
