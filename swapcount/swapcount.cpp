@@ -362,8 +362,11 @@ static perm relabel(const std::vector<int32_t> &list)
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
 // a block holds at least 2 values), linear probing, at most half full.
 template <class Key> struct PackedMemo {
-    std::vector<Key> keys;
-    std::vector<u128> values;
+    struct Slot {
+        Key key;
+        u128 value;
+    };
+    std::vector<Slot> slots; // key and count side by side: one cache line a probe
     size_t used = 0;
     int shift = 64;
 
@@ -376,38 +379,35 @@ template <class Key> struct PackedMemo {
     {
         if (used == 0)
             return nullptr;
-        size_t mask = keys.size() - 1;
+        size_t mask = slots.size() - 1;
         for (size_t i = slot(key);; i = (i + 1) & mask) {
-            if (keys[i] == key)
-                return &values[i];
-            if (keys[i] == 0)
+            if (slots[i].key == key)
+                return &slots[i].value;
+            if (slots[i].key == 0)
                 return nullptr;
         }
     }
     void insert(Key key, u128 value)
     {
-        if (2 * (used + 1) > keys.size())
+        if (2 * (used + 1) > slots.size())
             grow();
-        size_t mask = keys.size() - 1;
+        size_t mask = slots.size() - 1;
         size_t i = slot(key);
-        while (keys[i] != 0 && keys[i] != key)
+        while (slots[i].key != 0 && slots[i].key != key)
             i = (i + 1) & mask;
-        used += keys[i] == 0;
-        keys[i] = key;
-        values[i] = value;
+        used += slots[i].key == 0;
+        slots[i] = Slot{key, value};
     }
     void grow()
     {
-        std::vector<Key> old_keys = std::move(keys);
-        std::vector<u128> old_values = std::move(values);
-        size_t size = old_keys.empty() ? short_memo_start : 2 * old_keys.size();
-        keys.assign(size, 0);
-        values.assign(size, 0);
+        std::vector<Slot> old = std::move(slots);
+        size_t size = old.empty() ? short_memo_start : 2 * old.size();
+        slots.assign(size, Slot{0, 0});
         shift = 64 - std::countr_zero(size);
         used = 0;
-        for (size_t i = 0; i < old_keys.size(); i++)
-            if (old_keys[i] != 0)
-                insert(old_keys[i], old_values[i]);
+        for (const Slot &e : old)
+            if (e.key != 0)
+                insert(e.key, e.value);
     }
 };
 
