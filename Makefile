@@ -1,23 +1,45 @@
-# Short forms of the CMake commands: make, make test, make install PREFIX=$HOME/.local,
-# make uninstall, make deb. DESTDIR stages an install or uninstall below another root.
+# Short forms of the CMake commands, with GNU make's conventions:
+#   make                          build everything, test suite included, into build/
+#   make check                    build and run the test suite (make test is the same)
+#   make install prefix=DIR       build and install the nine programs and their pages
+#                                 (PREFIX=DIR is the same; /usr/local by default)
+#   make install-strip            the same with the programs stripped
+#   make uninstall                remove what the last make install put in place
+#   make deb                      build build/batchcalc_VERSION-1_ARCH.deb
+# DESTDIR=/stage stages an install below another root. BUILD=DIR builds elsewhere, and
+# CMAKE_FLAGS are given to the configuration (CMAKE_FLAGS=-DBUILD_TESTING=OFF builds and
+# installs without the test suite and without Python).
 PREFIX ?= /usr/local
+prefix ?= $(PREFIX)
 BUILD ?= build
+CMAKE_FLAGS ?=
+RECORD = $(abspath $(BUILD))/install-record.txt
 
-.PHONY: all test install uninstall deb bench clean
-all:
-	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+.PHONY: all configure programs check test install install-strip uninstall deb bench clean
+all: configure
 	cmake --build $(BUILD) -j
 
-test: all
+configure:
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(prefix)" $(CMAKE_FLAGS)
+
+programs: configure
+	cmake --build $(BUILD) -j --target programs
+
+check: all
 	ctest --test-dir $(BUILD) --output-on-failure
 
-install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+test: check
+
+install: programs
+	BATCHCALC_INSTALL_RECORD="$(RECORD)" DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(prefix)"
+
+install-strip: programs
+	BATCHCALC_INSTALL_RECORD="$(RECORD)" DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(prefix)" --strip
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+	DESTDIR="$(DESTDIR)" cmake -P cmake/uninstall.cmake "$(RECORD)"
 
-deb: all
+deb: programs
 	cd $(BUILD) && cpack -G DEB
 
 bench: all

@@ -15,6 +15,11 @@ number of cases. The reference is `ref` (DIR/tests/PROGRAM-ref, the plain method
 alternately N times each; the table gives the medians and the ratio per case, reference
 time over ours, so that each may be given a number of cases that suits its speed. Where
 both get the same input from `ref`, their outputs must agree before anything is timed.
+
+The floor is DIR/tests/floor (bench/floor.cpp) on our input: it reads the input in large
+blocks, parses and adds up its integers, and streams our output bytes from a file, the
+least any program with this input and output must do. `/floor` is our time over the
+floor's, 1.0x being as fast as the machine allows.
 """
 import argparse
 import os
@@ -79,7 +84,9 @@ def main():
     parser.add_argument("programs", nargs="*")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
-    print(f"{'program':<11} {'workload':<44} {'ours':>10} {'reference':>10} {'ratio':>9}")
+    floor_bin = os.path.join(opts.build, "tests", "floor")
+    print(f"{'program':<11} {'workload':<44} {'ours':>10} {'reference':>10} {'ratio':>9}"
+          f" {'floor':>10} {'/floor':>7}")
     with tempfile.TemporaryDirectory() as scratch:
         for program in opts.programs:
             ours_bin = os.path.join(opts.build, "bin", program)
@@ -95,12 +102,17 @@ def main():
                 if ref == "ref" and ref_in == ours_in and \
                         output_of([ours_bin], ours_in) != output_of(ref_cmd, ref_in):
                     raise SystemExit(f"{program} {name}: output differs from the reference")
-                ours_t, ref_t = [], []
+                expected = ours_in + ".out"
+                with open(expected, "wb") as f:
+                    f.write(output_of([ours_bin], ours_in))
+                ours_t, ref_t, floor_t = [], [], []
                 for _ in range(opts.runs):
                     ours_t.append(timed([ours_bin], ours_in))
                     if ref_cmd:
                         ref_t.append(timed(ref_cmd, ref_in, shell))
+                    floor_t.append(timed([floor_bin, expected], ours_in))
                 ours_m = statistics.median(ours_t)
+                floor_m = statistics.median(floor_t)
                 if ref_cmd:
                     ref_m = statistics.median(ref_t)
                     ratio = (ref_m / ref_cases) / (ours_m / ours_cases)
@@ -110,7 +122,8 @@ def main():
                 label = f"{name} ({ours_cases}" + (f" vs {ref_cases}" if ref_cmd and
                                                     ref_cases != ours_cases else "") + ")"
                 print(f"{program:<11} {label:<44} {seconds(ours_m):>10} {ref_text:>10} "
-                      f"{ratio_text:>9}", flush=True)
+                      f"{ratio_text:>9} {seconds(floor_m):>10} {ours_m / floor_m:>6.1f}x",
+                      flush=True)
     return 0
 
 

@@ -22,9 +22,9 @@
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
-// copies); at most 2^26 values examined in transitions (a block of k values costs k each
-// time it is not remembered), which no list of up to 16 values whose count fits comes near
-// and which takes well under a second; chains of at most 1000 transitions, which keeps
+// copies); at most 2^25 values examined in transitions (a block of k values costs k each
+// time it is not remembered), eight times what the heaviest list of up to 16 values found
+// needs, and about a second of work; chains of at most 1000 transitions, which keeps
 // the recursion's stack small. A case beyond one of them, or whose count passes
 // 2^128 - 1, ends the run with a message naming the case, after the answers before it.
 //
@@ -32,15 +32,10 @@
 // input inside a list), or a failed read or write ends the run with a one-line message
 // on standard error and exit status 1, after the answers of the complete cases before it.
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <numeric>
-#include <bit>
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
@@ -49,7 +44,6 @@ typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 static const u128 U128_MAX = ~static_cast<u128>(0);
 static const size_t MAX_LIST = size_t{1} << 22;
 
-static int64_t input_line = 1; // line of the input that the next byte read belongs to
 static int64_t cas = 1;        // number of the case being read or answered
 
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
@@ -75,12 +69,86 @@ constexpr uint64_t max_work = uint64_t{1} << 25;
 // Transitions one inside another: a frame of the recursion is under 200 bytes.
 constexpr size_t max_depth = 1000;
 
-// Writes "swapcount: <message>" on standard error after what has been written so far,
-// and ends the run with exit status 1.
+constexpr const char *program_name = "swapcount";
+
+// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line, the reading of numbers, the buffered writing
+// of answers and the messages. What differs between programs is defined before this block
+// (program_name) or after it (write_about: what the program reads and writes, its limits,
+// an example), and the accepted range is a parameter of each read.
+//
+// Input: the FILE operands in order, joined as one stream (as cat joins them), "-" or no
+// operand meaning standard input, read by read(2) in blocks of input_block bytes; at a
+// terminal a read returns what has been typed, so a case is answered once its line is.
+// Output: buffered, written by write(2) when the buffer is full, after every case when
+// standard output is a terminal, and at the end. A failed write ends the run at once with
+// "write error: REASON", except a reader that went away (EPIPE), which ends it silently.
+#include <bit>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifndef BATCHCALC_VERSION
+#define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
+#endif
+
+__extension__ typedef unsigned __int128 u128;
+
+// 64 KiB blocks: larger ones measured no faster on the batch workloads (bench/run.py), and
+// a block stays in the first-level cache's neighbourhood.
+constexpr size_t input_block = size_t{1} << 16;
+constexpr size_t output_block = size_t{1} << 16;
+constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
+
+static void write_about(); // the program's own part of --help, defined after this block
+
+static char output_buffer[output_block];
+static size_t output_used = 0;
+static bool output_is_terminal = false;
+
+// The byte after the last one read is always a 0, which is neither space nor digit: the
+// scans of read_number stop there without a bounds check.
+static unsigned char input_buffer[input_block + 1];
+static const unsigned char *input_next = input_buffer;
+static const unsigned char *input_end = input_buffer;
+static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
+static int operands_left = 0;
+static int input_fd = -1;          // open input, or -1 between operands
+static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
+static int64_t last_token_line = 1; // line of the last number read
+
+// Writes n bytes to fd. Returns false, with errno set, when a write fails.
+static bool write_all(int fd, const char *bytes, size_t n)
+{
+    while (n > 0) {
+        const ssize_t written = write(fd, bytes, n);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        n -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes "PROGRAM: <message>" on standard error after the answers written so far (their
+// own write failure is left unsaid: a failure seen earlier has ended the run already), and
+// ends the run with exit status 1.
 [[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
 {
-    std::fflush(stdout);
-    std::fputs("swapcount: ", stderr);
+    write_all(STDOUT_FILENO, output_buffer, output_used);
+    output_used = 0;
+    std::fputs(program_name, stderr);
+    std::fputs(": ", stderr);
     va_list args;
     va_start(args, format);
     std::vfprintf(stderr, format, args);
@@ -89,95 +157,417 @@ constexpr size_t max_depth = 1000;
     std::exit(1);
 }
 
-// A write to standard output that failed loses answers: never end with status 0 then.
-// A reader that went away (a broken pipe) needs no message.
-static void check_output()
+// Writes out the buffered output. Answers that cannot be written end the run: silently
+// when the reader went away, with a message otherwise.
+static void flush_output()
 {
-    if (!std::ferror(stdout))
+    const size_t n = output_used;
+    output_used = 0;
+    if (write_all(STDOUT_FILENO, output_buffer, n))
         return;
     if (errno == EPIPE)
         std::exit(1);
     fail("write error: %s", std::strerror(errno));
 }
 
-static bool is_space(int c)
+// out_bytes for text that does not fit in what is left of the buffer.
+static void out_long(const char *bytes, size_t n)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    while (n > output_block - output_used) {
+        const size_t room = output_block - output_used;
+        std::memcpy(output_buffer + output_used, bytes, room);
+        output_used = output_block;
+        bytes += room;
+        n -= room;
+        flush_output();
+    }
+    std::memcpy(output_buffer + output_used, bytes, n);
+    output_used += n;
 }
 
-// Shows a token in a message: printable ASCII as it is, other bytes as \xHH, and at most
-// the first 40 bytes, so that a message stays one short line whatever the input holds.
-static void quote_token(const char *token, size_t length, bool cut, char *shown)
+static inline void out_bytes(const char *bytes, size_t n)
 {
+    if (n > output_block - output_used)
+        return out_long(bytes, n);
+    std::memcpy(output_buffer + output_used, bytes, n);
+    output_used += n;
+}
+
+static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
+
+// The end of the buffered output, with room for n more bytes (n <= output_block).
+static inline char *out_room(size_t n)
+{
+    if (n > output_block - output_used)
+        flush_output();
+    return output_buffer + output_used;
+}
+
+constexpr char digit_pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The number of decimal digits of v: t = floor(bit_width * log10(2)) (1233 / 4096 is
+// log10(2) to within 1e-4, exact for widths up to 64) is the count or one more.
+static inline size_t digit_count(uint64_t v)
+{
+    constexpr uint64_t power_of_ten[20] = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                           100000000, 1000000000, 10000000000, 100000000000,
+                                           1000000000000, 10000000000000, 100000000000000,
+                                           1000000000000000, 10000000000000000,
+                                           100000000000000000, 1000000000000000000,
+                                           10000000000000000000u};
+    const size_t t = (static_cast<size_t>(std::bit_width(v | 1)) * 1233) >> 12;
+    return t + 1 - (v < power_of_ten[t] ? 1 : 0);
+}
+
+// Writes the decimal digits of v backwards, two at a time, ending at end.
+static inline void put_digits(uint64_t v, char *end)
+{
+    while (v >= 100) {
+        const uint64_t rest = v / 100;
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * (v - 100 * rest), 2);
+        v = rest;
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * v, 2);
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
+}
+
+// "%" PRIu64, "%" PRId64 and the 128-bit equivalent.
+[[maybe_unused]] static inline void out_u64(uint64_t v)
+{
+    const size_t n = digit_count(v);
+    put_digits(v, out_room(n) + n);
+    output_used += n;
+}
+
+[[maybe_unused]] static inline void out_i64(int64_t v)
+{
+    if (v >= 0)
+        return out_u64(static_cast<uint64_t>(v));
+    const uint64_t magnitude = uint64_t{0} - static_cast<uint64_t>(v);
+    const size_t n = digit_count(magnitude) + 1;
+    char *at = out_room(n);
+    *at = '-';
+    put_digits(magnitude, at + n);
+    output_used += n;
+}
+
+[[maybe_unused]] static void out_u128(u128 v)
+{
+    if (v <= UINT64_MAX)
+        return out_u64(static_cast<uint64_t>(v));
+    char text[39];
+    char *begin = text + sizeof text;
+    do {
+        *--begin = static_cast<char>('0' + static_cast<int>(v % 10));
+        v /= 10;
+    } while (v != 0);
+    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+}
+
+// printf into the output, for text that is not on the path of the answers (--help).
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n > 0)
+        out_bytes(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n) : sizeof text - 1);
+}
+
+// After each answered case: at a terminal the answer is shown at once.
+static void end_case()
+{
+    if (output_is_terminal)
+        flush_output();
+}
+
+// At the end of the run: the rest of the output, checked. Returns the exit status.
+static int finish()
+{
+    flush_output();
+    return 0;
+}
+
+// Opens the next FILE operand. Returns false when none is left.
+static bool open_next_operand()
+{
+    if (operands_left == 0)
+        return false;
+    const char *name = *operands++;
+    operands_left--;
+    input_line = 1;
+    if (std::strcmp(name, "-") == 0) {
+        input_fd = STDIN_FILENO;
+        input_name = nullptr;
+        return true;
+    }
+    input_name = name;
+    do
+        input_fd = open(name, O_RDONLY);
+    while (input_fd < 0 && errno == EINTR);
+    if (input_fd < 0)
+        fail("%s: %s", name, std::strerror(errno));
+    return true;
+}
+
+// Refills the input buffer from the current operand, moving on to the next one at its
+// end. Returns false at the end of the last one. A failed read ends the run.
+static bool refill()
+{
+    for (;;) {
+        if (input_fd < 0 && !open_next_operand())
+            return false;
+        const ssize_t got = read(input_fd, input_buffer, input_block);
+        if (got > 0) {
+            input_next = input_buffer;
+            input_end = input_buffer + got;
+            input_buffer[got] = 0;
+            return true;
+        }
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (input_name == nullptr)
+                fail("read error: %s", std::strerror(errno));
+            fail("%s: %s", input_name, std::strerror(errno));
+        }
+        if (input_fd != STDIN_FILENO)
+            close(input_fd);
+        input_fd = -1;
+    }
+}
+
+// The next input byte, or -1 at the end of the input.
+static inline int next_byte()
+{
+    if (input_next == input_end && !refill())
+        return -1;
+    return *input_next++;
+}
+
+// Space, or one of \t \n \v \f \r (9 to 13).
+static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
+
+static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
+
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+
+// The first bytes of a token, kept for a message about it.
+struct Token {
+    unsigned char bytes[shown_bytes];
+    size_t length; // bytes of the token read so far (may pass shown_bytes)
+    int64_t line;
+    const char *name;
+};
+
+static void keep(Token &token, int c)
+{
+    if (token.length < shown_bytes)
+        token.bytes[token.length] = static_cast<unsigned char>(c);
+    token.length++;
+}
+
+// Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
+// range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
+// first shown_bytes bytes, printable ASCII as it is and other bytes as \xHH, with "..."
+// when it is longer; it is read only that far, so an endless token ends the run at once.
+// A token out of range is "not a decimal integer" when a byte that is no digit follows
+// within those bytes. `ended`: the byte after the token has been read already.
+[[noreturn]] static void bad_token(Token &token, bool out_of_range, bool ended, int64_t lo,
+                                  uint64_t hi)
+{
+    for (int c = ended ? -1 : next_byte(); token.length <= shown_bytes && c >= 0 && !is_space(c);
+         c = next_byte()) {
+        keep(token, c);
+        if (!is_digit(c))
+            out_of_range = false;
+    }
+    char shown[shown_bytes * 4 + 4];
     char *out = shown;
-    for (size_t i = 0; i < length; i++) {
-        unsigned char c = static_cast<unsigned char>(token[i]);
+    const size_t kept = token.length < shown_bytes ? token.length : shown_bytes;
+    for (size_t i = 0; i < kept; i++) {
+        const unsigned char c = token.bytes[i];
         if (c > 0x20 && c < 0x7f && c != '\\')
             *out++ = static_cast<char>(c);
         else
             out += std::snprintf(out, 5, "\\x%02X", c);
     }
-    std::strcpy(out, cut ? "..." : "");
+    std::strcpy(out, token.length > shown_bytes ? "..." : "");
+    const char *name = token.name != nullptr ? token.name : "";
+    const char *colon = token.name != nullptr ? ": " : "";
+    if (!out_of_range)
+        fail("%s%sline %" PRId64 ": '%s' is not a decimal integer", name, colon, token.line, shown);
+    fail("%s%sline %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")", name, colon,
+         token.line, shown, lo, hi);
 }
 
-// Reads the next token as a decimal integer: an optional sign and at least one digit,
-// with a value in the 32-bit signed range. Returns false when the input ends before a
-// token begins; any other token ends the run with a message naming it.
-static bool read_int(int32_t &value)
+// read_number a byte at a time: for a token that runs past the end of the buffer, and
+// for every bad one.
+static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 {
-    int c = std::getchar();
+    int c = next_byte();
     while (is_space(c)) {
         if (c == '\n')
             input_line++;
-        c = std::getchar();
+        c = next_byte();
     }
-    if (c == EOF) {
-        if (std::ferror(stdin))
-            fail("read error: %s", std::strerror(errno));
+    if (c < 0)
         return false;
+    Token token;
+    token.length = 0;
+    token.line = input_line;
+    token.name = input_name;
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        keep(token, c);
+        negative = c == '-';
+        c = next_byte();
     }
-
-    const size_t keep = 40;
-    char token[keep];
-    size_t length = 0;
-    bool cut = false, negative = false, well_formed = true;
-    size_t digits = 0;
-    uint64_t magnitude = 0; // stops growing past 2^31 + 1, so it cannot wrap
-    for (; c != EOF && !is_space(c); c = std::getchar()) {
-        if (length < keep)
-            token[length++] = static_cast<char>(c);
-        else
-            cut = true;
-        if (c >= '0' && c <= '9') {
-            digits++;
-            if (magnitude <= 2147483648u)
-                magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-        } else if ((c == '-' || c == '+') && length == 1) {
-            negative = c == '-';
-        } else {
-            well_formed = false;
-        }
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    uint64_t magnitude = 0;
+    bool any_digit = false;
+    for (; is_digit(c); c = next_byte()) {
+        keep(token, c);
+        any_digit = true;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (magnitude > limit / 10 || (magnitude == limit / 10 && digit > limit % 10))
+            bad_token(token, true, false, lo, hi);
+        magnitude = magnitude * 10 + digit;
     }
-    int64_t token_line = input_line;
+    if (c >= 0 && !is_space(c)) {
+        keep(token, c);
+        bad_token(token, false, false, lo, hi);
+    }
+    if (!any_digit)
+        bad_token(token, false, true, lo, hi);
+    last_token_line = token.line;
     if (c == '\n')
         input_line++;
-    if (c == EOF && std::ferror(stdin))
-        fail("read error: %s", std::strerror(errno));
-
-    bool number = well_formed && digits != 0;
-    if (!number || magnitude > (negative ? 2147483648u : 2147483647u)) {
-        char shown[keep * 4 + 4];
-        quote_token(token, length, cut, shown);
-        if (!number)
-            fail("line %lld: '%s' is not a decimal integer", static_cast<long long>(token_line),
-                 shown);
-        fail("line %lld: '%s' is out of range (-2147483648 to 2147483647)",
-             static_cast<long long>(token_line), shown);
-    }
-    value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
-                                          : static_cast<int64_t>(magnitude));
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
     return true;
 }
+
+// Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
+// and at least one digit, leading zeros allowed. Returns false when the input ends before
+// a token begins; any other token ends the run with a message naming it, as soon as it can
+// no longer be such a number (a byte that is no digit, or one digit too many).
+// A valid token that ends inside the buffer is parsed in place; anything else is read
+// again from its first byte by read_number_bytewise.
+[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+{
+    const unsigned char *p = input_next;
+    for (;;) {
+        while (is_space(*p)) {
+            if (*p == '\n')
+                input_line++;
+            p++;
+        }
+        if (p != input_end)
+            break;
+        input_next = p;
+        if (!refill())
+            return false;
+        p = input_next;
+    }
+    input_next = p;
+    const bool negative = *p == '-';
+    const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const unsigned char *first_digit = q;
+    while (*q == '0')
+        q++;
+    const unsigned char *significant = q;
+    uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
+    while (is_digit(*q)) {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+        q++;
+    }
+    // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
+        magnitude > limit)
+        return read_number_bytewise(number, lo, hi);
+    last_token_line = input_line;
+    if (*q == '\n')
+        input_line++;
+    input_next = q + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
+// read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
+[[maybe_unused]] static bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX)
+{
+    Number number;
+    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
+        return false;
+    const int64_t magnitude = static_cast<int64_t>(number.magnitude);
+    value = static_cast<int32_t>(number.negative ? -magnitude : magnitude);
+    return true;
+}
+
+// "--help": the usage, what the program reads and writes, and the exit status.
+static void write_help()
+{
+    out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
+    write_about();
+    out_str("\n"
+            "Reads the FILEs in order as one stream; with no FILE, or when FILE is -, reads\n"
+            "standard input. Numbers are separated by any white space; a number is an optional\n"
+            "+ or - and decimal digits.\n"
+            "\n"
+            "      --help     display this help and exit\n"
+            "      --version  output version information and exit\n"
+            "\n"
+            "Exit status: 0 when every case is answered; 1 on bad input, an unreadable FILE\n"
+            "or a write error, after the answers before it (one line on standard error says\n"
+            "what and where); 2 for a wrong option.\n");
+}
+
+// Reads the command line: --help and --version answer and end the run, "--" ends the
+// options, "-" and every other argument not starting with "-" is a FILE operand; any other
+// option ends the run with exit status 2 before anything is read.
+static void start(int argc, char **argv)
+{
+    output_is_terminal = isatty(STDOUT_FILENO) == 1;
+    int files = 0;
+    bool options = true;
+    for (int i = 1; i < argc; i++) {
+        char *arg = argv[i];
+        if (options && std::strcmp(arg, "--") == 0) {
+            options = false;
+        } else if (!options || arg[0] != '-' || arg[1] == '\0') {
+            argv[1 + files++] = arg; // operands keep their order, ahead of what is left
+        } else if (std::strcmp(arg, "--help") == 0) {
+            write_help();
+            std::exit(finish());
+        } else if (std::strcmp(arg, "--version") == 0) {
+            out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+            std::exit(finish());
+        } else {
+            std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
+                         program_name, arg, program_name);
+            std::exit(2);
+        }
+    }
+    static char standard_input[] = "-";
+    static char *no_operand[] = {standard_input};
+    operands = files > 0 ? argv + 1 : no_operand;
+    operands_left = files > 0 ? files : 1;
+}
+// ==== edge: end ====
 
 // Reads the n values of a list, storing them as they arrive: a count far beyond the
 // values that follow allocates only for the values read.
@@ -1277,20 +1667,29 @@ static u128 try1(const std::vector<int32_t> &list, uint64_t r)
     return count_any(c, w.data(), w.size(), 0);
 }
 
-static void write_answer(u128 answer)
+static void write_about()
 {
-    char digits[40];
-    char *p = digits + sizeof digits;
-    *--p = '\0';
-    do {
-        *--p = static_cast<char>('0' + static_cast<int>(answer % 10));
-        answer /= 10;
-    } while (answer != 0);
-    std::printf("There are %s swap maps for input data set %lld.\n", p, static_cast<long long>(cas));
+    out_format("Reads lists, each a count n and n values (each from %" PRId32 " to %" PRId32 "), until\n"
+               "the count 0, and writes, for each, the number of shortest sequences of neighbour\n"
+               "exchanges that sort it (lists of up to %zu values, counts below 2^128).\n"
+               "\n"
+               "Example: echo 3 3 2 1 0 | %s   writes   There are 2 swap maps for input data set 1.\n",
+               INT32_MIN, INT32_MAX, MAX_LIST, program_name);
 }
 
-int main()
+// "There are %s swap maps for input data set %d.\n"
+static void write_answer(u128 answer)
 {
+    out_str("There are ");
+    out_u128(answer);
+    out_str(" swap maps for input data set ");
+    out_i64(cas);
+    out_str(".\n");
+}
+
+int main(int argc, char **argv)
+{
+    start(argc, argv);
     int32_t n;
     while (read_int(n) && n != 0) {
         u128 answer = 0;
@@ -1301,10 +1700,8 @@ int main()
                 answer = try1(list, exchanges);
         }
         write_answer(answer);
-        check_output();
+        end_case();
         cas++;
     }
-    if (std::fflush(stdout) != 0)
-        check_output();
-    return 0;
+    return finish();
 }

@@ -21,6 +21,7 @@ TIMEOUTS = {
     "example": 60,        # one `$ ` example of the README or of a manual page
     "terminal": 5,        # the answer to a line typed at a terminal
     "long": 300,          # a check of a program's largest cases in one run
+    "test": 600,          # one whole test, for tests/mutate.py (a fault may make a program hang)
 }
 
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Staged install and uninstall, and the Debian package: every program and manual page
-# lands where it should, a program runs from there, and uninstall leaves nothing behind.
+# lands where it should, a program runs from there, and uninstall leaves nothing behind;
+# the package also holds its copyright file and changelog.
 # usage: install.sh BUILD_DIR PROGRAM...
 set -eu
 build=$1; shift
@@ -8,18 +9,21 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL $*"; echo "install: 0 passed, 1 failed"; exit 1; }
 
-DESTDIR="$scratch/stage" cmake --install "$build" --prefix /opt/bc >/dev/null
+src=$(cd "$(dirname "$0")/.." && pwd)
+BATCHCALC_INSTALL_RECORD="$scratch/record" DESTDIR="$scratch/stage" \
+  cmake --install "$build" --prefix /opt/bc >/dev/null
 for p in "$@"; do
   [ -x "$scratch/stage/opt/bc/bin/$p" ] || fail "staged install lacks bin/$p"
   [ -f "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" ] || fail "staged install lacks man1/$p.1.gz"
-  gzip -dc "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" | cmp -s - "$(dirname "$0")/../man/$p.1" \
-    || fail "installed man1/$p.1.gz is not man/$p.1"
+  gzip -dc "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" | cmp -s - "$build/man/$p.1" \
+    || fail "installed man1/$p.1.gz is not build/man/$p.1"
 done
 out=$(printf '0 0 0 0 0 0 0 1 1\n' | "$scratch/stage/opt/bc/bin/polyprint")
 [ "$out" = "x + 1" ] || fail "staged polyprint printed '$out'"
-DESTDIR="$scratch/stage" cmake --build "$build" --target uninstall >/dev/null
-left=$(find "$scratch/stage" -type f | wc -l)
-[ "$left" -eq 0 ] || fail "uninstall left $left files"
+[ ! -e "$scratch/stage/opt/bc/share/doc" ] || fail "a plain install holds the package's share/doc"
+DESTDIR="$scratch/stage" cmake -P "$src/cmake/uninstall.cmake" "$scratch/record" >/dev/null
+left=$(find "$scratch/stage/opt/bc" -mindepth 1 | wc -l)
+[ "$left" -eq 0 ] || fail "uninstall left $left files or directories"
 
 (cd "$scratch" && cpack --config "$(cd "$build" && pwd)/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/*.deb)
@@ -27,6 +31,9 @@ contents=$(dpkg-deb --contents "$deb")
 for p in "$@"; do
   echo "$contents" | grep -q "\./usr/bin/$p\$" || fail "package lacks /usr/bin/$p"
   echo "$contents" | grep -q "\./usr/share/man/man1/$p\.1\.gz\$" || fail "package lacks man1/$p.1.gz"
+done
+for doc in copyright changelog.Debian.gz; do
+  echo "$contents" | grep -q "\./usr/share/doc/batchcalc/$doc\$" || fail "package lacks doc/batchcalc/$doc"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = batchcalc ] || fail "package name"
 dpkg -x "$deb" "$scratch/root"

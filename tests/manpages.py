@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
 """Every program has a manual page that renders cleanly and whose examples are true.
 
-usage: manpages.py MAN_DIR BIN_DIR PROGRAM...
+usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
 
-For each program, MAN_DIR/PROGRAM.1 must exist and render with `groff -man -ww -z`
-without a single warning. In its EXAMPLES section, each .EX/.EE block holds commands
+For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
+(the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
+`groff -man -ww -z` without a single warning and with `mandoc -Tlint` without a message
+(mandoc's style hint about source lines over 80 bytes aside; skipped, saying so, when
+mandoc is not installed). `PROGRAM --version` must print "PROGRAM (batchcalc) VERSION"
+first, the version the page names. In its EXAMPLES section, each .EX/.EE block holds commands
 ("$ " lines) each followed by the output it prints; every command is run by sh with
 BIN_DIR first on PATH, and it must exit 0 with exactly the lines that follow it.
 """
 import os
+import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import examples as pairs_of, run_example  # noqa: E402
+
+# mandoc's one style hint that the pages do not follow: their source lines are not wrapped
+# at 80 bytes (the rendered text is filled whatever the source width).
+MANDOC_IGNORED = "input text line longer than 80 bytes"
 
 
 def unroff(line):
@@ -39,8 +48,23 @@ def examples(page):
     return pairs_of(blocks)
 
 
+def sections(page):
+    return {line[3:].strip().strip('"') for line in page.splitlines() if line.startswith(".SH")}
+
+
+def mandoc_messages(path):
+    run = subprocess.run(["mandoc", "-Tlint", path], capture_output=True, text=True)
+    lines = (run.stdout + run.stderr).splitlines()
+    return [line for line in lines if MANDOC_IGNORED not in line]
+
+
 def main():
-    man_dir, bin_dir, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if len(sys.argv) < 5 or sys.argv[1] != "--version":
+        sys.exit(__doc__)
+    version, man_dir, bin_dir, programs = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+    mandoc = shutil.which("mandoc") is not None
+    if not mandoc:
+        print("SKIP mandoc -Tlint: mandoc is not installed (apt-get install mandoc)")
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 
@@ -61,8 +85,22 @@ def main():
                                 text=True)
         verdict(render.returncode == 0 and not render.stderr,
                 f"{program}: groff warns: {render.stderr.strip()}")
+        if mandoc:
+            messages = mandoc_messages(path)
+            verdict(not messages, f"{program}: mandoc -Tlint says: " + "; ".join(messages))
         with open(path, encoding="utf-8") as f:
-            pairs = examples(f.read())
+            page = f.read()
+        th = next((line for line in page.splitlines() if line.startswith(".TH")), "")
+        verdict(f'"batchcalc {version}"' in th and "@" not in th,
+                f"{program}: the footer does not name batchcalc {version}: {th}")
+        missing = {"OPTIONS", "EXIT STATUS"} - sections(page)
+        verdict(not missing, f"{program}: the page lacks {', '.join(sorted(missing))}")
+        answer = subprocess.run([os.path.join(bin_dir, program), "--version"],
+                                capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        first = (answer.stdout.splitlines() or [""])[0]
+        verdict(answer.returncode == 0 and first == f"{program} (batchcalc) {version}",
+                f"{program}: --version prints {first!r}, status {answer.returncode}")
+        pairs = examples(page)
         verdict(bool(pairs), f"{program}: the page has no example")
         for command, expected in pairs:
             fault = run_example(command, expected, env=env)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Mutation testing: do a program's tests catch the faults listed for it?
 
-usage: tests/mutate.py [--work DIR] [--every] [--no-baseline] PROGRAM [NAME...]
+usage: tests/mutate.py [--work DIR] [--sanitize] [--every] [--no-baseline] PROGRAM [NAME...]
 
 PROGRAM/tests/mutations.tsv lists faults, one a line, fields separated by tabs:
 
@@ -16,8 +16,10 @@ recompiles only what the fault touches), and the program's tests `ctest -R '^PRO
 run there with -j4; then the source is restored. First the unchanged copy must pass its
 tests (skip with --no-baseline). Prints per fault KILLED with the first failing test,
 SURVIVED, or NOT BUILT (the fault does not compile, so it proves nothing), and a summary.
-Without --every, ctest stops at the first failing test. Exit status 0 when every fault
-listed was killed.
+Without --every, ctest stops at the first failing test. With --sanitize the copy is built
+with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a second time
+(in DIR/build-sanitize), for faults that only read or write out of bounds. Exit status 0
+when every fault listed was killed.
 
 This is a tool to run by hand; it is not part of the test suite.
 """
@@ -29,10 +31,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import ROOT, table_rows  # noqa: E402
+from harness import ROOT, TIMEOUTS, table_rows  # noqa: E402
 
 JOBS = "4"              # the machine is shared: at most four builds and tests at a time
-TEST_TIMEOUT = "600"    # seconds per test, for a fault that makes the program hang
 FAILED = re.compile(r"^\s*\d+ - (\S+) \(([^)]*)\)", re.M)
 
 
@@ -101,10 +102,12 @@ def sync_tree(target):
                 os.remove(path)
 
 
-def build(src, out):
+def build(src, out, sanitize):
     """None when the build succeeds, else the last lines of its log."""
     if not os.path.exists(os.path.join(out, "CMakeCache.txt")):
-        run = subprocess.run(["cmake", "-S", src, "-B", out, "-DCMAKE_BUILD_TYPE=Release"],
+        kind = ["-DSANITIZE=ON", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] if sanitize else \
+            ["-DCMAKE_BUILD_TYPE=Release"]
+        run = subprocess.run(["cmake", "-S", src, "-B", out, *kind],
                              capture_output=True, text=True)
         if run.returncode:
             return run.stdout[-2000:] + run.stderr[-2000:]
@@ -117,7 +120,7 @@ def build(src, out):
 def run_tests(out, program, every):
     """(number of tests run, names of the failing tests)."""
     command = ["ctest", "--test-dir", out, "-R", f"^{re.escape(program)}\\.", "-j", JOBS,
-               "--timeout", TEST_TIMEOUT]
+               "--timeout", str(TIMEOUTS["test"])]
     if not every:
         command.append("--stop-on-failure")
     run = subprocess.run(command, capture_output=True, text=True)
@@ -134,6 +137,7 @@ def main():
     parser.add_argument("--work", default=os.environ.get("MUTATE_WORK",
                                                         os.path.join(ROOT, "build-mutate")))
     parser.add_argument("--every", action="store_true", help="run all tests of each fault")
+    parser.add_argument("--sanitize", action="store_true", help="a sanitizer build")
     parser.add_argument("--no-baseline", action="store_true")
     parser.add_argument("program")
     parser.add_argument("names", nargs="*")
@@ -152,11 +156,12 @@ def main():
     for text in errors:
         print("ERROR " + text)
 
-    src, out = os.path.join(opts.work, "src"), os.path.join(opts.work, "build")
+    src = os.path.join(opts.work, "src")
+    out = os.path.join(opts.work, "build-sanitize" if opts.sanitize else "build")
     sync_tree(src)
     copy = os.path.join(src, program, program + ".cpp")
     if not opts.no_baseline:
-        failure = build(src, out)
+        failure = build(src, out, opts.sanitize)
         if failure:
             raise SystemExit(f"the unchanged copy does not build:\n{failure}")
         ran, failing = run_tests(out, program, True)
@@ -170,7 +175,7 @@ def main():
         for name, original, mutated in faults:
             with open(copy, "w", encoding="utf-8") as f:
                 f.write(source.replace(original, mutated, 1))
-            failure = build(src, out)
+            failure = build(src, out, opts.sanitize)
             if failure:
                 not_built.append(name)
                 print(f"NOT BUILT {name}\n    " + failure.replace("\n", "\n    "), flush=True)

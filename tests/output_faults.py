@@ -4,16 +4,34 @@
 usage: output_faults.py PROGRAM_BINARY CASE_DIR
 
 Takes the first passing golden case with output from CASE_DIR/cases.tsv or CASE_DIR/cases
-and runs the program on it twice: with standard output on /dev/full (every write fails)
-and with standard output closed. Both must end with exit status 1 and one line on
-standard error starting with the program's name.
+and runs the program on it: with standard output on /dev/full (every write fails), with
+standard output closed, and into a file that may grow to one byte less than the output
+(the last write is cut short, for divclass inside its closing line). Each must end with
+exit status 1 and one line on standard error starting with the program's name; the cut
+file with "write error: File too large". Then, on /dev/full, a run whose answers fill the
+output buffer many times over before a bad token: the write error comes first and is the
+one reported, not the token.
 """
 import os
+import resource
+import signal
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from terminal import first_case  # noqa: E402
+
+MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
+
+
+def limited_file(size):
+    """preexec_fn: files may grow to `size` bytes; a write past it fails with EFBIG."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return limit
 
 
 def main():
@@ -32,6 +50,34 @@ def main():
         else:
             failed += 1
             print(f"FAIL {program} with {label}: exit {run.returncode}, standard error {err!r}")
+
+    expected = sample[2]
+    with tempfile.TemporaryFile() as out:
+        run = subprocess.run([binary], input=given, stdout=out, stderr=subprocess.PIPE,
+                             timeout=TIMEOUTS["run"],
+                             preexec_fn=limited_file(len(expected) - 1))
+        out.seek(0)
+        written = out.read()
+    want = f"{program}: write error: File too large\n".encode()
+    if run.returncode == 1 and run.stderr == want and expected.startswith(written):
+        passed += 1
+    else:
+        failed += 1
+        print(f"FAIL {program} with a file one byte short of the output: exit"
+              f" {run.returncode}, standard error {run.stderr!r}, {len(written)} of"
+              f" {len(expected)} bytes written")
+
+    line = first_case(program)[0]
+    run = subprocess.run(["sh", "-c", 'exec "$0" >/dev/full', binary],
+                         input=line * MANY + b"x\n", stderr=subprocess.PIPE,
+                         timeout=TIMEOUTS["run"])
+    want = f"{program}: write error: No space left on device\n".encode()
+    if run.returncode == 1 and run.stderr == want:
+        passed += 1
+    else:
+        failed += 1
+        print(f"FAIL {program}: {MANY} cases then a bad token on /dev/full: exit"
+              f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

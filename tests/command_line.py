@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Every program's command line behaves as a Unix filter's.
+
+usage: command_line.py PROGRAM_BINARY CASE_DIR VERSION
+
+Takes the first passing golden case with output from CASE_DIR and checks, each row of
+the table below on its own: --help and --version; an unknown option (exit 2, nothing
+read); FILE operands read in order as one stream, as cat joins them, with "-" for standard
+input and "--" ending the options; a FILE that is missing, a directory or unreadable
+(PROGRAM: FILE: reason); a message about a token that names its FILE and line; and
+endless tokens (/dev/zero, an endless run of 9s) that end the run at once with status 1.
+Tests run as root on CI: the unreadable FILE is then read by a run as user nobody, for
+whom a mode of 000 means what it says.
+"""
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from run_cases import load_cases  # noqa: E402
+
+TIMEOUT = 10  # a hang, not a speed limit
+
+
+def main():
+    binary, case_dir, version = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
+    program = os.path.basename(binary)
+    sample = next(c for c in load_cases(case_dir) if c[3] == 0 and c[2])
+    given, expected = sample[1], sample[2]
+    work = tempfile.mkdtemp(prefix=f"{program}-cmdline-")
+    os.chmod(work, 0o755)
+    failures = []
+
+    def path(name, content=None):
+        p = os.path.join(work, name)
+        if content is not None:
+            with open(p, "wb") as f:
+                f.write(content)
+        return p
+
+    def run(args, stdin=b"", cwd=None, user=None):
+        def drop():
+            if user is not None:
+                os.setgid(user.pw_gid)
+                os.setuid(user.pw_uid)
+        return subprocess.run([binary] + args, input=stdin, capture_output=True,
+                              timeout=TIMEOUT, cwd=cwd, preexec_fn=drop)
+
+    def expect(label, r, status, out=None, err=None, err_has=None, out_starts=None):
+        wrong = []
+        if r.returncode != status:
+            wrong.append(f"exit {r.returncode}, expected {status}")
+        if out is not None and r.stdout != out:
+            wrong.append(f"standard output {r.stdout[:200]!r}, expected {out[:200]!r}")
+        if out_starts is not None and not r.stdout.startswith(out_starts):
+            wrong.append(f"standard output {r.stdout[:200]!r} does not start {out_starts!r}")
+        if err is not None and r.stderr != err:
+            wrong.append(f"standard error {r.stderr[:300]!r}, expected {err[:300]!r}")
+        if err_has is not None and (err_has not in r.stderr or r.stderr.count(b"\n") != 1
+                                    or not r.stderr.startswith(f"{program}: ".encode())):
+            wrong.append(f"standard error {r.stderr[:300]!r}: not one line with {err_has!r}")
+        if wrong:
+            failures.append(f"{label}: " + "; ".join(wrong))
+
+    name = program.encode()
+    # --help and --version: standard output, exit 0, nothing read.
+    r = run(["--help"], stdin=given)
+    expect("--help", r, 0, err=b"", out_starts=b"Usage: " + name + b" ")
+    for word in (b"--help", b"--version", b"FILE", b"Exit status", b"Example"):
+        if word not in r.stdout:
+            failures.append(f"--help: the usage does not mention {word!r}")
+    expect("--version", run(["--version"], stdin=given), 0, err=b"",
+           out_starts=name + b" (batchcalc) " + version.encode() + b"\n")
+    expect("--help after a FILE operand", run([path("missing-1"), "--help"]), 0,
+           out_starts=b"Usage: ")
+
+    # An unknown option: exit 2, two lines on standard error, nothing read or written.
+    for option in ("--x", "-x", "--hel", "---"):
+        with open(path("input", given), "rb") as stdin:
+            r = subprocess.run([binary, option], stdin=stdin, capture_output=True,
+                               timeout=TIMEOUT)
+            offset = os.lseek(stdin.fileno(), 0, os.SEEK_CUR)
+        expect(f"unknown option {option}", r, 2, out=b"",
+               err=f"{program}: unrecognized option '{option}'\n"
+                   f"Try '{program} --help' for more information.\n".encode())
+        if offset != 0:
+            failures.append(f"unknown option {option}: {offset} bytes of input read")
+
+    # FILE operands, joined as cat joins them, "-" for standard input, "--" before a FILE
+    # whose name starts with "-".
+    for cut in sorted({0, 1, len(given) // 2, len(given) - 1, len(given)}):
+        a, b = path("a", given[:cut]), path("b", given[cut:])
+        expect(f"two FILEs cut at byte {cut}", run([a, b]), 0, out=expected, err=b"")
+        expect(f"FILE, -, FILE cut at byte {cut}", run([path("a1", given[:cut]), "-", b],
+               stdin=b""), 0, out=expected, err=b"")
+        expect(f"-, FILE cut at byte {cut}", run(["-", b], stdin=given[:cut]), 0,
+               out=expected, err=b"")
+    expect("- alone", run(["-"], stdin=given), 0, out=expected, err=b"")
+    expect("FILE read instead of standard input", run([path("whole", given)], stdin=b"x"), 0,
+           out=expected, err=b"")
+    path("--help", given)
+    path("-5", given)
+    expect("-- then a FILE named --help", run(["--", "--help"], cwd=work), 0, out=expected,
+           err=b"")
+    expect("-- then a FILE named -5", run(["--", "-5"], cwd=work), 0, out=expected, err=b"")
+
+    # A FILE that cannot be read: the message names it and says why; nothing before it.
+    missing = path("missing")
+    expect("missing FILE", run([missing, path("whole")]), 1, out=b"",
+           err=f"{program}: {missing}: No such file or directory\n".encode())
+    expect("directory", run([work]), 1, out=b"",
+           err=f"{program}: {work}: Is a directory\n".encode())
+    secret = path("secret", given)
+    os.chmod(secret, 0)
+    user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
+    expect("FILE without read permission", run([secret], user=user), 1, out=b"",
+           err=f"{program}: {secret}: Permission denied\n".encode())
+
+    # A bad token in a FILE: the message names the FILE and the line within it.
+    bad = path("bad", b"\n\n  abc\n")
+    expect("bad token in a FILE", run([bad]), 1,
+           err_has=f"{program}: {bad}: line 3: 'abc' is not a decimal integer".encode())
+    expect("bad token in the second FILE", run([path("newline", b"\n"), path("bad2", b"\nabc")]),
+           1, err_has=f"{program}: {work}/bad2: line 2: 'abc'".encode())
+    expect("bad token on standard input after a FILE", run([path("newline"), "-"], stdin=b"\n\nabc"),
+           1, err_has=f"{program}: line 3: 'abc' is not a decimal integer".encode())
+
+    # Endless tokens end the run at once (TIMEOUT is only there to catch a hang).
+    zeros = "\\x00" * 40 + "..."
+    with open("/dev/zero", "rb") as stdin:
+        r = subprocess.run([binary], stdin=stdin, capture_output=True, timeout=TIMEOUT)
+    expect("/dev/zero as standard input", r, 1,
+           err_has=f"line 1: '{zeros}' is not a decimal integer".encode())
+    expect("/dev/zero as a FILE", run(["/dev/zero"]), 1,
+           err_has=f"/dev/zero: line 1: '{zeros}' is not a decimal integer".encode())
+    nines = subprocess.run(["sh", "-c", "yes 9 | tr -d '\\n' | \"$0\"", binary],
+                           capture_output=True, timeout=TIMEOUT)
+    expect("an endless run of 9s", nines, 1,
+           err_has=f"line 1: '{'9' * 40}...' is out of range".encode())
+
+    shutil.rmtree(work, ignore_errors=True)
+    for text in failures:
+        print(f"FAIL {program} {text}")
+    print(f"{program}: command line, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
