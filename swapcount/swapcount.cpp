@@ -56,9 +56,9 @@ constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 b
 // Blocks up to this size use the plain layer sum (callgrind, random orderings of 10 and
 // 12 values: the same instructions for 0 to 5, 1% more at 6, 13% more at 7).
 constexpr size_t layer_sum_max_values = 5;
-// No block of up to 11 values has 2^128 reduced words: each one followed by a reduced word
-// of w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is
-// not needed.
+// No list of up to 11 values has 2^128 swap maps: a reduced word of w followed by one of
+// w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is not
+// needed.
 constexpr size_t bounded_max_values = 11;
 // Slots of a case's first short-block memo: MEASURE.
 constexpr size_t short_memo_start = 64;
@@ -1538,10 +1538,8 @@ static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset
 }
 
 // The count of the permutation w[i] - offset, i < k, of any length: its blocks counted
-// apart as in count_short, those of at most 16 values packed. The blocks of the list
-// itself (depth 0) first meet a lower bound: the tableaux of the shapes of w's and
-// w^-1's codes never outnumber the reduced words, so a shape past 2^128 - 1 ends the case
-// before any transition.
+// apart as in count_short, those of at most 16 values packed, of at most 24 packed 5 bits
+// a value, longer ones as arrays.
 static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
 {
     u128 count = 1;
@@ -1561,10 +1559,6 @@ static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
                 for (size_t i = 0; i < size; i++)
                     block |= static_cast<uint64_t>(w[start + i] - offset - start) << (4 * i);
                 pairs = length_of(block, size);
-                if (c.depth == 0 && size > bounded_max_values) {
-                    code_tableaux(c, block, size);
-                    code_tableaux(c, inverse(block, size), size);
-                }
                 block_count = count_short_block(c, block, size, pairs);
             } else if (size <= medium_max_values) {
                 u128 block = 0;
@@ -1572,10 +1566,6 @@ static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
                     block |= static_cast<u128>(w[start + i] - offset - start) << (5 * i);
                 uint32_t parts[medium_max_values] = {};
                 pairs = lehmer_parts5(block, size, parts);
-                if (c.depth == 0) {
-                    code_tableaux5(c, block, size);
-                    code_tableaux5(c, inverse5(block, size), size);
-                }
                 block_count = count_medium_block(c, block, size, pairs);
             } else {
                 block_count = count_long_block(c, w + start, size,
@@ -1608,11 +1598,9 @@ static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offs
     pairs = lehmer_code(c, w, k, offset);
     bool leaf = is_simple_leaf(c, w, k, offset);
     u128 count = 0;
-    if (leaf || c.depth == 0) {
+    if (leaf) {
         c.rows.assign(c.code.begin(), c.code.end());
-        u128 f = tableaux_large(c);
-        if (leaf)
-            count = f;
+        count = tableaux_large(c);
     }
     if (!leaf) {
         if (++c.depth > max_depth)
@@ -1656,6 +1644,49 @@ static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offs
     return count;
 }
 
+// Ends the case at once when the list's count surely passes 2^128 - 1: the tableaux of
+// the shape of a block's code (and of its inverse's, for packed blocks) never outnumber
+// the block's reduced words (the shape's Schur function is a term of the block's Stanley
+// symmetric function), so their product with the multinomial of the blocks' lengths is
+// at most the answer. Time: O(k log k).
+static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
+{
+    u128 bound = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    for (size_t j = 0; j < k; j++) {
+        top = std::max(top, w[j]);
+        if (top != j)
+            continue;
+        size_t size = j + 1 - start;
+        uint64_t pairs = 0;
+        u128 block_bound = 1;
+        if (size > 1 && size <= packed_max_values) {
+            uint64_t block = 0;
+            for (size_t i = 0; i < size; i++)
+                block |= static_cast<uint64_t>(w[start + i] - start) << (4 * i);
+            pairs = length_of(block, size);
+            block_bound = std::max(code_tableaux(c, block, size), code_tableaux(c, inverse(block, size), size));
+        } else if (size > 1 && size <= medium_max_values) {
+            u128 block = 0;
+            for (size_t i = 0; i < size; i++)
+                block |= static_cast<u128>(w[start + i] - start) << (5 * i);
+            uint32_t parts[medium_max_values] = {};
+            pairs = lehmer_parts5(block, size, parts);
+            block_bound = std::max(code_tableaux5(c, block, size), code_tableaux5(c, inverse5(block, size), size));
+        } else if (size > 1) {
+            pairs = lehmer_code(c, w + start, size, static_cast<uint32_t>(start));
+            c.rows.assign(c.code.begin(), c.code.end());
+            block_bound = tableaux_large(c);
+        }
+        length += pairs;
+        bound = mul_exact(bound, choose(length, pairs));
+        bound = mul_exact(bound, block_bound);
+        start = j + 1;
+    }
+}
+
 // The number of swap maps of the list with r exchanges still to make, r being the
 // list's exchange count: the blocks' own exchange counts, which count_any finds as it
 // splits the list, add up to r. All state lives in the case's own Case.
@@ -1664,6 +1695,8 @@ static u128 try1(const std::vector<int32_t> &list, uint64_t r)
     (void)r;
     Case c;
     perm w = relabel(list);
+    if (w.size() > bounded_max_values)
+        refuse_hopeless(c, w.data(), w.size());
     return count_any(c, w.data(), w.size(), 0);
 }
 
