@@ -8,15 +8,18 @@
 // values left to right, and a permutation's swap maps are its reduced words. They are
 // counted exactly in unsigned 128 bits:
 // - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
-//   their counts combine with the multinomial of their exchange counts;
-// - a short block is counted by the plain layer-by-layer sum over the arrangements it
-//   passes through (`count_layers`);
-// - a longer one by the Lascoux-Schützenberger transition (`count_transition`), which
-//   rewrites a permutation's count as a sum of counts of other permutations of the same
-//   length, down to leaves with one descent (Grassmannian, or whose inverse is) or a
-//   weakly decreasing code (dominant); a leaf's reduced words correspond one to one to
-//   the standard Young tableaux of the shape given by its sorted code, counted by the
-//   hook length formula (`count_tableaux`).
+//   their counts combine with the multinomial of their exchange counts (count_any);
+// - a block of at most 5 values is counted by the plain layer-by-layer sum over the
+//   arrangements it passes through (count_layers);
+// - a longer one by the Lascoux-Schützenberger transition, which rewrites a permutation's
+//   count as a sum of counts of other permutations of the same length (count_short_block,
+//   count_medium_block, count_long_block), down to vexillary leaves, whose reduced words
+//   are as many as the standard Young tableaux of the shape of their sorted code, counted
+//   by the hook length formula from prime exponents (tableaux_small; tableaux_large for
+//   the shapes of long blocks).
+// Blocks of up to 16 values are packed 4 bits a value in 64 bits, of up to 24 values
+// 5 bits a value in 128 bits, longer ones are arrays; all that a case remembers lives in
+// its own Case, made for it and dropped after it.
 //
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
@@ -60,11 +63,14 @@ constexpr size_t layer_sum_max_values = 5;
 // w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is not
 // needed.
 constexpr size_t bounded_max_values = 11;
-// Slots of a case's first short-block memo: MEASURE.
+// Slots of a case's first memo table (callgrind, random orderings of 10 and 12 values:
+// 16 slots 2% and 1% more instructions than 64, 256 slots 2% more and 2% fewer).
 constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
-// Values examined in transitions per case: MEASURE.
+// Values examined in transitions per case: the heaviest list of up to 16 values found
+// (among 9,000 random orderings of 14 to 16 values) examines 4.3 million, an eighth;
+// at about 30 ns a value, a refusal comes within about a second.
 constexpr uint64_t max_work = uint64_t{1} << 25;
 // Transitions one inside another: a frame of the recursion is under 200 bytes.
 constexpr size_t max_depth = 1000;
@@ -1151,7 +1157,7 @@ static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length);
 static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs);
 static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
 
-// The transition's children (see count_transition) of a packed block that is not
+// The transition's children (see count_long_block) of a packed block that is not
 // vexillary: at most k - 1 of them, none when no i qualifies.
 static size_t transition_children(uint64_t w, size_t k, uint64_t *children)
 {
