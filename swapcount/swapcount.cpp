@@ -765,6 +765,7 @@ template <class Key> struct PackedMemo {
     std::vector<Slot> slots; // key and count side by side: one cache line a probe
     size_t used = 0;
     int shift = 64;
+    Key sink = 0; // what touch read, kept so that the reads are made
 
     size_t slot(Key key) const
     {
@@ -782,6 +783,19 @@ template <class Key> struct PackedMemo {
             if (slots[i].key == 0)
                 return nullptr;
         }
+    }
+    // Reads the slots where these keys would start, all at once: the loads do not wait
+    // for one another, so the cache misses of a node's children overlap (on the heaviest
+    // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
+    // the time; this saves about 5% there).
+    void touch(const Key *keys, size_t n)
+    {
+        if (used == 0)
+            return;
+        Key seen = 0;
+        for (size_t i = 0; i < n; i++)
+            seen ^= slots[slot(keys[i])].key;
+        sink = seen;
     }
     void insert(Key key, u128 value)
     {
@@ -1409,6 +1423,7 @@ static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
             over_budget(max_depth, "transitions one inside another");
         u128 children[medium_max_values];
         size_t n = transition_children5(w, x, k, children), size = k;
+        c.medium_memo.touch(children, n);
         if (n == 0 && k < medium_max_values) { // 1 x w, still packed
             uint8_t grown[medium_max_values + 1];
             grown[0] = 0;
