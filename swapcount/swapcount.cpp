@@ -25,9 +25,9 @@
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
-// copies); at most 2^25 values examined in transitions (a block of k values costs k each
-// time it is not remembered), eight times what the heaviest list of up to 16 values found
-// needs, and about a second of work; chains of at most 1000 transitions, which keeps
+// copies); at most 2^26 values examined in transitions (a block of k values costs k each
+// time it is not remembered), seven times what the heaviest list of up to 16 values found
+// needs, and a second or two of work; chains of at most 1000 transitions, which keeps
 // the recursion's stack small. A case beyond one of them, or whose count passes
 // 2^128 - 1, ends the run with a message naming the case, after the answers before it.
 //
@@ -69,9 +69,9 @@ constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Values examined in transitions per case: the heaviest list of up to 16 values found
-// (among 9,000 random orderings of 14 to 16 values) examines 4.3 million, an eighth;
-// at about 30 ns a value, a refusal comes within about a second.
-constexpr uint64_t max_work = uint64_t{1} << 25;
+// (among 19,000 random orderings of 14 to 16 values) examines 9.6 million, a seventh;
+// at 20 to 30 ns a value, a refusal comes within about two seconds.
+constexpr uint64_t max_work = uint64_t{1} << 26;
 // Transitions one inside another: a frame of the recursion is under 200 bytes.
 constexpr size_t max_depth = 1000;
 
@@ -1229,13 +1229,18 @@ static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
 {
     if (k <= c.layer_max)
         return count_layers(c, w, k);
+    // A leaf is found and counted (its shape's tableaux remembered) in about the time of
+    // one memo miss, so only the other blocks are remembered: the memo is smaller and more
+    // of it stays in the cache (the heaviest lists of 16 values: 5% faster).
+    if (is_vexillary(w, k)) {
+        c.charge(k);
+        return code_tableaux(c, w, k);
+    }
     if (const u128 *known = c.short_memo.find(w))
         return *known;
     c.charge(k);
     u128 count = 0;
-    if (is_vexillary(w, k)) {
-        count = code_tableaux(c, w, k);
-    } else {
+    {
         uint64_t children[packed_max_values];
         size_t n = transition_children(w, k, children);
         if (++c.depth > max_depth)
@@ -1410,15 +1415,17 @@ static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
 // as a long block.
 static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
 {
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
+    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
+        c.charge(k);
+        return code_tableaux5(c, w, k); // leaves are not remembered: see count_short_block
+    }
     if (const u128 *known = c.medium_memo.find(w))
         return *known;
     c.charge(k);
     u128 count = 0;
-    uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
-    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
-        count = code_tableaux5(c, w, k);
-    } else {
+    {
         if (++c.depth > max_depth)
             over_budget(max_depth, "transitions one inside another");
         u128 children[medium_max_values];
