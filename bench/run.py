@@ -11,7 +11,8 @@ PROGRAM/bench.tsv lists the workloads, one a line, fields separated by tabs:
 
 The input is written by `DIR/tests/PROGRAM-gen 1 ARGS...` with {n} in ARGS replaced by the
 number of cases. The reference is `ref` (DIR/tests/PROGRAM-ref, the plain method), `-`
-(ours alone) or a shell command that reads the same input. Ours and the reference run
+(ours alone) or a shell command that reads the same input, {build} in it standing for
+DIR (a peer such as DIR/tests/binomial-gmp). Ours and the reference run
 alternately N times each; the table gives the medians and the ratio per case, reference
 time over ours, so that each may be given a number of cases that suits its speed. Where
 both get the same input from `ref`, their outputs must agree before anything is timed.
@@ -23,6 +24,7 @@ floor's, 1.0x being as fast as the machine allows.
 """
 import argparse
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -97,7 +99,7 @@ def main():
                 if ref == "ref":
                     ref_cmd = [os.path.join(opts.build, "tests", program + "-ref")]
                 elif ref != "-":
-                    ref_cmd, shell = ref, True
+                    ref_cmd, shell = ref.replace("{build}", shlex.quote(os.path.abspath(opts.build))), True
                 ref_in = generate(gen, args, ref_cases, scratch) if ref_cmd else None
                 if ref == "ref" and ref_in == ours_in and \
                         output_of([ours_bin], ours_in) != output_of(ref_cmd, ref_in):

@@ -42,8 +42,9 @@ constexpr const char *program_name = "coinways";
 
 __extension__ typedef unsigned __int128 u128;
 
-// 64 KiB blocks: larger ones measured no faster on the batch workloads (bench/run.py), and
-// a block stays in the first-level cache's neighbourhood.
+// 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
+// 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
+// 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
 constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
@@ -65,6 +66,7 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static int64_t last_token_line = 1; // line of the last number read
+static const char *last_token_name = nullptr; // and its FILE; nullptr for standard input
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -82,21 +84,54 @@ static bool write_all(int fd, const char *bytes, size_t n)
     return true;
 }
 
-// Writes "PROGRAM: <message>" on standard error after the answers written so far (their
-// own write failure is left unsaid: a failure seen earlier has ended the run already), and
-// ends the run with exit status 1.
-[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+// Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
+// run with exit status 1. When those answers cannot be written, that is the message
+// instead ("write error: REASON"): what was lost comes first. A reader that went away
+// (EPIPE) needs no word, so the message stays then. With a FILE name, "PROGRAM: FILE:
+// <message>": bytes of the name below 0x20, 0x7F and the backslash are shown as \xHH, so
+// that the message is one line whatever the name.
+[[noreturn]] static void fail_with(const char *name, const char *format, va_list args)
 {
-    write_all(STDOUT_FILENO, output_buffer, output_used);
+    const size_t pending = output_used;
     output_used = 0;
+    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending) && errno != EPIPE;
+    const int write_errno = errno;
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
+    if (lost) {
+        std::fputs("write error: ", stderr);
+        std::fputs(std::strerror(write_errno), stderr);
+    } else {
+        if (name != nullptr) {
+            for (; *name != '\0'; name++) {
+                const unsigned char c = static_cast<unsigned char>(*name);
+                if (c < 0x20 || c == 0x7f || c == '\\')
+                    std::fprintf(stderr, "\\x%02X", c);
+                else
+                    std::fputc(c, stderr);
+            }
+            std::fputs(": ", stderr);
+        }
+        std::vfprintf(stderr, format, args);
+    }
     std::fputc('\n', stderr);
     std::exit(1);
+}
+
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(nullptr, format, args);
+}
+
+// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(name, format, args);
 }
 
 // Writes out the buffered output. Answers that cannot be written end the run: silently
@@ -145,25 +180,37 @@ static inline char *out_room(size_t n)
     return output_buffer + output_used;
 }
 
-constexpr char digit_pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+// "00" to "99", the two digits of each value below 100.
+constexpr char digit_pairs[] = "00010203040506070809101112131415161718192021222324"
+                               "25262728293031323334353637383940414243444546474849"
+                               "50515253545556575859606162636465666768697071727374"
+                               "75767778798081828384858687888990919293949596979899";
 
 // The number of decimal digits of v: t = floor(bit_width * log10(2)) (1233 / 4096 is
 // log10(2) to within 1e-4, exact for widths up to 64) is the count or one more.
 static inline size_t digit_count(uint64_t v)
 {
-    constexpr uint64_t power_of_ten[20] = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                           100000000, 1000000000, 10000000000, 100000000000,
-                                           1000000000000, 10000000000000, 100000000000000,
-                                           1000000000000000, 10000000000000000,
-                                           100000000000000000, 1000000000000000000,
-                                           10000000000000000000u};
+    static constexpr uint64_t power_of_ten[20] = {
+        0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
+        100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+        10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
     const size_t t = (static_cast<size_t>(std::bit_width(v | 1)) * 1233) >> 12;
     return t + 1 - (v < power_of_ten[t] ? 1 : 0);
 }
 
-// Writes the decimal digits of v backwards, two at a time, ending at end.
+// Writes the decimal digits of v backwards, four and then two at a time, ending at end:
+// one 64-bit division by a constant per four digits.
 static inline void put_digits(uint64_t v, char *end)
 {
+    while (v >= 10000) {
+        const uint64_t rest = v / 10000;
+        const uint32_t four = static_cast<uint32_t>(v - 10000 * rest);
+        const uint32_t high = four / 100;
+        end -= 4;
+        std::memcpy(end, digit_pairs + 2 * high, 2);
+        std::memcpy(end + 2, digit_pairs + 2 * (four - 100 * high), 2);
+        v = rest;
+    }
     while (v >= 100) {
         const uint64_t rest = v / 100;
         end -= 2;
@@ -178,37 +225,56 @@ static inline void put_digits(uint64_t v, char *end)
     }
 }
 
-// "%" PRIu64, "%" PRId64 and the 128-bit equivalent.
-[[maybe_unused]] static inline void out_u64(uint64_t v)
+// Writing at a place in the buffer that out_room made room for: each returns the end of
+// what it wrote, and out_done then takes the buffer's end there.
+static inline char *put_text(char *at, const char *text)
+{
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
+static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
 {
     const size_t n = digit_count(v);
-    put_digits(v, out_room(n) + n);
-    output_used += n;
+    put_digits(v, at + n);
+    return at + n;
+}
+
+static inline char *put_i64(char *at, int64_t v) // "%" PRId64
+{
+    if (v >= 0)
+        return put_u64(at, static_cast<uint64_t>(v));
+    *at = '-';
+    return put_u64(at + 1, uint64_t{0} - static_cast<uint64_t>(v));
+}
+
+static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
+
+// The longest text of put_u64 and put_i64.
+constexpr size_t max_decimal = 20;
+
+[[maybe_unused]] static inline void out_u64(uint64_t v)
+{
+    out_done(put_u64(out_room(max_decimal), v));
 }
 
 [[maybe_unused]] static inline void out_i64(int64_t v)
 {
-    if (v >= 0)
-        return out_u64(static_cast<uint64_t>(v));
-    const uint64_t magnitude = uint64_t{0} - static_cast<uint64_t>(v);
-    const size_t n = digit_count(magnitude) + 1;
-    char *at = out_room(n);
-    *at = '-';
-    put_digits(magnitude, at + n);
-    output_used += n;
+    out_done(put_i64(out_room(max_decimal), v));
 }
 
+// The 128-bit value in pieces of 19 digits, so that only the split divides 128 bits.
 [[maybe_unused]] static void out_u128(u128 v)
 {
     if (v <= UINT64_MAX)
         return out_u64(static_cast<uint64_t>(v));
-    char text[39];
-    char *begin = text + sizeof text;
-    do {
-        *--begin = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    out_bytes(begin, static_cast<size_t>(text + sizeof text - begin));
+    constexpr uint64_t nineteen_digits = 10000000000000000000u;
+    out_u128(v / nineteen_digits);
+    char *at = out_room(19);
+    std::memset(at, '0', 19);
+    put_digits(static_cast<uint64_t>(v % nineteen_digits), at + 19);
+    output_used += 19;
 }
 
 // printf into the output, for text that is not on the path of the answers (--help).
@@ -220,7 +286,8 @@ __attribute__((format(printf, 1, 2))) static void out_format(const char *format,
     const int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n > 0)
-        out_bytes(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n) : sizeof text - 1);
+        out_bytes(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n)
+                                                             : sizeof text - 1);
 }
 
 // After each answered case: at a terminal the answer is shown at once.
@@ -255,7 +322,7 @@ static bool open_next_operand()
         input_fd = open(name, O_RDONLY);
     while (input_fd < 0 && errno == EINTR);
     if (input_fd < 0)
-        fail("%s: %s", name, std::strerror(errno));
+        fail_in(name, "%s", std::strerror(errno));
     return true;
 }
 
@@ -278,9 +345,11 @@ static bool refill()
                 continue;
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
-            fail("%s: %s", input_name, std::strerror(errno));
+            fail_in(input_name, "%s", std::strerror(errno));
         }
-        if (input_fd != STDIN_FILENO)
+        // Closed by name, not by descriptor: with standard input closed a FILE is opened
+        // as descriptor 0, and a later "-" must then find standard input closed.
+        if (input_name != nullptr)
             close(input_fd);
         input_fd = -1;
     }
@@ -332,7 +401,7 @@ static void keep(Token &token, int c)
     for (int c = ended ? -1 : next_byte(); token.length <= shown_bytes && c >= 0 && !is_space(c);
          c = next_byte()) {
         keep(token, c);
-        if (!is_digit(c))
+        if (!is_digit(c) && token.length <= shown_bytes)
             out_of_range = false;
     }
     char shown[shown_bytes * 4 + 4];
@@ -346,17 +415,15 @@ static void keep(Token &token, int c)
             out += std::snprintf(out, 5, "\\x%02X", c);
     }
     std::strcpy(out, token.length > shown_bytes ? "..." : "");
-    const char *name = token.name != nullptr ? token.name : "";
-    const char *colon = token.name != nullptr ? ": " : "";
     if (!out_of_range)
-        fail("%s%sline %" PRId64 ": '%s' is not a decimal integer", name, colon, token.line, shown);
-    fail("%s%sline %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")", name, colon,
-         token.line, shown, lo, hi);
+        fail_in(token.name, "line %" PRId64 ": '%s' is not a decimal integer", token.line, shown);
+    fail_in(token.name, "line %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")",
+            token.line, shown, lo, hi);
 }
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and
 // for every bad one.
-static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
+[[gnu::noinline]] static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 {
     int c = next_byte();
     while (is_space(c)) {
@@ -394,6 +461,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
     if (!any_digit)
         bad_token(token, false, true, lo, hi);
     last_token_line = token.line;
+    last_token_name = token.name;
     if (c == '\n')
         input_line++;
     number.negative = negative && magnitude != 0;
@@ -407,7 +475,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise.
-[[maybe_unused]] static bool read_number(Number &number, int64_t lo, uint64_t hi)
+[[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
@@ -441,6 +509,7 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
     last_token_line = input_line;
+    last_token_name = input_name;
     if (*q == '\n')
         input_line++;
     input_next = q + 1;
@@ -450,7 +519,8 @@ static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
+                                            int32_t hi = INT32_MAX)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -499,7 +569,9 @@ static void start(int argc, char **argv)
             out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
             std::exit(finish());
         } else {
-            std::fprintf(stderr, "%s: unrecognized option '%s'\nTry '%s --help' for more information.\n",
+            std::fprintf(stderr,
+                         "%s: unrecognized option '%s'\n"
+                         "Try '%s --help' for more information.\n",
                          program_name, arg, program_name);
             std::exit(2);
         }
@@ -562,29 +634,33 @@ constexpr Tables gen()
 constexpr Tables tables = gen();
 
 // The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
-// the sum of difference k times C(q, k). With q below 2^26, C(q, 4) stays below 2^101 and
-// each difference below 2^11, so every term and partial sum stays below 2^113.
+// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
+// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
+// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
+// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
+// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
+// 2^113.
 static u128 ways(int32_t amount)
 {
     if (amount < 0)
         return 0;
     if (amount < table_size)
         return static_cast<u128>(tables.cng[amount]);
-    const i128 q = amount / 50;
-    const int32_t r = amount % 50;
-    i128 total = 0, binom = 1; // binom = C(q, k)
-    for (int32_t k = 0; k < 5; k++) {
-        total += tables.newton[r][k] * binom;
-        binom = binom * (q - k) / (k + 1); // exact: C(q, k) (q - k) = C(q, k+1) (k + 1)
-    }
+    const uint64_t q = static_cast<uint64_t>(amount / 50);
+    const i128 *d = tables.newton[amount % 50];
+    const uint64_t c2 = q * (q - 1) / 2;
+    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
+    const u128 c4 = c3 * (q - 3) >> 2;
+    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
+                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
     return static_cast<u128>(total);
 }
 
 static void write_about()
 {
-    out_format("Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of the input\n"
-               "and writes, for each, the number of ways to pay it with coins of 1, 5, 10, 25 and\n"
-               "50 cents; a negative amount has 0 ways.\n"
+    out_format("Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
+               "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
+               "10, 25 and 50 cents; a negative amount has 0 ways.\n"
                "\n"
                "Example: echo 99 | %s   writes   There are 252 ways to produce 99 cents change.\n",
                INT32_MIN, INT32_MAX, program_name);

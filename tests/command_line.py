@@ -119,6 +119,21 @@ def main():
     expect("FILE without read permission", run([secret], user=user), 1, out=b"",
            err=f"{program}: {secret}: Permission denied\n".encode())
 
+    # Standard input closed: "-" cannot be read, also after a FILE that was given its
+    # descriptor 0 (and must not be read again in its place).
+    closed = subprocess.run(["sh", "-c", 'exec "$0" "$1" - <&-', binary, path("blank", b"\n")],
+                            capture_output=True, timeout=TIMEOUT)
+    expect("- with standard input closed, after a FILE", closed, 1,
+           err=f"{program}: read error: Bad file descriptor\n".encode())
+
+    # A FILE name with a line break or other control bytes keeps the message on one line.
+    odd = path("odd\nname\t\\")
+    expect("missing FILE whose name has a line break", run([odd]), 1, out=b"",
+           err=f"{program}: {work}/odd\\x0Aname\\x09\\x5C: No such file or directory\n".encode())
+    path("bad\nname", b"abc\n")
+    expect("bad token in a FILE whose name has a line break", run(["bad\nname"], cwd=work), 1,
+           err=f"{program}: bad\\x0Aname: line 1: 'abc' is not a decimal integer\n".encode())
+
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")
     expect("bad token in a FILE", run([bad]), 1,
@@ -140,6 +155,12 @@ def main():
                            capture_output=True, timeout=TIMEOUT)
     expect("an endless run of 9s", nines, 1,
            err_has=f"line 1: '{'9' * 40}...' is out of range".encode())
+
+    # Out of range, unless a byte that is no digit follows within the 40 bytes shown.
+    for digits, verdict in ((39, "is not a decimal integer"), (40, "is out of range")):
+        r = run([], stdin=b"1" * digits + b"x\n")
+        expect(f"{digits} digits then x", r, 1, err_has=f"line 1: '{'1' * min(digits, 40)}"
+               f"{'x' if digits < 40 else '...'}' {verdict}".encode())
 
     shutil.rmtree(work, ignore_errors=True)
     for text in failures:

@@ -8,9 +8,10 @@ and runs the program on it: with standard output on /dev/full (every write fails
 standard output closed, and into a file that may grow to one byte less than the output
 (the last write is cut short, for divclass inside its closing line). Each must end with
 exit status 1 and one line on standard error starting with the program's name; the cut
-file with "write error: File too large". Then, on /dev/full, a run whose answers fill the
-output buffer many times over before a bad token: the write error comes first and is the
-one reported, not the token.
+file with "write error: File too large". Then runs whose answers fill the output buffer
+before a bad token, on /dev/full and into a file that holds one byte less than 1, 2, ...
+blocks (or than three answers): the write error comes first and is the one reported, not the token. Last, endless
+input and a reader that goes away, with SIGPIPE ignored: the run ends at once, silently.
 """
 import os
 import resource
@@ -24,6 +25,8 @@ from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
+SHIFTS = 12    # output blocks cut short in turn, one a run
+BLOCK = 65536  # the programs' output buffer
 
 
 def limited_file(size):
@@ -68,16 +71,70 @@ def main():
               f" {len(expected)} bytes written")
 
     line = first_case(program)[0]
+    want = f"{program}: write error: No space left on device\n".encode()
     run = subprocess.run(["sh", "-c", 'exec "$0" >/dev/full', binary],
                          input=line * MANY + b"x\n", stderr=subprocess.PIPE,
                          timeout=TIMEOUTS["run"])
-    want = f"{program}: write error: No space left on device\n".encode()
     if run.returncode == 1 and run.stderr == want:
         passed += 1
     else:
         failed += 1
         print(f"FAIL {program}: {MANY} cases then a bad token on /dev/full: exit"
               f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
+
+    # The k-th block is the first that cannot be written whole, and the bad token follows
+    # within the next block: for each k another piece of an answer ends that block.
+    def output_length(cases):
+        return len(subprocess.run([binary], input=line * cases, capture_output=True,
+                                  timeout=TIMEOUTS["run"]).stdout)
+
+    def cases_for(length):  # a number of cases whose output is about `length` bytes
+        cases = max(1, length * 1000 // max(1, output_length(1000)))
+        return max(1, cases * length // max(1, output_length(cases)))
+
+    want = f"{program}: write error: File too large\n".encode()
+    for k in range(0, SHIFTS + 1):
+        # k = 0: three answers, all still in the buffer when the bad token is read, and a
+        # file one byte too short for them.
+        cases = cases_for(BLOCK * k + BLOCK // 2) if k else 3
+        size = BLOCK * k - 1 if k else len(subprocess.run(
+            [binary], input=line * 3 + b"x\n", capture_output=True,
+            timeout=TIMEOUTS["run"]).stdout) - 1
+        with tempfile.TemporaryFile() as out:
+            run = subprocess.run([binary], input=line * cases + b"x\n", stdout=out,
+                                 stderr=subprocess.PIPE, timeout=TIMEOUTS["run"],
+                                 preexec_fn=limited_file(size))
+        if run.returncode == 1 and run.stderr == want:
+            passed += 1
+        else:
+            failed += 1
+            print(f"FAIL {program}: block {k} cut short, then a bad token: exit"
+                  f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
+
+    # A reader that goes away while the input is endless: with SIGPIPE ignored the next
+    # write fails with EPIPE, which ends the run at once, silently, with status 1.
+    feeder = subprocess.Popen(["yes", line.rstrip(b"\n").decode()], stdout=subprocess.PIPE)
+    run = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, restore_signals=False)
+    feeder.stdout.close()
+    run.stdout.read(20)
+    run.stdout.close()
+    run.stdout = None
+    try:
+        err = run.communicate(timeout=TIMEOUTS["run"])[1]
+        status = run.returncode
+    except subprocess.TimeoutExpired:
+        run.kill()
+        run.communicate()
+        status, err = run.returncode, b"(did not end)"
+    feeder.kill()
+    feeder.wait()
+    if status == 1 and err == b"":
+        passed += 1
+    else:
+        failed += 1
+        print(f"FAIL {program}: endless input, reader gone: exit {status}, standard error"
+              f" {err!r}, expected exit 1 and nothing")
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -8,7 +8,11 @@
 //                                   the whole 32-bit range with m or n - m small, the ends
 //                                   of the range, pairs that write 1;
 //   binomial-gen SEED big COUNT     counts of up to 12,000 digits;
-//   binomial-gen SEED pair N M      the one pair N M.
+//   binomial-gen SEED sizes COUNT D counts of 100 to D digits, their lengths spread evenly
+//                                   on a log scale: n a random multiple of k from 2k to
+//                                   16k (either side of n = 6k), n = 6k + 0..6, n near
+//                                   2^31, and prime powers and twice a prime as n;
+//   binomial-gen SEED pair N M ...  the pairs N M given.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -109,19 +113,106 @@ static std::pair<int64_t, int64_t> big_pair()
     }
 }
 
+// The k for which C(n_of(k), k) has about `digits` digits, n_of(k) >= 2k growing with k;
+// 0 when n_of(k) would pass 2^31 - 1 first.
+template <typename N> static int64_t k_for_digits(double digits, N n_of)
+{
+    int64_t lo = 1, hi = 1 << 30;
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (n_of(mid) > 2147483647 || log10_count(n_of(mid), mid) >= digits)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return n_of(lo) > 2147483647 ? 0 : lo;
+}
+
+static bool is_prime(int64_t p)
+{
+    if (p < 2)
+        return false;
+    for (int64_t d = 2; d * d <= p; d++)
+        if (p % d == 0)
+            return false;
+    return true;
+}
+
+static std::pair<int64_t, int64_t> sized_pair(double top_digits)
+{
+    for (;;) {
+        const double digits = std::exp(std::uniform_real_distribution<double>(
+            std::log(100.0), std::log(top_digits))(rng));
+        int64_t n = 0, k = 0;
+        switch (rng() % 5) {
+        case 0: { // n = r k, r from 2 to 16
+            const double r = std::exp(std::uniform_real_distribution<double>(std::log(2.0), std::log(16.0))(rng));
+            k = k_for_digits(digits, [r](int64_t x) { return static_cast<int64_t>(r * static_cast<double>(x)); });
+            n = static_cast<int64_t>(r * static_cast<double>(k));
+            break;
+        }
+        case 1: { // n = 6k + d, where the method of factoring changes
+            const int64_t d = uniform(0, 6);
+            k = k_for_digits(digits, [d](int64_t x) { return 6 * x + d; });
+            n = 6 * k + d;
+            break;
+        }
+        case 2: // n near 2^31
+            n = 2147483647 - uniform(0, 1000);
+            k = k_for_digits(digits, [n](int64_t x) { return std::max(n, 2 * x); });
+            break;
+        case 3: { // n a prime power: the top power of p is p^e = n itself
+            const int64_t p = rng() % 2 ? 2 : (rng() % 2 ? 3 : 7);
+            n = p;
+            while (n * p <= 2147483647 && log10_count(n, n / 2) < digits)
+                n *= p;
+            k = k_for_digits(digits, [n](int64_t x) { return std::max(n, 2 * x); });
+            break;
+        }
+        default: { // n = 2p, p prime, and n - k prime: primes at the edges of n / 2 and n - k
+            int64_t p = k_for_digits(digits, [](int64_t x) { return 2 * x; });
+            while (p > 2 && !is_prime(p))
+                p--;
+            n = 2 * p;
+            k = p - uniform(1, std::max<int64_t>(1, p / 3));
+            for (int64_t j = k; j > p / 2 && j > 1; j--)
+                if (is_prime(n - j)) {
+                    k = rng() % 2 ? j : k;
+                    break;
+                }
+        }
+        }
+        if (k > 0 && n <= 2147483647 && 2 * k <= n && log10_count(n, k) < top_digits - 1)
+            return either_side(n, k);
+    }
+}
+
 int main(int argc, char **argv)
 {
-    const bool one = argc == 5 && std::strcmp(argv[2], "pair") == 0;
-    if (argc != 4 && !one) {
-        std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N, or SEED pair N M\n");
+    const bool given = argc >= 5 && argc % 2 == 1 && std::strcmp(argv[2], "pair") == 0;
+    const bool sizes = argc == 5 && std::strcmp(argv[2], "sizes") == 0;
+    if (argc != 4 && !given && !sizes) {
+        std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N, SEED sizes N DIGITS, "
+                             "or SEED pair N M [N M ...]\n");
         return 2;
     }
     rng.seed(std::strtoull(argv[1], nullptr, 10));
     const char *mode = argv[2];
     long count = std::strtol(argv[3], nullptr, 10);
     std::vector<std::pair<int64_t, int64_t>> pairs;
-    if (one) {
-        std::printf("%ld %s\n0 0\n", count, argv[4]);
+    if (given) {
+        for (int i = 3; i + 1 < argc; i += 2)
+            std::printf("%s %s\n", argv[i], argv[i + 1]);
+        std::printf("0 0\n");
+        return 0;
+    }
+    if (sizes) {
+        const double top = std::strtod(argv[4], nullptr);
+        for (long i = 0; i < count; i++) {
+            auto [n, m] = sized_pair(top);
+            std::printf("%lld %lld\n", static_cast<long long>(n), static_cast<long long>(m));
+        }
+        std::printf("0 0\n");
         return 0;
     }
     if (std::strcmp(mode, "all") == 0) {

@@ -23,9 +23,10 @@ what the output must be is pinned down without knowing the program:
 
 - empty input and white space only (up to 10 MB): exactly the `empty` output, status 0;
 - a first token that is not a decimal integer (--5, 5-, 12abc, 0x10, a NUL byte, 0x7F,
-  bytes 0x80-0xFF, ...) or out of `range` (MIN-1, MAX+1, MIN and MAX with one more digit,
-  99999999999999999999, ten million digits): status 1, the message names the line and the token as shown (\\xHH, cut after
-  40 bytes), and the output is a whole-line prefix of the empty output without its tail;
+  bytes 0x80-0xFF, 40 and 41 bytes, ...) or out of `range` (MIN-1, MAX+1, MIN and MAX
+  with one more digit, 2^64 + 5, 99999999999999999999, ten million digits): status 1,
+  the message names the line and the token as shown (\\xHH, cut after 40 bytes), and
+  the output is a whole-line prefix of the empty output without its tail;
 - MIN, MAX, +5, -0, 1000 leading zeros as a first token (where in range): the rule, and
   no complaint that it is not a number or out of range; ten million zeros before a 1:
   the same as 1 alone;
@@ -136,10 +137,12 @@ class Suite:
         """(token, kind) for lone first tokens: kind is what the message must say, None
         for a number that must be read."""
         not_number = [b"--5", b"5-", b"12abc", b"0x10", b"-", b"+", b"abc", b"\x00",
-                      b"1\x002", b"5\\", b"\x7f", b"7\x7f", bytes(range(0x80, 0x100))]
+                      b"1\x002", b"5\\", b"\x7f", b"7\x7f", bytes(range(0x80, 0x100)),
+                      b"x" * 40, b"x" * 41]
         numbers = [str(self.low - 1).encode(), str(self.high + 1).encode(),
                    str(self.low * 10).encode(), str(self.high * 10).encode(),
                    str(self.high * 10 + 9).encode(), str(self.low * 10 - 9).encode(),
+                   str(2**64 + 5).encode(),  # 20 digits, 5 modulo 2^64
                    b"99999999999999999999" + b"9" * max(0, len(str(self.high)) - 19),
                    str(self.low).encode(), str(self.high).encode(), b"+5", b"-0",
                    b"0" * 1000 + b"5", b"-" + b"0" * 1000 + b"1", b"+" + b"0" * 1000]
