@@ -9,7 +9,7 @@
 // counted exactly in unsigned 128 bits:
 // - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
 //   their counts combine with the multinomial of their exchange counts (count_any);
-// - a block of at most 5 values is counted by the plain layer-by-layer sum over the
+// - a block of at most 3 values is counted by the plain layer-by-layer sum over the
 //   arrangements it passes through (count_layers);
 // - a longer one by the Lascoux-Schützenberger transition, which rewrites a permutation's
 //   count as a sum of counts of other permutations of the same length (count_short_block,
@@ -56,9 +56,10 @@ constexpr size_t packed_max_values = 16;
 constexpr size_t mask_max_values = 24;
 constexpr size_t prime_cells_max = mask_max_values * (mask_max_values - 1) / 2;
 constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 bits
-// Blocks up to this size use the plain layer sum (callgrind, random orderings of 10 and
-// 12 values: the same instructions for 0 to 5, 1% more at 6, 13% more at 7).
-constexpr size_t layer_sum_max_values = 5;
+// Blocks up to this size use the plain layer sum (callgrind: on lists of up to 7 values
+// 3 takes the fewest instructions, 5 takes 5% more, 6 and 7 take 10% more; on random
+// orderings of 10 and 12 values every choice up to 5 takes the same).
+constexpr size_t layer_sum_max_values = 3;
 // No list of up to 11 values has 2^128 swap maps: a reduced word of w followed by one of
 // w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is not
 // needed.
@@ -1191,6 +1192,25 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
     return f << exponent[0];
 }
 
+// Tableaux of a shape of at most tiny_cells_max cells: N! and the product of the hooks
+// (a divisor of it) both fit in 64 bits, so one 64-bit division gives f, with no table
+// and no memo (most leaves of short lists are this small).
+constexpr size_t tiny_cells_max = 20; // 20! < 2^63
+static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
+{
+    uint32_t columns[packed_max_values] = {};
+    for (size_t i = 0; i < row_count; i++)
+        for (uint32_t j = 0; j < rows[i]; j++)
+            columns[j]++;
+    uint64_t factorial = 1, hooks = 1;
+    for (uint64_t t = 2; t <= cells; t++)
+        factorial *= t;
+    for (size_t i = 0; i < row_count; i++)
+        for (uint32_t j = 0; j < rows[i]; j++)
+            hooks *= rows[i] - j + columns[j] - static_cast<uint32_t>(i) - 1;
+    return factorial / hooks;
+}
+
 // Tableaux of the shape of w's sorted code: w's count if w is vexillary, and never more
 // than w's count otherwise (the shape's Schur function is a term of w's Stanley
 // symmetric function).
@@ -1199,12 +1219,16 @@ static u128 code_tableaux(Case &c, uint64_t w, size_t k)
     uint64_t shape = shape_of(w, k);
     if (shape == 0)
         return 1;
+    uint32_t rows[packed_max_values] = {};
+    size_t row_count = 0, cells = 0;
+    for (; row_count < packed_max_values && nib(shape, row_count) != 0; row_count++) {
+        rows[row_count] = nib(shape, row_count);
+        cells += rows[row_count];
+    }
+    if (cells <= tiny_cells_max)
+        return tableaux_tiny(rows, row_count, cells);
     if (const u128 *known = c.shapes.find(shape))
         return *known;
-    uint32_t rows[packed_max_values] = {};
-    size_t row_count = 0;
-    for (; row_count < packed_max_values && nib(shape, row_count) != 0; row_count++)
-        rows[row_count] = nib(shape, row_count);
     u128 f = tableaux_small(rows, row_count);
     c.shapes.insert(shape, f);
     return f;
