@@ -44,8 +44,8 @@
 __extension__ typedef unsigned __int128 u128;
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
-static const u128 U128_MAX = ~static_cast<u128>(0);
-static const size_t MAX_LIST = size_t{1} << 22;
+constexpr u128 u128_max = ~static_cast<u128>(0);
+constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
 
 static int64_t cas = 1;        // number of the case being read or answered
 
@@ -654,12 +654,12 @@ static std::vector<int32_t> read_list(int32_t n)
 {
     std::vector<int32_t> list;
     for (int32_t k = 0; k < n; k++) {
-        if (list.size() == MAX_LIST)
-            fail("case %lld: a list of %d values is longer than the %zu values this program keeps",
-                 static_cast<long long>(cas), n, MAX_LIST);
+        if (list.size() == max_list)
+            fail("case %" PRId64 ": a list of %" PRId32 " values is longer than the %zu values this program keeps",
+                 cas, n, max_list);
         int32_t value;
         if (!read_int(value))
-            fail("input ends inside a list of %d values (%d read)", n, k);
+            fail("input ends inside a list of %" PRId32 " values (%" PRId32 " read)", n, k);
         list.push_back(value);
     }
     return list;
@@ -667,25 +667,24 @@ static std::vector<int32_t> read_list(int32_t n)
 
 [[noreturn]] static void too_large()
 {
-    fail("case %lld: the number of swap maps passes 2^128 - 1", static_cast<long long>(cas));
+    fail("case %" PRId64 ": the number of swap maps passes 2^128 - 1", cas);
 }
 
 [[noreturn]] static void over_budget(uint64_t limit, const char *what)
 {
-    fail("case %lld: counting the swap maps needs more than %llu %s", static_cast<long long>(cas),
-         static_cast<unsigned long long>(limit), what);
+    fail("case %" PRId64 ": counting the swap maps needs more than %" PRIu64 " %s", cas, limit, what);
 }
 
 static u128 add(u128 a, u128 b)
 {
-    if (b > U128_MAX - a)
+    if (b > u128_max - a)
         too_large();
     return a + b;
 }
 
 static u128 mul(u128 a, u128 b)
 {
-    if (a != 0 && b > U128_MAX / a)
+    if (a != 0 && b > u128_max / a)
         too_large();
     return a * b;
 }
@@ -755,7 +754,7 @@ static u128 choose(uint64_t a, uint64_t b)
             t[i * side] = 1;
             for (size_t j = 1; j <= i; j++) {
                 u128 x = t[(i - 1) * side + j - 1], y = j < i ? t[(i - 1) * side + j] : 0;
-                bool over = x == 0 || (j < i && y == 0) || y > U128_MAX - x;
+                bool over = x == 0 || (j < i && y == 0) || y > u128_max - x;
                 t[i * side + j] = over ? 0 : x + y;
             }
         }
@@ -1833,7 +1832,7 @@ static void write_about()
                "\n"
                "Example: echo 3 3 2 1 0 | %s   writes\n"
                "There are 2 swap maps for input data set 1.\n",
-               INT32_MIN, INT32_MAX, MAX_LIST, program_name);
+               INT32_MIN, INT32_MAX, max_list, program_name);
 }
 
 // "There are %s swap maps for input data set %d.\n"

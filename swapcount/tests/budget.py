@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The list budget at its edge: a list of exactly MAX_LIST values (the constant of
-swapcount.cpp) is counted, one of MAX_LIST + 1 values is refused while it is read, with a
+"""The list budget at its edge: a list of exactly max_list values (the constant of
+swapcount.cpp) is counted, one of max_list + 1 values is refused while it is read, with a
 message naming the case, the list's length and the budget. And the list
 2 0 N-1 1 3 4 ... N-2, one value carried across all the others past a small tangle, with
-(N - 3) N / 2 swap maps, is answered for N up to MAX_LIST, all in one run.
+(N - 3) N / 2 swap maps, is answered for N up to max_list, all in one run.
 
 usage: budget.py SWAPCOUNT
 """
@@ -27,7 +27,7 @@ def carried(n):
 
 def main():
     binary = sys.argv[1]
-    longest = limit("swapcount", "MAX_LIST")
+    longest = limit("swapcount", "max_list")
     sizes = list(range(4, 41)) + [100, 1000, 524289, longest]
     answers = "".join(f"There are {(n - 3) * n // 2} swap maps for input data set {k}.\n"
                       for k, n in enumerate(sizes, 1))
