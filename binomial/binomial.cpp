@@ -629,24 +629,6 @@ static void build_pascal()
     }
 }
 
-// Writes the decimal digits of v into text (at least 40 bytes); returns text.
-static char *u128_text(u128 v, char *text)
-{
-    char digits[40];
-    size_t length = 0;
-    do {
-        // 19 digits at a time in 64 bits: one 128-bit division per 19 digits
-        uint64_t low = static_cast<uint64_t>(v % 10000000000000000000u);
-        v /= 10000000000000000000u;
-        for (int i = 0; i < 19 && (low != 0 || v != 0); i++, low /= 10)
-            digits[length++] = static_cast<char>('0' + low % 10);
-    } while (v != 0);
-    for (size_t i = 0; i < length; i++)
-        text[i] = digits[length - 1 - i];
-    text[length] = '\0';
-    return text;
-}
-
 // C(n, k) for 0 < k <= n / 2 by the multiplicative formula: after step i, r = C(n - k + i,
 // i), and r * (n - k + i) = i * C(n - k + i, i) is exactly divisible by i. Returns false
 // when r reaches 2^97, where r * (n - k + i) (below 2^31) could leave 128 bits; r only grows
@@ -1251,21 +1233,28 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
     big_text(count, text);
 }
 
-// The decimal text of C(n, m), by the cheapest exact method.
-static const char *count_text(int32_t n, int32_t m)
+// A count as computed: below 2^128 in `value`, or in decimal in `text` (its `length`
+// bytes) when `text` is not nullptr.
+struct Count {
+    u128 value;
+    const char *text;
+    size_t length;
+};
+
+// C(n, m) by the cheapest exact method.
+static Count count_of(int32_t n, int32_t m)
 {
     static std::string text;
-    static char small[40];
     if (m <= 0 || m >= n)
-        return "1";
+        return {1, nullptr, 0};
     const int32_t k = std::min(m, n - m);
     if (n < PASCAL_ROWS)
-        return u128_text(pascal[n][k], small);
+        return {pascal[n][k], nullptr, 0};
     u128 r;
     if (small_count(n, k, r))
-        return u128_text(r, small);
+        return {r, nullptr, 0};
     big_count(n, m, k, text);
-    return text.c_str();
+    return {0, text.data(), text.size()};
 }
 
 static void write_about()
@@ -1278,15 +1267,29 @@ static void write_about()
                INT32_MIN, INT32_MAX, MAX_DIGITS, program_name);
 }
 
-// "%d things taken %d at a time is %s exactly.\n"
-static void write_count(int32_t n, int32_t m, const char *count)
+// The text of write_count around the numbers.
+constexpr const char taken[] = " things taken ", at_a_time[] = " at a time is ",
+                     exactly[] = " exactly.\n";
+
+// "%d things taken %d at a time is %s exactly.\n", the count in decimal, written straight
+// into the output buffer.
+static void write_count(int32_t n, int32_t m, const Count &count)
 {
-    out_i64(n);
-    out_str(" things taken ");
-    out_i64(m);
-    out_str(" at a time is ");
-    out_str(count);
-    out_str(" exactly.\n");
+    char *at = out_room(2 * max_decimal + sizeof taken + sizeof at_a_time);
+    at = put_i64(at, n);
+    at = put_text(at, taken);
+    at = put_i64(at, m);
+    at = put_text(at, at_a_time);
+    if (count.text != nullptr) {
+        out_done(at);
+        out_bytes(count.text, count.length);
+    } else if (count.value <= UINT64_MAX) {
+        out_done(put_u64(at, static_cast<uint64_t>(count.value)));
+    } else {
+        out_done(at);
+        out_u128(count.value);
+    }
+    out_done(put_text(out_room(sizeof exactly), exactly));
 }
 
 int main(int argc, char **argv)
@@ -1295,7 +1298,7 @@ int main(int argc, char **argv)
     build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
-        write_count(n, m, count_text(n, m));
+        write_count(n, m, count_of(n, m));
         end_case();
     }
     return finish();
