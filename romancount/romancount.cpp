@@ -5,9 +5,10 @@
 // The counts are those of the numerals of the units digit, of the tens digit and of the
 // hundreds digit of the number taken modulo 500 (d and m, the letters of the 500s and 1000s,
 // are not counted). Instead of walking 1 to n, each digit value's occurrences in each of
-// those three places are counted over 1 to n in constant time and weighed by the digit's
-// letters. Time: O(1) per case. Exact: a count grows by at most 1.5 per number on
-// average, so it stays below 2^32 (3221225472 x for n = 2^31 - 1), held in 64 bits.
+// those three places are counted over 0 to n in constant time (whole rounds of the
+// digits, then the partial round) and weighed by the digits' letters. Time: O(1) per
+// case. Exact: a count grows by at most 1.5 per number on average, so it stays below 2^32
+// (3221225472 x for n = 2^31 - 1), held in 64 bits.
 //
 // Input is any white-space separated sequence of decimal integers in the 32-bit range. The
 // end of the input where a number would begin ends the run as a 0 does. A token that is not
@@ -596,53 +597,70 @@ constexpr int64_t ones_in[10] = {0, 1, 2, 3, 1, 0, 1, 2, 3, 1};
 constexpr int64_t fives_in[10] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0};
 constexpr int64_t tens_in[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
-// Adds `times` copies of the letters of the units digit `digit`, 0 to 9.
-static void units(Letters &n, int32_t digit, int64_t times)
+// Prefix sums of a letter table: below(in)[d] is in[0] + ... + in[d - 1], d from 0 to 10.
+struct Below {
+    int64_t of[11];
+};
+
+constexpr Below below(const int64_t (&in)[10])
 {
-    n.i += ones_in[digit] * times;
-    n.v += fives_in[digit] * times;
-    n.x += tens_in[digit] * times;
+    Below sums{};
+    for (int32_t d = 0; d < 10; d++)
+        sums.of[d + 1] = sums.of[d] + in[d];
+    return sums;
 }
 
-// Adds `times` copies of the letters of the tens digit `digit`, 0 to 9.
-static void tens(Letters &n, int32_t digit, int64_t times)
+constexpr Below ones_below = below(ones_in), fives_below = below(fives_in),
+                tens_below = below(tens_in);
+
+// The letters that the units digits of the numbers 0 to count - 1 take: count / 10 rounds
+// of the ten digits, then each digit below count % 10 once.
+static void units(Letters &n, int64_t count)
 {
-    n.x += ones_in[digit] * times;
-    n.l += fives_in[digit] * times;
-    n.c += tens_in[digit] * times;
+    const int64_t rounds = count / 10;
+    const int32_t rest = static_cast<int32_t>(count % 10);
+    n.i += ones_below.of[10] * rounds + ones_below.of[rest];
+    n.v += fives_below.of[10] * rounds + fives_below.of[rest];
+    n.x += tens_below.of[10] * rounds + tens_below.of[rest];
 }
 
-// Adds `times` copies of the c's of the hundreds digit `digit` of a number taken modulo
-// 500, 0 to 4: c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not
-// counted; 5 to 8 (d, dc, dcc, dccc) have the c's of 0 to 3.
-static void hund(Letters &n, int32_t digit, int64_t times)
+// The letters that the tens digits of the numbers 0 to count - 1 take: count / 100 rounds
+// of the ten digits 10 times each, then of the r = count % 100 numbers left, each digit
+// below r / 10 10 times and the digit r / 10 r % 10 times.
+static void tens(Letters &n, int64_t count)
 {
-    n.c += ones_in[digit] * times;
+    const int64_t rounds = count / 100;
+    const int32_t rest = static_cast<int32_t>(count % 100);
+    const int32_t digit = rest / 10, part = rest % 10;
+    n.x += ones_below.of[10] * 10 * rounds + ones_below.of[digit] * 10 + ones_in[digit] * part;
+    n.l += fives_below.of[10] * 10 * rounds + fives_below.of[digit] * 10 + fives_in[digit] * part;
+    n.c += tens_below.of[10] * 10 * rounds + tens_below.of[digit] * 10 + tens_in[digit] * part;
 }
 
-// How many of the numbers 0 to n (n >= 0) have the digit `digit` at `place` (1, 10 or 100)
-// of the number taken modulo `cycle` (10 * place, or 500 for the hundreds): the digit runs
-// through its values in blocks of `place` numbers, a whole round every `cycle` numbers.
-static int64_t occurrences(int64_t n, int64_t place, int64_t cycle, int32_t digit)
+// The c's that the hundreds digits of the numbers 0 to count - 1 taken modulo 500 take:
+// c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not counted; 5 to 8
+// (d, dc, dcc, dccc) have the c's of 0 to 3. As for the tens, with rounds of 500 numbers
+// through the digits 0 to 4, 100 numbers each.
+static void hund(Letters &n, int64_t count)
 {
-    const int64_t rounds = (n + 1) / cycle, rest = (n + 1) % cycle;
-    const int64_t partial = rest - digit * place;
-    return rounds * place + (partial < 0 ? 0 : partial > place ? place : partial);
+    const int64_t rounds = count / 500;
+    const int32_t rest = static_cast<int32_t>(count % 500);
+    const int32_t digit = rest / 100, part = rest % 100;
+    n.c += ones_below.of[5] * 100 * rounds + ones_below.of[digit] * 100 + ones_in[digit] * part;
 }
 
 // The letters of the numerals 1 to n; n below 1 counts nothing. The number 0, counted in
-// by `occurrences`, has only the digit 0, which adds no letter.
+// by units, tens and hund, has only the digit 0, which adds no letter.
+// Time: O(1), a handful of divisions by constants.
 static Letters roman_freq(int32_t n)
 {
     Letters letters{0, 0, 0, 0, 0};
     if (n < 1)
         return letters;
-    for (int32_t digit = 1; digit <= 9; digit++) {
-        units(letters, digit, occurrences(n, 1, 10, digit));
-        tens(letters, digit, occurrences(n, 10, 100, digit));
-    }
-    for (int32_t digit = 1; digit <= 4; digit++)
-        hund(letters, digit, occurrences(n, 100, 500, digit));
+    const int64_t count = static_cast<int64_t>(n) + 1;
+    units(letters, count);
+    tens(letters, count);
+    hund(letters, count);
     return letters;
 }
 
