@@ -71,8 +71,10 @@ static size_t output_used = 0;
 static bool output_is_terminal = false;
 
 // The byte after the last one read is always a 0, which is neither space nor digit: the
-// scans of read_number stop there without a bounds check.
-static unsigned char input_buffer[input_block + 1];
+// scans of read_number stop there without a bounds check. read_number reads the digits 8
+// bytes at a time, up to 7 bytes past that 0: input_slack bytes that are never read into.
+constexpr size_t input_slack = 8;
+static unsigned char input_buffer[input_block + input_slack];
 static const unsigned char *input_next = input_buffer;
 static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
@@ -378,6 +380,37 @@ static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c 
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
 
+// The bytes at p, up to 8, as a word: the first in the lowest byte.
+static inline uint64_t load_word(const unsigned char *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
+
+// How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
+// a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
+// between bytes only runs towards later bytes, past the first that is no digit.
+static inline unsigned leading_digits(const unsigned char *p)
+{
+    const uint64_t word = load_word(p);
+    const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
+    const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
+    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+}
+
+// The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
+// top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
+static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
+    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
+    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+}
+
 // A number as read: its sign and magnitude (negative only when the magnitude is not 0).
 struct Number {
     bool negative;
@@ -509,9 +542,16 @@ static void keep(Token &token, int c)
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    while (is_digit(*q)) {
-        magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
-        q++;
+    const unsigned digits = leading_digits(q);
+    if (digits > 0) {
+        magnitude = eight_digits_value(q, digits);
+        q += digits;
+    }
+    if (digits == 8) {
+        while (is_digit(*q)) {
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            q++;
+        }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
     const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
