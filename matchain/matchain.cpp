@@ -662,6 +662,10 @@ static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int
 {
     if (i == j) {
         *at = 'A';
+        if (i < 10) { // most names of short chains
+            at[1] = static_cast<char>('0' + i);
+            return at + 2;
+        }
         return put_i64(at + 1, i);
     }
     const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
@@ -676,8 +680,15 @@ static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
 
+// Chains up to this long are solved by matco_short, longer ones by matco_rows. Measured on
+// batches of chains of one length (callgrind instruction counts, wall time side by side):
+// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of matco_rows at 14,
+// 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even at 48, and
+// matco_rows ahead from 64 on, where its rows are long enough to vectorise well.
+constexpr int32_t short_chain = 48;
+
 // Fills the cost and split tables of the chain d[0..n] and returns the split table, rows
-// of n + 1 cells.
+// of n + 1 cells; for chains longer than short_chain.
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
 // modulo 2^32 (unsigned arithmetic, so the wrap is defined and the low 32 bits are those
 // of the signed product), compared unsigned, the smallest such k kept as split(i, j).
@@ -687,7 +698,7 @@ static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value m
 // candidates in ascending k, so ties and results are those of the loop over chain lengths.
 // The inner loop runs along rows, contiguous in memory, without branches.
 // Time: O(n^3), about n^3/6 candidates; memory 8 (n+1)^2 bytes.
-static const uint32_t *matco(const int32_t *d, int32_t n)
+static const uint32_t *matco_rows(const int32_t *d, int32_t n)
 {
     static std::vector<uint32_t> cost, split;
     const size_t width = static_cast<size_t>(n) + 1;
@@ -712,6 +723,47 @@ static const uint32_t *matco(const int32_t *d, int32_t n)
         }
     }
     return split.data();
+}
+
+// matco_rows for a chain of at most short_chain matrices, by the loop over chain lengths:
+// each cell's candidates in ascending k in registers, the first smallest kept, on tables
+// of fixed size that need no clearing (every cell is written before it is read). The
+// same costs, compared the same way, in the same order, so the same splits. The costs are
+// kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
+// of a candidate are read along contiguous memory.
+// Time: O(n^3), about n^3/6 candidates.
+static const uint32_t *matco_short(const int32_t *d, int32_t n)
+{
+    constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
+    static uint32_t row[cells], column[cells], split[cells];
+    const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
+    uint32_t dimension[short_chain + 1];
+    for (size_t i = 0; i <= last; i++)
+        dimension[i] = u(d[i]);
+    for (size_t i = 1; i <= last; i++)
+        row[i * width + i] = column[i * width + i] = 0;
+    for (size_t length = 2; length <= last; length++) {
+        for (size_t i = 1; i + length - 1 <= last; i++) {
+            const size_t j = i + length - 1;
+            const uint32_t outer = dimension[i - 1] * dimension[j];
+            const uint32_t *left = &row[i * width], *right = &column[j * width + 1];
+            uint32_t best = UINT32_MAX, best_k = static_cast<uint32_t>(i);
+            for (size_t k = i; k < j; k++) {
+                const uint32_t q = left[k] + right[k] + outer * dimension[k];
+                best_k = q < best ? static_cast<uint32_t>(k) : best_k;
+                best = q < best ? q : best;
+            }
+            row[i * width + j] = column[j * width + i] = best;
+            split[i * width + j] = best_k;
+        }
+    }
+    return split;
+}
+
+// The split table of the chain d[0..n], rows of n + 1 cells.
+static const uint32_t *matco(const int32_t *d, int32_t n)
+{
+    return n <= short_chain ? matco_short(d, n) : matco_rows(d, n);
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
