@@ -9,12 +9,12 @@
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
 //    tree of decimal big integers (schoolbook products, and number-theoretic transforms
-//    for long ones), up to MAX_DIGITS digits. The length is estimated with log-gamma
+//    for long ones), up to max_digits digits. The length is estimated with log-gamma
 //    before any work, and a longer count is refused.
 //
 // Input is any white-space separated sequence of decimal integers in the 32-bit range. The
 // end of the input before a pair counts as 0 0; the end of the input inside a pair, a bad
-// token, a count longer than MAX_DIGITS, or a failed read or write ends the run with a
+// token, a count longer than max_digits, or a failed read or write ends the run with a
 // one-line message on standard error and exit status 1, after the answers before it.
 #include <algorithm>
 #include <bit>
@@ -27,10 +27,10 @@
 
 __extension__ typedef unsigned __int128 u128;
 
-static const int32_t MAX_DIGITS = 1000000; // longest count written
-static const int32_t PASCAL_ROWS = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
+constexpr int32_t max_digits = 1000000; // longest count written
+constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
-static uint64_t pascal[PASCAL_ROWS][PASCAL_ROWS]; // pascal[n][k] = C(n, k) for k <= n
+static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
 
 constexpr const char *program_name = "binomial";
 
@@ -660,7 +660,7 @@ static bool read_pair(int32_t &n, int32_t &m)
 
 static void build_pascal()
 {
-    for (int32_t n = 0; n < PASCAL_ROWS; n++) {
+    for (int32_t n = 0; n < pascal_rows; n++) {
         pascal[n][0] = pascal[n][n] = 1;
         for (int32_t k = 1; k < n; k++)
             pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
@@ -766,7 +766,7 @@ static Big multiply_school(const Big &a, const Big &b)
 // p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
 // over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
 // (7.8 * 10^25) exceeds for L <= 2^26, so each coefficient is recovered exactly from its
-// three residues. Counts of MAX_DIGITS digits need L <= 2^17.
+// three residues. Counts of max_digits digits need L <= 2^17.
 //
 // Arithmetic is lazy (Harvey's butterflies): values held in [0, 4p), which fits 32 bits
 // since p < 2^30; a multiplication by a fixed root w uses Shoup's precomputed quotient
@@ -1252,22 +1252,24 @@ static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
 }
 
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
-// the run for a count longer than MAX_DIGITS digits.
+// the run for a count longer than max_digits digits.
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
 static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
 {
     const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
-    if (estimate > MAX_DIGITS + 0.5)
-        fail_in(token_name, "line %lld: %d things taken %d at a time is a count of about %.0f digits, more than "
-             "the %d written exactly",
-             static_cast<long long>(token_line), n, m, std::floor(estimate) + 1, MAX_DIGITS);
+    if (estimate > max_digits + 0.5)
+        fail_in(token_name,
+                "line %" PRId64 ": %d things taken %d at a time is a count of about %.0f digits, more than "
+                "the %d written exactly",
+                token_line, n, m, std::floor(estimate) + 1, max_digits);
     const std::vector<Big> leaves = tree_leaves(count_factors(n, k));
     const Big count = leaves_product(leaves);
     const size_t digits = digit_count(count);
-    if (digits > static_cast<size_t>(MAX_DIGITS))
-        fail_in(token_name, "line %lld: %d things taken %d at a time is a count of %zu digits, more than "
-             "the %d written exactly",
-             static_cast<long long>(token_line), n, m, digits, MAX_DIGITS);
+    if (digits > static_cast<size_t>(max_digits))
+        fail_in(token_name,
+                "line %" PRId64 ": %d things taken %d at a time is a count of %zu digits, more than "
+                "the %d written exactly",
+                token_line, n, m, digits, max_digits);
     big_text(count, text);
 }
 
@@ -1286,7 +1288,7 @@ static Count count_of(int32_t n, int32_t m)
     if (m <= 0 || m >= n)
         return {1, nullptr, 0};
     const int32_t k = std::min(m, n - m);
-    if (n < PASCAL_ROWS)
+    if (n < pascal_rows)
         return {pascal[n][k], nullptr, 0};
     u128 r;
     if (small_count(n, k, r))
@@ -1302,7 +1304,7 @@ static void write_about()
                "(counts of up to %" PRId32 " digits).\n"
                "\n"
                "Example: echo 5 3 0 0 | %s   writes   5 things taken 3 at a time is 10 exactly.\n",
-               INT32_MIN, INT32_MAX, MAX_DIGITS, program_name);
+               INT32_MIN, INT32_MAX, max_digits, program_name);
 }
 
 // The text of write_count around the numbers.

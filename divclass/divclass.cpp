@@ -10,12 +10,14 @@
 // message on standard error and exit status 1, after the lines of the numbers before it.
 //
 // Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 256, then for what remains a
+// p^e of n, found by trial division by the primes below 4096, then for what remains a
 // deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
 // 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
-// As in the classic trial division, a sum that already passes the number ends the work.
-// Time: about n^(1/4) steps for the hardest 64-bit numbers, microseconds for most.
+// As in the classic trial division, a sum that already passes the number ends the work;
+// so does an upper bound on the sum that stays below it, after each group of eight
+// primes. Time: about n^(1/4) steps for the hardest 64-bit numbers (2^10 times two primes
+// near 2^26, near the abundance threshold: 0.1 ms), tens of nanoseconds for most.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -715,7 +717,7 @@ static uint64_t gcd(uint64_t a, uint64_t b)
 static bool strong_probable_prime3(const Modulus &m, const uint64_t base[3])
 {
     uint64_t d = m.n - 1;
-    const int s = __builtin_ctzll(d);
+    const int s = std::countr_zero(d);
     d >>= s;
     uint64_t x[3], b[3];
     for (int j = 0; j < 3; j++) {
@@ -770,7 +772,7 @@ static uint64_t find_factor(uint64_t n)
         const uint64_t c[2] = {to_form(m, c0), to_form(m, c0 + 1)};
         uint64_t y[2] = {to_form(m, 2), to_form(m, 2)}, x[2], saved[2], q = m.one, g = 1;
         uint64_t steps = 0; // in the last batch
-        // Every factor exceeds 256, so no cycle is much shorter than 16 steps.
+        // Every factor exceeds 4096, so no cycle is much shorter than 16 steps.
         for (uint64_t r = 16; g == 1; r *= 2) {
             x[0] = y[0];
             x[1] = y[1];
@@ -820,34 +822,52 @@ static uint64_t integer_sqrt(uint64_t n)
 
 // ---- Trial division by the odd primes below 65536, each as a multiplication by its
 // inverse modulo 2^64: p divides n exactly when n * p^-1 mod 2^64 is at most
-// (2^64 - 1) / p, and that product is then the quotient.
+// (2^64 - 1) / p, and that product is then the quotient. The table is built by the
+// compiler.
 
 struct SmallPrime {
     uint64_t p, inverse, limit;
 };
-static SmallPrime small_primes[6541]; // the odd primes below 65536
-static int small_prime_count = 0;
-static const uint64_t trial_bound = 256; // the first trial division stops here
-static int below_bound = 0;              // how many of the primes are below it
+constexpr uint64_t small_prime_end = 65536;
+constexpr int small_prime_count = 6541; // the odd primes below 65536
+// The first trial division stops here; each bound past it leaves fewer numbers to factor
+// (the upper bound on the sum of the rest tightens with the least prime it may hold).
+// 4096 measured against 256 to 16384 by powers of 2 on uniform 64-bit numbers: 61 ns a
+// number, against 289 ns at 256, 70 at 2048 and 56 at 8192; on uniform 31-bit numbers
+// 42 ns from 1024 up (38 at 512, 43 at 256); numbers 2^k p q near the abundance
+// threshold 22 us instead of 30 at 256.
+constexpr uint64_t trial_bound = 4096;
+constexpr int below_bound = 563; // the odd primes below trial_bound
 
-static void make_small_primes()
+struct SmallPrimes {
+    SmallPrime prime[small_prime_count];
+};
+
+constexpr SmallPrimes make_small_primes()
 {
-    static bool composite[65536];
-    for (uint64_t p = 3; p < 65536; p += 2) {
+    SmallPrimes t{};
+    bool composite[small_prime_end] = {};
+    int count = 0;
+    for (uint64_t p = 3; p < small_prime_end; p += 2) {
         if (composite[p])
             continue;
-        for (uint64_t k = p * p; k < 65536; k += 2 * p)
+        for (uint64_t k = p * p; k < small_prime_end; k += 2 * p)
             composite[k] = true;
-        uint64_t x = p;
+        uint64_t x = p; // right to 3 bits for odd p; each step doubles them
         for (int i = 0; i < 5; i++)
             x *= 2 - p * x;
-        small_primes[small_prime_count++] = {p, x, UINT64_MAX / p};
-        if (p < trial_bound)
-            below_bound = small_prime_count;
+        t.prime[count++] = {p, x, UINT64_MAX / p};
     }
+    return t;
 }
 
-// The least prime factor of a composite n < 2^32 with none below 256: one of the primes
+constexpr SmallPrimes small = make_small_primes();
+constexpr const SmallPrime *small_primes = small.prime;
+static_assert(small_primes[small_prime_count - 1].p == 65521);
+static_assert(small_primes[below_bound - 1].p < trial_bound &&
+              small_primes[below_bound].p > trial_bound);
+
+// The least prime factor of a composite n < 2^32 with none below 4096: one of the primes
 // below 65536. Faster than rho here: the checks are independent of each other, and the
 // least factor is usually small.
 static uint64_t least_factor(uint64_t n)
@@ -860,8 +880,8 @@ static uint64_t least_factor(uint64_t n)
     return find_factor(n); // not reached: a composite n < 2^32 has a factor below 65536
 }
 
-// Appends the prime factors of n > 1, which has no prime factor below 256, with their
-// multiplicity (at most 7 of them, since 257^8 > 2^64).
+// Appends the prime factors of n > 1, which has no prime factor below 4096, with their
+// multiplicity (at most 5 of them, since 4096^6 > 2^64).
 static void collect_primes(uint64_t n, uint64_t *primes, int &count)
 {
     if (n < trial_bound * trial_bound || is_prime(n)) {
@@ -886,37 +906,7 @@ static u128 power_sum(uint64_t p, int e)
     return sum;
 }
 
-// Divides the primes below 256 out of n >= 1 and returns the sum of the divisors of the
-// part taken out. What is left is 1, or has no prime factor below 256.
-static u128 small_divisor_sum(uint64_t &n)
-{
-    int twos = __builtin_ctzll(n);
-    n >>= twos;
-    u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
-    // Eight primes at a time, tested independently of each other, since most divide nothing;
-    // once the square of the next prime passes what is left, that is 1 or a prime.
-    for (int i = 0; i < below_bound && small_primes[i].p * small_primes[i].p <= n; i += 8) {
-        const int end = i + 8 < below_bound ? i + 8 : below_bound;
-        bool any = false;
-        for (int j = i; j < end; j++)
-            any |= n * small_primes[j].inverse <= small_primes[j].limit;
-        if (!any)
-            continue;
-        for (int j = i; j < end; j++) {
-            const SmallPrime &s = small_primes[j];
-            int e = 0;
-            for (uint64_t q = n * s.inverse; q <= s.limit; q = n * s.inverse) {
-                n = q;
-                e++;
-            }
-            if (e)
-                sigma *= power_sum(s.p, e);
-        }
-    }
-    return sigma;
-}
-
-// The sum of the divisors of n > 1 that has no prime factor below 256, from its primes.
+// The sum of the divisors of n > 1 that has no prime factor below 4096, from its primes.
 static u128 large_divisor_sum(uint64_t n)
 {
     uint64_t primes[8];
@@ -941,37 +931,117 @@ static u128 large_divisor_sum(uint64_t n)
 
 enum Class { deficient, perfect, abundant };
 
-// A rest m >= 257 left by the trial division has only prime factors above 256, at most k
-// distinct ones where 257^k <= m, and each of its prime powers p^e has
-// sigma(p^e) < p^e p / (p - 1) <= p^e 257 / 256; so sigma(m) < m (257/256)^k. When that
-// bound already leaves sigma(n) below 2n, n is deficient without factoring m. Exact:
-// sigma(n / m) m < 7 * 2^64 and 257^k < 2^57, so both sides stay inside 128 bits.
-static bool surely_deficient(u128 sigma, uint64_t rest, u128 twice)
+// The trial division takes the primes below 4096 eight at a time (`trial_group`), tested
+// independently of each other since most divide nothing, and after each group bounds the
+// divisor sum of what is left (`bounded_class`), which decides most numbers long before
+// the last group. 8 measured against 4, 6, 12 and 16 on uniform 31-bit numbers: 43 ns a
+// number against 46 to 51.
+constexpr int trial_group = 8;
+constexpr int trial_groups = (below_bound + trial_group - 1) / trial_group;
+
+// After group g the rest m > 1 has only prime factors of at least P, the next prime; below
+// 2^w it has at most k of them, for the largest k with P^k < 2^w. Row g of the table holds
+// P^k and (P - 1)^k for every w.
+struct FactorBound {
+    uint64_t power, less; // P^k, (P - 1)^k
+};
+
+struct FactorBounds {
+    FactorBound row[trial_groups][65];
+};
+
+constexpr FactorBounds make_factor_bounds()
 {
-    u128 left = sigma * rest, right = twice;
-    for (uint64_t power = 1; power <= rest / 257; power *= 257) {
-        left *= 257;
-        right *= 256;
+    FactorBounds t{};
+    for (int g = 0; g < trial_groups; g++) {
+        const uint64_t p = small_primes[(g + 1) * trial_group < below_bound
+                                            ? (g + 1) * trial_group
+                                            : below_bound].p;
+        for (int w = 1; w <= 64; w++) {
+            const uint64_t top = w == 64 ? UINT64_MAX : (uint64_t{1} << w) - 1;
+            uint64_t power = 1, less = 1;
+            while (power <= top / p) {
+                power *= p;
+                less *= p - 1;
+            }
+            t.row[g][w] = {power, less};
+        }
     }
-    return left <= right;
+    return t;
+}
+
+constexpr FactorBounds factor_bounds = make_factor_bounds();
+
+// Whether bounds on sigma(rest) decide the class of n = part * rest, rest > 1 with only
+// prime factors of at least P, from the divisor sum sigma of part; sets it if so:
+// - rest has the divisors 1 and rest at least: when sigma (rest + 1) already passes 2n,
+//   n is abundant, as the classic trial division stops once its sum passes the number;
+// - each prime power p^e of rest has sigma(p^e) < p^e p / (p - 1) <= p^e P / (P - 1), and
+//   rest has at most k distinct primes (`FactorBound`), so sigma(rest) < rest (P/(P-1))^k;
+//   when sigma P^k <= 2 part (P - 1)^k, sigma(n) < 2n: deficient.
+// Exact: sigma < 7 part (see `classify`) and P^k < 2 rest, so every side stays below
+// 14 * 2^64.
+static bool bounded_class(u128 sigma, uint64_t part, uint64_t rest, u128 twice, int group,
+                          Class &c)
+{
+    const FactorBound &b = factor_bounds.row[group][std::bit_width(rest)];
+    if (sigma * (static_cast<u128>(rest) + 1) > twice)
+        c = abundant;
+    else if (sigma * b.power <= static_cast<u128>(part) * 2 * b.less)
+        c = deficient;
+    else
+        return false;
+    return true;
+}
+
+// Divides the primes of one group out of rest, multiplying part by what is taken out and
+// sigma by its divisor sum.
+static void divide_group(int group, uint64_t &rest, uint64_t &part, u128 &sigma)
+{
+    const int begin = group * trial_group;
+    const int end = begin + trial_group < below_bound ? begin + trial_group : below_bound;
+    bool any = false;
+    for (int j = begin; j < end; j++)
+        any |= rest * small_primes[j].inverse <= small_primes[j].limit;
+    if (!any)
+        return;
+    for (int j = begin; j < end; j++) {
+        const SmallPrime &s = small_primes[j];
+        int e = 0;
+        for (uint64_t q = rest * s.inverse; q <= s.limit; q = rest * s.inverse) {
+            rest = q;
+            part *= s.p;
+            e++;
+        }
+        if (e)
+            sigma *= power_sum(s.p, e);
+    }
 }
 
 // The proper divisors of n >= 1 sum to sigma(n) - n, compared with n. sigma is
-// multiplicative, and the rest m > 1 after trial division has the divisors 1 and m at
-// least: when sigma(n / m) (m + 1) already passes 2n, n is abundant without factoring m,
-// as the classic trial division stops once its sum passes the number. Never more than
-// 7 * 2^64 for the same reason that sigma(n) is not.
+// multiplicative: the trial division by the primes below 4096 gives the divisor sum of the
+// part of n they make up, and the bounds end the work where they can; once the square of
+// the next prime passes what is left, that is 1 or a prime; otherwise it is factored.
+// sigma(n)/n < e^gamma ln ln n + 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so
+// every sum stays below 7 * 2^64.
 static Class classify(uint64_t n)
 {
-    uint64_t rest = n;
-    u128 sigma = small_divisor_sum(rest), twice = static_cast<u128>(n) * 2;
-    if (rest > 1) {
-        if (sigma * (static_cast<u128>(rest) + 1) > twice)
-            return abundant;
-        if (rest >= 257 && surely_deficient(sigma, rest, twice))
-            return deficient;
-        sigma *= large_divisor_sum(rest);
+    const u128 twice = static_cast<u128>(n) * 2;
+    const int twos = std::countr_zero(n);
+    uint64_t rest = n >> twos, part = uint64_t{1} << twos;
+    u128 sigma = (static_cast<u128>(1) << (twos + 1)) - 1;
+    for (int g = 0; g < trial_groups; g++) {
+        const uint64_t p = small_primes[g * trial_group].p;
+        if (p * p > rest)
+            break;
+        divide_group(g, rest, part, sigma);
+        if (rest == 1)
+            break;
+        if (Class c; bounded_class(sigma, part, rest, twice, g, c))
+            return c;
     }
+    if (rest > 1)
+        sigma *= large_divisor_sum(rest);
     return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
 }
 
@@ -1023,7 +1093,6 @@ static void write_class(const Number &number, Class c)
 int main(int argc, char **argv)
 {
     start(argc, argv);
-    make_small_primes();
     Number number;
     bool more = read_number(number, min_number, max_number);
     out_str("PERFECTION OUTPUT\n");

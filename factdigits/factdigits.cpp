@@ -7,23 +7,28 @@
 // integer, a number above max_n, or a failed read or write ends the run with a one-line
 // message on standard error and exit status 1, after the answers before it.
 //
-// Method: n! is kept in decimal, nine digits to a 32-bit limb (base 10^9, least
+// Method: n! is kept in decimal, six digits to a 32-bit limb (base 10^6, least
 // significant limb first), so the digits counted are read straight off the limbs. Up to
 // table_n the factorials are built once, incrementally, and the census of every k! is
-// kept; beyond it n! is a product tree whose large products go through a number-theoretic
-// transform. The column lines of every census are kept as text, so a repeated n costs a
-// look-up and two writes.
+// kept; beyond it n! is a product of prime powers whose trailing zeros are counted, not
+// multiplied, and whose large products are squarings through a number-theoretic transform
+// modulo one 64-bit prime. The column lines of every census are kept as text, so a
+// repeated n costs a look-up and two writes; every table is built only as far as a run
+// asks.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
-typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
+typedef std::vector<uint32_t> Limbs; // base 10^6, least significant first, no zero on top
 
-static const int32_t max_n = 100000;  // 100000! has 456574 digits
-static const int32_t table_n = 3000;  // built incrementally up to here: ~20 ms for all of it
-static const uint32_t base = 1000000000;
+constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
+constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
 
 constexpr const char *program_name = "factdigits";
 
@@ -635,9 +640,22 @@ static void start(int argc, char **argv)
 }
 // ==== edge: end ====
 
-// Multiplies x by a factor below 10^9 in place. Exact: a limb times the factor plus the
-// carry stays below 10^18 + 10^9 < 2^64.
-static void mul_small(Limbs &x, uint32_t factor)
+// ---------------------------------------------------------------------------------------
+// Decimal numbers: six digits to a limb (base 10^6, least significant limb first, no zero
+// limb on top), so that a product of two limbs is below 10^12 and eighteen million of them
+// add up within 64 bits, which is what lets one 64-bit prime carry a whole product.
+
+constexpr uint32_t limb_digits = 6;
+constexpr uint32_t base = 1000000;
+constexpr uint64_t small_factor_limit = 1000000000000; // 10^12: see mul_small
+
+// The longest number that ever occurs, in limbs: max_n! has 5565709 digits, and every
+// operand met on the way to it divides it.
+constexpr uint64_t max_limbs = 5565709 / limb_digits + 1;
+
+// Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
+// factor plus the carry stays below 10^18 + 10^12 < 2^64.
+static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -645,162 +663,491 @@ static void mul_small(Limbs &x, uint32_t factor)
         limb = static_cast<uint32_t>(value % base);
         carry = value / base;
     }
-    while (carry != 0) {
+    for (; carry != 0; carry /= base)
         x.push_back(static_cast<uint32_t>(carry % base));
-        carry /= base;
+}
+
+// Appends to r the limbs of the column sums column[0..length) (each below 2^64 - 2^45),
+// carrying upward through carry. Exact: the carry stays below 2^64 / 10^6 + 1 < 2^45, so
+// a column plus the carry never wraps.
+static void carry_out(Limbs &r, uint64_t &carry, const uint64_t *column, size_t length)
+{
+    for (size_t i = 0; i < length; i++) {
+        uint64_t value = column[i] + carry;
+        r.push_back(static_cast<uint32_t>(value % base));
+        carry = value / base;
     }
+}
+
+// r with the limbs of the last carry on top, less its zero limbs on top.
+static Limbs finish(Limbs r, uint64_t carry)
+{
+    for (; carry != 0; carry /= base)
+        r.push_back(static_cast<uint32_t>(carry % base));
+    while (r.size() > 1 && r.back() == 0)
+        r.pop_back();
+    return r;
 }
 
 // Schoolbook product, for operands where one side is short. Time: O(|a| |b|).
-// Exact: a cell plus a limb product plus the carry stays below 10^9 + 10^18 + 2*10^9.
+// Exact: a column adds at most min(|a|, |b|) < 10^6 limb products below 10^12.
 static Limbs mul_school(const Limbs &a, const Limbs &b)
 {
-    Limbs r(a.size() + b.size(), 0);
-    for (size_t i = 0; i < a.size(); i++) {
-        uint64_t carry = 0;
-        for (size_t j = 0; j < b.size(); j++) {
-            uint64_t value = r[i + j] + uint64_t(a[i]) * b[j] + carry;
-            r[i + j] = static_cast<uint32_t>(value % base);
-            carry = value / base;
-        }
-        for (size_t k = i + b.size(); carry != 0; k++) {
-            uint64_t value = r[k] + carry;
-            r[k] = static_cast<uint32_t>(value % base);
-            carry = value / base;
-        }
-    }
-    while (r.size() > 1 && r.back() == 0)
-        r.pop_back();
-    return r;
-}
-
-template <uint32_t P> static uint32_t power_mod(uint32_t x, uint64_t e)
-{
-    uint64_t result = 1, square = x;
-    for (; e != 0; e >>= 1, square = square * square % P)
-        if (e & 1)
-            result = result * square % P;
-    return static_cast<uint32_t>(result);
-}
-
-// In-place number-theoretic transform modulo the prime P (3 generates its multiplicative
-// group; 2^23 divides P - 1 for the three primes used). Inverse when invert is set,
-// scaled by 1/size. Time: O(size log size).
-template <uint32_t P> static void ntt(std::vector<uint32_t> &a, bool invert)
-{
-    const size_t size = a.size();
-    for (size_t i = 1, j = 0; i < size; i++) {
-        size_t bit = size >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(a[i], a[j]);
-    }
-    for (size_t len = 2; len <= size; len <<= 1) {
-        uint32_t root = power_mod<P>(3, (P - 1) / len);
-        if (invert)
-            root = power_mod<P>(root, P - 2);
-        std::vector<uint32_t> w(len / 2);
-        w[0] = 1;
-        for (size_t k = 1; k < len / 2; k++)
-            w[k] = static_cast<uint32_t>(uint64_t(w[k - 1]) * root % P);
-        for (size_t i = 0; i < size; i += len)
-            for (size_t k = 0; k < len / 2; k++) {
-                uint32_t u = a[i + k];
-                uint32_t v = static_cast<uint32_t>(uint64_t(a[i + k + len / 2]) * w[k] % P);
-                a[i + k] = u + v >= P ? u + v - P : u + v;
-                a[i + k + len / 2] = u >= v ? u - v : u + P - v;
-            }
-    }
-    if (invert) {
-        uint64_t scale = power_mod<P>(static_cast<uint32_t>(size % P), P - 2);
-        for (uint32_t &x : a)
-            x = static_cast<uint32_t>(x * scale % P);
-    }
-}
-
-// The cyclic convolution of a and b modulo P, in a transform of the given size.
-template <uint32_t P>
-static std::vector<uint32_t> convolve(const Limbs &a, const Limbs &b, size_t size)
-{
-    std::vector<uint32_t> fa(size, 0), fb(size, 0);
+    std::vector<uint64_t> column(a.size() + b.size(), 0);
     for (size_t i = 0; i < a.size(); i++)
-        fa[i] = a[i] % P;
-    for (size_t i = 0; i < b.size(); i++)
-        fb[i] = b[i] % P;
-    ntt<P>(fa, false);
-    ntt<P>(fb, false);
+        for (size_t j = 0; j < b.size(); j++)
+            column[i + j] += uint64_t(a[i]) * b[j];
+    Limbs r;
+    r.reserve(column.size() + 1);
+    uint64_t carry = 0;
+    carry_out(r, carry, column.data(), column.size());
+    return finish(std::move(r), carry);
+}
+
+// ---------------------------------------------------------------------------------------
+// Arithmetic modulo the prime p = 2^64 - 2^32 + 1. Since 2^64 = 2^32 - 1 and 2^96 = -1
+// modulo p, a 128-bit product reduces with shifts and additions; p - 1 = 2^32 * 3 * 5 *
+// 17 * 257 * 65537, so there are roots of unity of every power-of-two order up to 2^32,
+// and 7 generates the multiplicative group. Values are kept below p.
+
+constexpr uint64_t prime = 0xFFFFFFFF00000001;
+constexpr uint64_t generator = 7;
+constexpr uint64_t two_32_minus_1 = 0xFFFFFFFF;
+
+// The modular operations are written without branches: their conditions follow random
+// data, and a mispredicted branch costs more than the arithmetic (measured: 1000000! took
+// 1.37 s with branches, 0.60 s without).
+static uint64_t mask_if(bool condition)
+{
+    return uint64_t(0) - static_cast<uint64_t>(condition);
+}
+
+// a + b = a - (p - b), and p - b is in (0, p]: one comparison, no carry out of 64 bits
+// (measured: 4% fewer instructions for 100000!, 3 to 6% less time than a + b reduced).
+static uint64_t add_mod(uint64_t a, uint64_t b)
+{
+    uint64_t c = prime - b;
+    return a - c + (prime & mask_if(a < c));
+}
+
+static uint64_t sub_mod(uint64_t a, uint64_t b)
+{
+    return a - b + (prime & mask_if(a < b));
+}
+
+// a b mod p: with a b = hi 2^64 + lo and hi = hh 2^32 + hl, a b = lo - hh + hl (2^32 - 1).
+static uint64_t mul_mod(uint64_t a, uint64_t b)
+{
+    u128 x = u128(a) * b;
+    uint64_t lo = static_cast<uint64_t>(x), hi = static_cast<uint64_t>(x >> 64);
+    uint64_t hh = hi >> 32, hl = hi & two_32_minus_1;
+    // lo - hh, and on a borrow + 2^64 - (2^32 - 1) = lo - hh + p, which cannot wrap again
+    uint64_t t = lo - hh - (two_32_minus_1 & mask_if(lo < hh));
+    uint64_t m = (hl << 32) - hl; // hl (2^32 - 1), at most (2^32 - 1)^2
+    uint64_t s = t + m;
+    s += two_32_minus_1 & mask_if(s < m); // 2^64 = 2^32 - 1; no second wrap: s < m there
+    return s - (prime & mask_if(s >= prime));
+}
+
+static uint64_t power_mod(uint64_t x, uint64_t e)
+{
+    uint64_t result = 1;
+    for (; e != 0; e >>= 1, x = mul_mod(x, x))
+        if (e & 1)
+            result = mul_mod(result, x);
+    return result;
+}
+
+// roots[h + j] = w^j for 0 <= j < h, w a root of unity of order 2h, for every power of
+// two h below the longest transform so far; computed once, kept for the run.
+static std::vector<uint64_t> roots;
+
+static void prepare_roots(size_t size)
+{
+    if (roots.size() >= size)
+        return;
+    size_t h = roots.empty() ? 1 : roots.size();
+    roots.resize(size);
+    for (; h < size; h <<= 1) {
+        uint64_t w = power_mod(generator, (prime - 1) / (2 * h));
+        roots[h] = 1;
+        for (size_t j = 1; j < h; j++)
+            roots[h + j] = mul_mod(roots[h + j - 1], w);
+    }
+}
+
+// Forward transform of a[0..size) in place, size a power of two: decimation in frequency,
+// natural order in, bit-reversed order out. Time: O(size log size).
+static void transform_pow2(uint64_t *a, size_t size)
+{
+    for (size_t h = size / 2; h >= 1; h /= 2)
+        for (size_t s = 0; s < size; s += 2 * h) {
+            uint64_t u = a[s], v = a[s + h]; // j = 0: the root is 1
+            a[s] = add_mod(u, v);
+            a[s + h] = sub_mod(u, v);
+            for (size_t j = 1; j < h; j++) {
+                u = a[s + j];
+                v = a[s + j + h];
+                a[s + j] = add_mod(u, v);
+                a[s + j + h] = mul_mod(sub_mod(u, v), roots[h + j]);
+            }
+        }
+}
+
+// Inverse of transform_pow2, times size: decimation in time, bit-reversed order in,
+// natural order out. The root w^-j of order 2h is -w^(h-j) = -roots[2h - j].
+static void inverse_pow2(uint64_t *a, size_t size)
+{
+    for (size_t h = 1; h < size; h *= 2)
+        for (size_t s = 0; s < size; s += 2 * h) {
+            uint64_t u = a[s], v = a[s + h];
+            a[s] = add_mod(u, v);
+            a[s + h] = sub_mod(u, v);
+            for (size_t j = 1; j < h; j++) {
+                u = a[s + j];
+                v = mul_mod(a[s + j + h], roots[2 * h - j]);
+                a[s + j] = sub_mod(u, v);
+                a[s + j + h] = add_mod(u, v);
+            }
+        }
+}
+
+// A transform of size 3m (m a power of two) is one radix-3 layer followed by three of
+// size m. With W a root of unity of order 3m and c = W^m a cube root of unity, the layer
+// maps x_j, x_j+m, x_j+2m to x0 + x1 + x2, (x0 + c x1 + c^2 x2) W^j and
+// (x0 + c^2 x1 + c x2) W^2j, whose transforms are the outputs 3k, 3k + 1, 3k + 2; and
+// c^2 = -1 - c leaves one product by c. twist[k] holds W^j, W^2j, W^-j, W^-2j for the
+// size 3 2^k, made when first needed and kept.
+struct Twist {
+    uint64_t cube_root;
+    std::vector<uint64_t> w1, w2, inverse_w1, inverse_w2;
+};
+static Twist twist[33]; // by k; no storage until a size is used
+
+static const Twist &twist_for(size_t size)
+{
+    Twist &t = twist[static_cast<size_t>(std::countr_zero(size))];
+    size_t m = size / 3;
+    if (t.w1.empty()) {
+        uint64_t w = power_mod(generator, (prime - 1) / size), inverse = power_mod(w, prime - 2);
+        t.cube_root = power_mod(w, m);
+        t.w1.resize(m);
+        t.w2.resize(m);
+        t.inverse_w1.resize(m);
+        t.inverse_w2.resize(m);
+        uint64_t x = 1, y = 1;
+        for (size_t j = 0; j < m; j++, x = mul_mod(x, w), y = mul_mod(y, inverse)) {
+            t.w1[j] = x;
+            t.w2[j] = mul_mod(x, x);
+            t.inverse_w1[j] = y;
+            t.inverse_w2[j] = mul_mod(y, y);
+        }
+    }
+    return t;
+}
+
+// Forward transform of a[0..size), size 2^k or 3 2^k, into a fixed permutation of the
+// outputs that inverse_transform undoes. Time: O(size log size).
+static void transform(uint64_t *a, size_t size)
+{
+    if (size % 3 != 0)
+        return transform_pow2(a, size);
+    const Twist &t = twist_for(size);
+    size_t m = size / 3;
+    for (size_t j = 0; j < m; j++) {
+        uint64_t x0 = a[j], x1 = a[j + m], x2 = a[j + 2 * m];
+        uint64_t c = mul_mod(sub_mod(x1, x2), t.cube_root);
+        a[j] = add_mod(add_mod(x0, x1), x2);
+        a[j + m] = mul_mod(add_mod(sub_mod(x0, x2), c), t.w1[j]);
+        a[j + 2 * m] = mul_mod(sub_mod(sub_mod(x0, x1), c), t.w2[j]);
+    }
+    for (size_t k = 0; k < 3; k++)
+        transform_pow2(a + k * m, m);
+}
+
+// Inverse of transform, times size.
+static void inverse_transform(uint64_t *a, size_t size)
+{
+    if (size % 3 != 0)
+        return inverse_pow2(a, size);
+    const Twist &t = twist_for(size);
+    size_t m = size / 3;
+    for (size_t k = 0; k < 3; k++)
+        inverse_pow2(a + k * m, m);
+    for (size_t j = 0; j < m; j++) {
+        uint64_t y0 = a[j], y1 = mul_mod(a[j + m], t.inverse_w1[j]),
+                 y2 = mul_mod(a[j + 2 * m], t.inverse_w2[j]);
+        uint64_t c = mul_mod(sub_mod(y1, y2), t.cube_root);
+        a[j] = add_mod(add_mod(y0, y1), y2);
+        a[j + m] = sub_mod(sub_mod(y0, y1), c);
+        a[j + 2 * m] = add_mod(sub_mod(y0, y2), c);
+    }
+}
+
+// The transform size for a product of the given length: the least 2^k or 3 2^k that
+// holds it (measured against powers of two alone: 50 n in 3001..100000 took 13% less
+// time, 100000! 5% fewer instructions under callgrind).
+static size_t transform_size(size_t length)
+{
+    size_t two = std::bit_ceil(length), three = 3 * std::bit_ceil((length + 2) / 3);
+    return std::min(two, three);
+}
+
+// The relative cost of a transform, for choosing between ways to multiply.
+static uint64_t transform_cost(size_t size)
+{
+    return size * std::bit_width(size);
+}
+
+// Scratch for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time.
+static std::vector<uint64_t> scratch_a, scratch_b;
+
+static uint64_t *load(std::vector<uint64_t> &f, const uint32_t *x, size_t length, size_t size)
+{
+    if (f.size() < size)
+        f.resize(size);
+    std::copy(x, x + length, f.begin());
+    std::fill(f.begin() + static_cast<std::ptrdiff_t>(length),
+              f.begin() + static_cast<std::ptrdiff_t>(size), 0);
+    prepare_roots(size % 3 == 0 ? size / 3 : size);
+    transform(f.data(), size);
+    return f.data();
+}
+
+// The coefficients of the product of a[0..length) and the number whose transform of the
+// given size, already divided by size, is fb; in scratch_a.
+static uint64_t *multiply_piece(const uint32_t *a, size_t length, const uint64_t *fb,
+                                size_t size)
+{
+    uint64_t *fa = load(scratch_a, a, length, size);
     for (size_t i = 0; i < size; i++)
-        fa[i] = static_cast<uint32_t>(uint64_t(fa[i]) * fb[i] % P);
-    ntt<P>(fa, true);
+        fa[i] = mul_mod(fa[i], fb[i]);
+    inverse_transform(fa, size);
     return fa;
 }
 
-// Product by convolution modulo three primes, joined by the Chinese remainder theorem.
-// Exact: a coefficient of the limb convolution is below min(|a|, |b|) * 10^18, under
-// 2^17 * 10^18 < 2^78 for every product of max_n!, far below p1 p2 p3 > 2^86, so the
-// residues determine it. Time: O(m log m), m = |a| + |b|.
+// a b by transforms. Exact: a coefficient of the product is a sum of at most
+// min(|a|, |b|) <= max_limbs limb products, below max_limbs 10^12 < p, so the residue of
+// each piece (and of the whole) is the coefficient itself. When b is much shorter, a is
+// cut into pieces that each go through a transform about twice b's length, b's transform
+// made once; the way with the least transform cost is taken. The limbs are carried out
+// piece by piece, so that only the overlap of two pieces' products is kept as sums: a sum
+// there is still part of one coefficient of a b. Time: O(m log m), m = |a| + |b|.
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
-    const uint32_t p1 = 998244353, p2 = 167772161, p3 = 469762049;
-    size_t size = 1;
-    while (size < a.size() + b.size())
-        size <<= 1;
-    std::vector<uint32_t> r1 = convolve<p1>(a, b, size);
-    std::vector<uint32_t> r2 = convolve<p2>(a, b, size);
-    std::vector<uint32_t> r3 = convolve<p3>(a, b, size);
-    const uint64_t inv_p1_mod_p2 = power_mod<p2>(p1 % p2, p2 - 2);
-    const uint64_t inv_p1p2_mod_p3 = power_mod<p3>(static_cast<uint32_t>(uint64_t(p1) * p2 % p3), p3 - 2);
-    const uint64_t p1p2 = uint64_t(p1) * p2;
-    Limbs r(a.size() + b.size(), 0);
-    u128 carry = 0;
-    for (size_t i = 0; i < r.size(); i++) {
-        // Garner: x = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3.
-        uint64_t t2 = (r2[i] + p2 - r1[i] % p2) % p2 * inv_p1_mod_p2 % p2;
-        uint64_t x12 = r1[i] + p1 * t2; // below p1 p2 < 2^58
-        uint64_t t3 = (r3[i] + p3 - x12 % p3) % p3 * inv_p1p2_mod_p3 % p3;
-        u128 value = u128(x12) + u128(p1p2) * t3 + carry;
-        r[i] = static_cast<uint32_t>(value % base);
-        carry = value / base;
+    static_assert(max_limbs * (uint64_t(base - 1) * (base - 1)) < prime - (uint64_t(1) << 45),
+                  "a coefficient of a product must stay below p and leave room for a carry");
+    size_t length = a.size() + b.size() - 1, size = transform_size(length);
+    Limbs r;
+    r.reserve(length + 1);
+    uint64_t carry = 0;
+    if (&a == &b) {
+        uint64_t *fa = load(scratch_a, a.data(), a.size(), size);
+        uint64_t scale = power_mod(size, prime - 2);
+        for (size_t i = 0; i < size; i++)
+            fa[i] = mul_mod(mul_mod(fa[i], fa[i]), scale);
+        inverse_transform(fa, size);
+        carry_out(r, carry, fa, length);
+        return finish(std::move(r), carry);
     }
-    while (r.size() > 1 && r.back() == 0)
-        r.pop_back();
+    uint64_t best = 3 * transform_cost(size);
+    size_t piece = a.size();
+    for (size_t s = transform_size(2 * b.size()); s < size; s = transform_size(s + 1)) {
+        size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(s) < best) {
+            best = (2 * pieces + 1) * transform_cost(s);
+            size = s;
+            piece = p;
+        }
+    }
+    uint64_t *fb = load(scratch_b, b.data(), b.size(), size);
+    uint64_t scale = power_mod(size, prime - 2); // the transform is linear: b's takes the 1 / size
+    for (size_t i = 0; i < size; i++)
+        fb[i] = mul_mod(fb[i], scale);
+    std::vector<uint64_t> overlap(b.size() - 1, 0); // the top of the last piece's product
+    for (size_t at = 0; at < a.size(); at += piece) {
+        size_t n = std::min(piece, a.size() - at);
+        uint64_t *fa = multiply_piece(a.data() + at, n, fb, size);
+        for (size_t i = 0; i < overlap.size(); i++)
+            fa[i] += overlap[i];
+        carry_out(r, carry, fa, n);
+        std::copy(fa + n, fa + n + overlap.size(), overlap.begin());
+    }
+    carry_out(r, carry, overlap.data(), overlap.size());
+    return finish(std::move(r), carry);
+}
+
+// Below this many limbs in the shorter operand the schoolbook product is used: its inner
+// loop is a plain multiply-add. Measured (callgrind, 100000! and 20000! 30011! 45000!):
+// 16, 40, 100, 200, 400, 800 limbs gave 376, 365, 357, 351, 349, 360 million
+// instructions on the first; 200 and 400 also ran 4% faster than 40 on 50 n in
+// 3001..100000; 200 taken.
+constexpr size_t school_limit = 200;
+
+// The product a b.
+static Limbs mul(const Limbs &a, const Limbs &b)
+{
+    if (a.size() < school_limit || b.size() < school_limit)
+        return mul_school(a, b);
+    return a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a);
+}
+
+static Limbs square(const Limbs &a)
+{
+    return a.size() < school_limit ? mul_school(a, a) : mul_ntt(a, a);
+}
+
+// ---------------------------------------------------------------------------------------
+// n! as a product of prime powers. By Legendre, p divides n! exactly
+// e_p = sum over k of floor(n / p^k) times; the e_5 factors 10 of n! are its trailing
+// zeros and are counted, not multiplied. With P_i the product of the primes p whose e_p
+// (e_2 less e_5, e_5 made 0) has bit i set, n! / 10^e_5 = prod_i P_i^(2^i), computed as
+// r = P_top, then r = r^2 P_i for each lower bit: the large steps are squarings.
+
+static std::vector<uint32_t> primes; // all primes up to sieved_to
+static uint32_t sieved_to = 0;
+
+static void sieve(uint32_t n)
+{
+    if (n <= sieved_to)
+        return;
+    std::vector<uint8_t> composite(n + 1, 0);
+    primes.clear();
+    for (uint32_t k = 2; k <= n; k++) {
+        if (composite[k])
+            continue;
+        primes.push_back(k);
+        for (uint64_t m = uint64_t(k) * k; m <= n; m += k)
+            composite[m] = 1;
+    }
+    sieved_to = n;
+}
+
+static uint32_t legendre(uint32_t n, uint32_t p)
+{
+    uint32_t e = 0;
+    for (uint64_t power = p; power <= n; power *= p)
+        e += static_cast<uint32_t>(n / power);
+    return e;
+}
+
+// Factors multiplied into 64-bit words that stay below small_factor_limit.
+static std::vector<uint64_t> pack(const std::vector<uint32_t> &factors)
+{
+    std::vector<uint64_t> words;
+    uint64_t word = 1;
+    for (uint32_t f : factors) {
+        if (word * f >= small_factor_limit) { // word < 10^12, f <= 10^6: no wrap
+            words.push_back(word);
+            word = 1;
+        }
+        word *= f;
+    }
+    words.push_back(word);
+    return words;
+}
+
+// Below this many words a product is built by small multiplications. Measured like
+// school_limit: 4, 16, 64, 256 words within 1% of one another; 16 taken.
+constexpr size_t leaf_words = 16;
+
+// The product of words[lo..hi), halves multiplied together so that the operands of each
+// product have about the same length.
+static Limbs product(const std::vector<uint64_t> &words, size_t lo, size_t hi)
+{
+    if (hi - lo <= leaf_words) {
+        Limbs x{1};
+        for (size_t k = lo; k < hi; k++)
+            mul_small(x, words[k]);
+        return x;
+    }
+    size_t mid = lo + (hi - lo) / 2;
+    return mul(product(words, lo, mid), product(words, mid, hi));
+}
+
+// n! without its trailing zeros, whose number goes to zeros. n >= 2.
+static Limbs factorial(uint32_t n, uint32_t &zeros)
+{
+    sieve(n);
+    std::vector<uint32_t> exponent;
+    for (uint32_t p : primes) {
+        if (p > n)
+            break;
+        exponent.push_back(legendre(n, p));
+    }
+    zeros = legendre(n, 5);
+    exponent[0] -= zeros; // 2 divides n! at least as often as 5 does
+    if (exponent.size() > 2)
+        exponent[2] = 0;
+    uint32_t largest = *std::max_element(exponent.begin(), exponent.end());
+    int top = static_cast<int>(std::bit_width(largest)) - 1;
+    Limbs r{1};
+    for (int bit = top; bit >= 0; bit--) {
+        std::vector<uint32_t> factors;
+        for (size_t k = 0; k < exponent.size(); k++)
+            if (exponent[k] >> bit & 1)
+                factors.push_back(primes[k]);
+        std::vector<uint64_t> words = pack(factors);
+        r = square(r); // the old r is freed here, before the larger product
+        r = mul(r, product(words, 0, words.size()));
+    }
     return r;
 }
 
-// The product a b: schoolbook while one side is short, where it is the faster.
-static Limbs mul(const Limbs &a, const Limbs &b)
+// ---------------------------------------------------------------------------------------
+// The census.
+
+// group_counts[g] holds the digit counts of the three digits of g (0 <= g < 1000), twelve bits
+// per digit: digits 0 to 4 in .low, 5 to 9 in .high.
+struct PackedCounts {
+    uint64_t low, high;
+};
+constexpr uint32_t field_bits = 12;
+constexpr uint32_t flush_groups = 4095 / 3; // three digits a group: no field overflows
+
+static constexpr std::array<PackedCounts, 1000> make_group_counts()
 {
-    if (a.size() < 48 || b.size() < 48)
-        return a.size() < b.size() ? mul_school(b, a) : mul_school(a, b);
-    return mul_ntt(a, b);
+    std::array<PackedCounts, 1000> groups{};
+    for (uint32_t g = 0; g < 1000; g++)
+        for (uint32_t k = 0, x = g; k < 3; k++, x /= 10) {
+            uint32_t d = x % 10;
+            (d < 5 ? groups[g].low : groups[g].high) += uint64_t(1) << (field_bits * (d % 5));
+        }
+    return groups;
 }
 
-// The product lo * (lo+1) * ... * hi (1 when lo > hi), halves multiplied together so
-// that the operands of each product have about the same length.
-// Time: O(d log^2 d) for d limbs of the result; 100000! in about 0.3 s.
-static Limbs product(uint32_t lo, uint32_t hi)
+// Made by the compiler: a run of one small case does not pay for it.
+static constexpr std::array<PackedCounts, 1000> group_counts = make_group_counts();
+
+static void unpack(const PackedCounts &sum, int32_t census[10])
 {
-    if (lo > hi || hi - lo < 32) {
-        Limbs x{1};
-        for (uint32_t k = lo; k <= hi; k++)
-            mul_small(x, k);
-        return x;
+    const uint64_t mask = (uint64_t(1) << field_bits) - 1;
+    for (uint32_t d = 0; d < 5; d++) {
+        census[d] += static_cast<int32_t>(sum.low >> (field_bits * d) & mask);
+        census[d + 5] += static_cast<int32_t>(sum.high >> (field_bits * d) & mask);
     }
-    uint32_t mid = lo + (hi - lo) / 2;
-    return mul(product(lo, mid), product(mid + 1, hi));
 }
 
-// Adds the decimal digits of x to the census: nine per limb, leading zeros included,
+// Adds the decimal digits of x to the census: six per limb, leading zeros included,
 // except the top limb, whose leading zeros are not digits of the number.
+// Time: O(|x|), two table look-ups per limb.
 static void count_digits(const Limbs &x, int32_t census[10])
 {
+    const std::array<PackedCounts, 1000> &groups = group_counts;
+    PackedCounts sum{0, 0};
+    uint32_t pending = 0;
     for (size_t i = 0; i + 1 < x.size(); i++) {
-        uint32_t limb = x[i];
-        for (int k = 0; k < 9; k++, limb /= 10)
-            census[limb % 10]++;
+        const PackedCounts &a = groups[x[i] % 1000], &b = groups[x[i] / 1000];
+        sum.low += a.low + b.low;
+        sum.high += a.high + b.high;
+        if ((pending += 2) + 2 > flush_groups) {
+            unpack(sum, census);
+            sum = {0, 0};
+            pending = 0;
+        }
     }
+    unpack(sum, census);
     uint32_t top = x.back();
     do
         census[top % 10]++;
@@ -811,39 +1158,67 @@ static void count_digits(const Limbs &x, int32_t census[10])
 // characters widens its field.
 static std::string format_census(const int32_t c[10])
 {
-    char lines[256]; // counts stay below 10^6 at max_n: each line is under 80 bytes
+    char lines[256]; // counts stay below 10^7 at max_n: each line is under 90 bytes
     std::snprintf(lines, sizeof lines,
-                  "   (0)  %3d    (1)  %3d    (2)  %3d    (3)  %3d    (4)  %3d\n"
-                  "   (5)  %3d    (6)  %3d    (7)  %3d    (8)  %3d    (9)  %3d\n",
+                  "   (0)  %3" PRId32 "    (1)  %3" PRId32 "    (2)  %3" PRId32
+                  "    (3)  %3" PRId32 "    (4)  %3" PRId32 "\n"
+                  "   (5)  %3" PRId32 "    (6)  %3" PRId32 "    (7)  %3" PRId32
+                  "    (8)  %3" PRId32 "    (9)  %3" PRId32 "\n",
                   c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
     return lines;
 }
 
-static std::string census_text[max_n + 1]; // the column lines of k!, once computed (<16 MB)
-static Limbs running{1};                   // built_to!, the top of the incremental table
+// The census of every k! up to built_to (the table, entry k for k!, its column lines
+// written when first asked for), and the column lines of every larger n asked for so far.
+// Both grow only when asked, so a run pays for what it uses.
+struct TableEntry {
+    int32_t census[10];
+    std::string text;
+};
+static std::vector<TableEntry> table(1);
+static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
+static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
+static std::unordered_map<int32_t, std::string> tree_text;
+
+// Extends the table to n!: each step one small multiplication and one count.
+static void build_table(int32_t n)
+{
+    while (built_to < n) {
+        built_to++;
+        mul_small(running, static_cast<uint32_t>(built_to));
+        size_t zero = 0;
+        while (running[zero] == 0)
+            zero++; // the top limb is not 0
+        running.erase(running.begin(), running.begin() + static_cast<std::ptrdiff_t>(zero));
+        running_zero_limbs += static_cast<int32_t>(zero);
+        TableEntry entry{{0}, ""};
+        count_digits(running, entry.census);
+        entry.census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        table.push_back(entry);
+    }
+}
 
 // The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
 static const std::string &census_lines(int32_t n)
 {
-    if (!census_text[n].empty())
-        return census_text[n];
     if (n <= table_n) {
-        while (built_to < n) {
-            built_to++;
-            mul_small(running, static_cast<uint32_t>(built_to));
-            int32_t census[10] = {0};
-            count_digits(running, census);
-            census_text[built_to] = format_census(census);
-        }
-    } else {
-        int32_t census[10] = {0};
-        count_digits(product(2, static_cast<uint32_t>(n)), census);
-        census_text[n] = format_census(census);
+        build_table(n);
+        TableEntry &entry = table[static_cast<size_t>(n)];
+        if (entry.text.empty())
+            entry.text = format_census(entry.census);
+        return entry.text;
     }
-    return census_text[n];
+    std::string &text = tree_text[n];
+    if (text.empty()) {
+        uint32_t zeros = 0;
+        int32_t census[10] = {0};
+        count_digits(factorial(static_cast<uint32_t>(n), zeros), census);
+        census[0] += static_cast<int32_t>(zeros);
+        text = format_census(census);
+    }
+    return text;
 }
-
 static void write_about()
 {
     out_format("Reads numbers n (each from %" PRId32 " to %" PRId32 ") until a 0 and writes,\n"

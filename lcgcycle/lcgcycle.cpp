@@ -20,6 +20,7 @@
 // answers of the complete cases before it.
 #include <cinttypes>
 #include <cstdint>
+#include <numeric>
 
 __extension__ typedef unsigned __int128 u128;
 
@@ -645,52 +646,253 @@ static bool read_group(int32_t slot[4])
     return true;
 }
 
-// Primes below 46341 > sqrt(2^31): enough to factor every modulus and every p - 1.
-static uint32_t small_prime[4800];
-static int small_primes;
+// Trial division tables, built by the compiler. The odd primes below 46341 > sqrt(2^31)
+// are enough to factor every modulus and every p - 1; each comes with its inverse modulo
+// 2^32, since an odd p divides n < 2^32 exactly when n * p^-1 mod 2^32 is at most
+// (2^32 - 1) / p, and that product is then n / p: one multiplication per prime tried.
+// Below 2^16 each odd number's least prime factor (below 256 for a composite) is looked
+// up instead, as its index among the primes, so that factoring a small number costs one
+// lookup per prime factor.
+struct OddPrime {
+    uint32_t p, inverse, limit;
+};
+constexpr uint32_t prime_table_end = 46341;
+constexpr int odd_prime_count = 4791;
+// 2^16: every classic modulus (to 10001) and p - 1 for each of its primes lie below;
+// 64 KiB. Numbers above are trial-divided down into it.
+constexpr uint32_t least_table_end = 65536;
+// In the least-factor table: a prime is marked, with its own index, or with beyond_table
+// from 46341 on (and for 1).
+constexpr uint16_t prime_mark = 0x8000, beyond_table = 0xFFFF;
 
-static void sieve()
-{
-    static bool composite[46341];
-    for (uint32_t i = 2; i < 46341; i++) {
-        if (composite[i])
-            continue;
-        small_prime[small_primes++] = i;
-        for (uint32_t j = i * i; j < 46341; j += i)
-            composite[j] = true;
-    }
-}
+struct PrimeTables {
+    OddPrime odd_prime[odd_prime_count];
+    uint64_t magic[odd_prime_count];     // for the reduction modulo each (`Modulus`)
+    uint16_t least[least_table_end / 2]; // for 2i + 1
+};
 
-// Splits n <= 2^31 into at most 10 distinct primes (their product passes 2^31 at 11).
-// Time: O(sqrt(n) / log n) divisions.
-static int factor(uint64_t n, uint64_t prime[10], int power[10])
+constexpr PrimeTables make_prime_tables()
 {
+    PrimeTables t{};
+    for (uint16_t &k : t.least)
+        k = beyond_table;
     int count = 0;
-    for (int i = 0; i < small_primes && uint64_t{small_prime[i]} * small_prime[i] <= n; i++) {
-        uint64_t p = small_prime[i];
-        if (n % p)
+    for (uint32_t n = 3; n < prime_table_end; n += 2) {
+        if (t.least[n / 2] != beyond_table)
             continue;
-        prime[count] = p;
-        power[count] = 0;
-        while (n % p == 0) {
-            n /= p;
-            power[count]++;
-        }
+        uint32_t inverse = n; // right to 3 bits for odd n; each step doubles them
+        for (int k = 0; k < 4; k++)
+            inverse *= 2 - n * inverse;
+        t.odd_prime[count] = {n, inverse, UINT32_MAX / n};
+        t.magic[count] = UINT64_MAX / n;
+        t.least[n / 2] = static_cast<uint16_t>(prime_mark | count);
+        for (uint32_t j = n * n; j < least_table_end; j += 2 * n)
+            if (t.least[j / 2] == beyond_table)
+                t.least[j / 2] = static_cast<uint16_t>(count);
         count++;
     }
-    if (n > 1) {
-        prime[count] = n;
-        power[count++] = 1;
-    }
-    return count;
+    return t;
 }
 
-// x * y mod q for x, y < q <= 2^31: exact, the product stays below 2^62.
-static uint64_t mul_mod(uint64_t x, uint64_t y, uint64_t q)
+constexpr PrimeTables tables = make_prime_tables();
+static_assert(tables.odd_prime[odd_prime_count - 1].p == 46337);
+
+// The prime factorisation of 1 <= n <= 2^31: at most 10 distinct primes (their product
+// passes 2^31 at 11). Time: one lookup per prime factor below 2^16; above, O(sqrt(p2) /
+// log p2) multiplications for the second largest prime factor p2, since trial division
+// stops once the next prime squared passes what is left.
+struct Factors {
+    int count;
+    uint32_t prime[10];
+    int power[10];
+    int index[10]; // in the table of odd primes, or -1
+};
+
+static void add_factor(Factors &f, uint32_t p, int e, int index)
 {
-    if (q <= 65536)
-        return static_cast<uint32_t>(x * y) % static_cast<uint32_t>(q);
-    return x * y % q;
+    f.prime[f.count] = p;
+    f.power[f.count] = e;
+    f.index[f.count++] = index;
+}
+
+static void divide_out(Factors &f, uint32_t &n, int index)
+{
+    const OddPrime &q = tables.odd_prime[index];
+    int e = 0;
+    for (; n * q.inverse <= q.limit; e++)
+        n *= q.inverse;
+    add_factor(f, q.p, e, index);
+}
+
+static Factors factor(uint32_t n)
+{
+    Factors f{};
+    if (int twos = std::countr_zero(n)) {
+        add_factor(f, 2, twos, -1);
+        n >>= twos;
+    }
+    for (int i = 0; i < odd_prime_count && n >= least_table_end; i++) {
+        const OddPrime &q = tables.odd_prime[i];
+        if (q.p * q.p > n)
+            break;
+        if (n * q.inverse <= q.limit)
+            divide_out(f, n, i);
+    }
+    if (n >= least_table_end) { // no prime factor up to its square root
+        add_factor(f, n, 1, -1);
+        return f;
+    }
+    for (uint16_t k; n > 1; divide_out(f, n, k))
+        if ((k = tables.least[n / 2]) & prime_mark) {
+            add_factor(f, n, 1, k == beyond_table ? -1 : k - prime_mark);
+            break;
+        }
+    return f;
+}
+
+// Arithmetic modulo q <= 2^31 by Barrett's reduction: with magic = floor((2^64 - 1) / q),
+// the quotient of x < 2^62 estimated as x * magic / 2^64 is short of the true one by at
+// most 1 (the error is below x / 2^63 + 1 < 1.5 and the estimate never passes it), so one
+// subtraction makes the remainder exact. About a fifth faster than a division on this
+// processor, measured on chains of squarings modulo primes from 10^4 to 2^31.
+struct Modulus {
+    uint64_t q, magic;
+};
+
+static Modulus modulus_of(uint64_t q)
+{
+    return {q, UINT64_MAX / q};
+}
+
+static uint64_t reduce(const Modulus &m, uint64_t x) // x < 2^62
+{
+    const uint64_t r = x - static_cast<uint64_t>((static_cast<u128>(x) * m.magic) >> 64) * m.q;
+    return r >= m.q ? r - m.q : r;
+}
+
+// x * y mod q for x, y < q: exact, the product stays below 2^62.
+static uint64_t mul_mod(uint64_t x, uint64_t y, const Modulus &m)
+{
+    return reduce(m, x * y);
+}
+
+static uint64_t add_mod(uint64_t x, uint64_t y, const Modulus &m) // x, y < q
+{
+    return x + y >= m.q ? x + y - m.q : x + y;
+}
+
+// x^n mod q, by repeated squaring. Time: O(log n).
+static uint64_t pow_mod(uint64_t x, uint64_t n, const Modulus &m)
+{
+    uint64_t result = reduce(m, 1);
+    for (; n; n >>= 1) {
+        if (n & 1)
+            result = mul_mod(result, x, m);
+        x = mul_mod(x, x, m);
+    }
+    return result;
+}
+
+// x^n[i] mod q for count exponents at once, right to left: the squarings of x are shared,
+// and each power multiplies in its own chain, which the processor overlaps with the others.
+// Time: O(log max n) squarings and as many multiplications per exponent.
+static void pow_mod_many(uint64_t x, const uint64_t *n, uint64_t *power, int count,
+                         const Modulus &m)
+{
+    uint64_t most = 0;
+    for (int i = 0; i < count; i++) {
+        power[i] = reduce(m, 1);
+        most |= n[i];
+    }
+    const uint64_t one = reduce(m, 1);
+    for (uint64_t bit = 1; bit <= most; bit <<= 1) {
+        for (int i = 0; i < count; i++) // by 1 or by x: no branch to mispredict
+            power[i] = mul_mod(power[i], n[i] & bit ? x : one, m);
+        x = mul_mod(x, x, m);
+    }
+}
+
+// The order of x modulo a prime p, x not divisible by p: a divisor of p - 1. For each
+// prime power r^e of p - 1, x^((p-1) / r^e) has the r-part of the order as its order,
+// found by raising it to the r-th power until it is 1 (Cohen, Algorithm 1.4.3); those
+// powers share their squarings. Time: O(log p) squarings, and O(log p) multiplications
+// per prime factor of p - 1.
+static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
+{
+    const Factors f = factor(p - 1);
+    uint64_t cofactor[10], g[10];
+    for (int i = 0; i < f.count; i++) {
+        uint64_t part = f.prime[i];
+        for (int k = 1; k < f.power[i]; k++)
+            part *= f.prime[i];
+        cofactor[i] = (p - 1) / part;
+    }
+    pow_mod_many(x, cofactor, g, f.count, m);
+    uint64_t order = 1;
+    for (int i = 0; i < f.count; i++)
+        for (; g[i] != 1; order *= f.prime[i])
+            g[i] = f.prime[i] == 2 ? mul_mod(g[i], g[i], m) : pow_mod(g[i], f.prime[i], m);
+    return order;
+}
+
+// How often p divides d modulo p^e: e for d = 0.
+static int valuation(uint64_t d, uint32_t p, int e)
+{
+    if (e == 1)
+        return d == 0;
+    int v = 0;
+    while (v < e && d % p == 0) {
+        d /= p;
+        v++;
+    }
+    return v;
+}
+
+// Period of y under r -> a r + c modulo q = p^e (a, c, y < q), in closed form.
+// - p | a: the map is constant after e steps: period 1.
+// - otherwise the map is a bijection, and f^n(y) - y = (1 + a + ... + a^(n-1)) d with
+//   d = f(y) - y = (a - 1) y + c; let k = e - v_p(d), the power of p that the sum must
+//   supply (none: y is a fixed point).
+// - a = 1 mod p: by lifting the exponent, v_p(1 + a + ... + a^(n-1)) = v_p(n) for odd p,
+//   and for p = 2 when a = 1 mod 4; for a = 3 mod 4 the sum is odd for odd n and has
+//   v_2(n) + v_2(a + 1) - 1 for even n. The period is the least such n, a power of p.
+// - otherwise a - 1 is a unit, the map has the fixed point y* with f^n(y) - y* =
+//   a^n (y - y*), and v_p(y - y*) = v_p(d): the period is the order of a modulo p^k,
+//   that is t p^max(0, k - s) for the order t of a modulo p and s = v_p(a^t - 1).
+static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint64_t q, int e,
+                                   const Modulus &p_mod)
+{
+    const uint32_t p = static_cast<uint32_t>(p_mod.q);
+    const uint64_t a_mod_p = e == 1 ? a : a % p;
+    if (a_mod_p == 0)
+        return 1;
+    const uint64_t d = e == 1 ? add_mod(mul_mod(a == 0 ? q - 1 : a - 1, y, p_mod), c, p_mod)
+                              : ((a == 0 ? q - 1 : a - 1) * y + c) % q;
+    const int k = e - valuation(d, p, e);
+    if (k == 0)
+        return 1;
+    if (a_mod_p == 1) {
+        int bits = k; // log_p of the period
+        if (p == 2 && a % 4 == 3) {
+            const int lift = std::countr_zero(a + 1) - 1;
+            bits = k - lift > 1 ? k - lift : 1;
+        }
+        uint64_t period = 1;
+        for (int i = 0; i < bits; i++)
+            period *= p;
+        return period;
+    }
+    uint64_t order = order_mod_prime(a_mod_p, p, p_mod);
+    if (k > 1) {
+        uint64_t pk = 1;
+        for (int i = 0; i < k; i++)
+            pk *= p;
+        const Modulus m = modulus_of(pk);
+        const uint64_t lifted = pow_mod(a % pk, order, m);
+        for (int i = valuation(lifted == 0 ? pk - 1 : lifted - 1, p, k); i < k; i++)
+            order *= p;
+    }
+    return order;
 }
 
 // The affine map y -> mul*y + add modulo q.
@@ -699,15 +901,15 @@ struct Affine {
 };
 
 // f after g.
-static Affine compose(Affine f, Affine g, uint64_t q)
+static Affine compose(Affine f, Affine g, const Modulus &q)
 {
-    return {mul_mod(f.mul, g.mul, q), (mul_mod(f.mul, g.add, q) + f.add) % q};
+    return {mul_mod(f.mul, g.mul, q), add_mod(mul_mod(f.mul, g.add, q), f.add, q)};
 }
 
 // f applied n times, by repeated squaring. Time: O(log n).
-static Affine power_of(Affine f, uint64_t n, uint64_t q)
+static Affine power_of(Affine f, uint64_t n, const Modulus &q)
 {
-    Affine result = {1 % q, 0};
+    Affine result = {reduce(q, 1), 0};
     for (; n; n >>= 1) {
         if (n & 1)
             result = compose(f, result, q);
@@ -716,64 +918,34 @@ static Affine power_of(Affine f, uint64_t n, uint64_t q)
     return result;
 }
 
-static uint64_t apply(Affine f, uint64_t y, uint64_t q)
+static uint64_t apply(Affine f, uint64_t y, const Modulus &q)
 {
-    return (mul_mod(f.mul, y, q) + f.add) % q;
+    return add_mod(mul_mod(f.mul, y, q), f.add, q);
 }
 
-static uint64_t gcd(uint64_t x, uint64_t y)
+static uint64_t reduced(uint64_t x, uint64_t q) // x, q < 2^32: a 32-bit division
 {
-    while (y) {
-        uint64_t t = x % y;
-        x = y;
-        y = t;
-    }
-    return x;
+    return static_cast<uint32_t>(x) % static_cast<uint32_t>(q);
 }
 
-// Period of y under f modulo q = p^e, p not dividing f.mul: f is then a bijection of the
-// p^e residues, an element of the affine group of order p^(2e-1) (p-1), so the period
-// divides that order; strip from it each prime factor that still leaves y in place.
-// Time: O(log q) compositions per prime factor of p^(2e-1) (p-1).
-static uint64_t orbit_period(Affine f, uint64_t y, uint64_t p, int e, uint64_t q)
+// Eventual period of r under the affine map f modulo M: the sequence modulo M is the
+// tuple of the sequences modulo its prime powers, so its period is the least common
+// multiple of theirs. The result is at most M.
+static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
 {
-    uint64_t prime[12];
-    int power[12];
-    int count = factor(p - 1, prime, power);
-    prime[count] = p;
-    power[count++] = 2 * e - 1;
-    uint64_t order = p - 1;
-    for (int k = 1; k < 2 * e; k++)
-        order *= p; // p^(2e-1) (p-1) < q^2 <= 2^62
-    for (int i = 0; i < count; i++)
-        for (int k = 0; k < power[i] && apply(power_of(f, order / prime[i], q), y, q) == y; k++)
-            order /= prime[i];
-    return order;
-}
-
-// Eventual period of r under the affine map f modulo M: r reaches its cycle within 31
-// steps (modulo p^e, a multiplier divisible by p makes the map constant after e steps;
-// otherwise it is a bijection), and the period modulo M is the least common multiple of
-// the periods modulo its prime powers (the sequence modulo M is the tuple of those).
-// Sets `on_cycle` to the residue 31 steps on, which lies on the cycle. The result is at
-// most M.
-static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus, uint64_t &on_cycle)
-{
-    r = apply(power_of(f, 31, modulus), r, modulus);
-    on_cycle = r;
-    uint64_t prime[10];
-    int power[10];
-    int count = factor(modulus, prime, power);
+    const Factors m = factor(static_cast<uint32_t>(modulus));
     uint64_t period = 1;
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < m.count; i++) {
         uint64_t q = 1;
-        for (int k = 0; k < power[i]; k++)
-            q *= prime[i];
-        Affine g = {f.mul % q, f.add % q};
-        if (g.mul % prime[i] == 0)
-            continue; // constant modulo q from here on: period 1
-        uint64_t part = orbit_period(g, r % q, prime[i], power[i], q);
-        period = period / gcd(period, part) * part;
+        for (int k = 0; k < m.power[i]; k++)
+            q *= m.prime[i];
+        const Modulus p = m.index[i] >= 0 ? Modulus{m.prime[i], tables.magic[m.index[i]]}
+                                          : modulus_of(m.prime[i]);
+        const uint64_t part = q == modulus
+                                  ? prime_power_period(f.mul, f.add, r, q, m.power[i], p)
+                                  : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
+                                                       reduced(r, q), q, m.power[i], p);
+        period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
 }
@@ -834,10 +1006,11 @@ static bool cycle_meets(Affine f, uint64_t modulus, uint64_t start, uint64_t len
             k = (k + 1) & mask;
         slot[k] = static_cast<uint32_t>(y + 1);
     }
-    const Stepper giant = stepper(power_of(f, baby, modulus), modulus);
-    const Affine lap = power_of(f, length, modulus);
+    const Modulus mod = modulus_of(modulus);
+    const Stepper giant = stepper(power_of(f, baby, mod), modulus);
+    const Affine lap = power_of(f, length, mod);
     auto on_cycle = [&](uint64_t v) {
-        if (apply(lap, v, modulus) != v)
+        if (apply(lap, v, mod) != v)
             return false;
         for (uint64_t j = 0; j <= length / baby + 1; j++, v = step(giant, v))
             for (uint64_t k = home(v); slot[k] != 0; k = (k + 1) & mask)
@@ -859,8 +1032,8 @@ static int64_t floor_div(int64_t x, int64_t y) // y > 0
     return x >= 0 ? x / y : -((-x + y - 1) / y);
 }
 
-// Whether one lap of the residue cycle (`length` residues from `start`) turns every sign
-// into the other. For a value r or r - M, the next value is negative when a*r + c < 0,
+// Whether one lap of the residue cycle (`length` residues, the one the seed's residue
+// falls into) turns every sign into the other. For a value r or r - M, the next value is negative when a*r + c < 0,
 // resp. a*(r - M) + c < 0, and its residue is not 0. Over one step the sign bit is thus
 // mapped by a constant (one of the two ways gives 0 or both the same sign) or, for a < 0
 // only, by the negation (r - M gives a*(r-M) + c > a*r + c). Any constant step makes the
@@ -869,11 +1042,15 @@ static int64_t floor_div(int64_t x, int64_t y) // y > 0
 // interleaved chains. Time: O(length), stops soon after the first residue outside
 // [lo, hi] (checked after blocks of 16 steps of each chain, growing to 2^16); when few lie
 // outside, `cycle_meets` looks for them on the cycle instead, in far fewer steps.
-static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_t start,
+static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_t seed,
                        uint64_t length)
 {
     if (a >= 0 || length % 2 == 0)
         return false;
+    // Modulo p^e a multiplier divisible by p makes the map constant after e <= 31 steps,
+    // and otherwise it is a bijection: 31 steps on, every residue lies on its cycle.
+    const Modulus mod = modulus_of(modulus);
+    const uint64_t start = apply(power_of(f, 31, mod), seed, mod);
     const int64_t m = static_cast<int64_t>(modulus), shift = floor_div(c, -a);
     const int64_t lo = shift + 1 > 1 ? shift + 1 : 1; // a*r + c < 0, and r != 0
     const int64_t hi = m + shift < m - 1 ? m + shift : m - 1; // a*(r - M) + c >= 0
@@ -887,10 +1064,10 @@ static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_
     const Stepper next = stepper(f, modulus);
     uint64_t r[chains];
     const uint64_t stride = length / chains;
-    Affine jump = power_of(f, stride, modulus);
+    Affine jump = power_of(f, stride, mod);
     r[0] = start;
     for (int k = 1; k < chains; k++)
-        r[k] = apply(jump, r[k - 1], modulus);
+        r[k] = apply(jump, r[k - 1], mod);
     for (uint64_t done = 0, most = 16; done < stride; most = most < 65536 ? 2 * most : most) {
         uint64_t block = stride - done < most ? stride - done : most, outside = 0;
         for (uint64_t s = 0; s < block; s++)
@@ -906,7 +1083,7 @@ static bool sign_flips(int64_t a, int64_t c, Affine f, uint64_t modulus, uint64_
     for (uint64_t s = chains * stride; s < length; s++) {
         if (y - low > span)
             return false;
-        y = apply(f, y, modulus);
+        y = apply(f, y, mod);
     }
     return true;
 }
@@ -917,11 +1094,14 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
 {
     const int64_t m = modulus < 0 ? -int64_t{modulus} : modulus;
     const uint64_t um = static_cast<uint64_t>(m);
-    auto residue = [m](int64_t v) { return static_cast<uint64_t>((v % m + m) % m); };
-    Affine f = {residue(multiplier), residue(increment)};
-    uint64_t start;
-    uint64_t period = residue_period(f, residue(seed), um, start);
-    return sign_flips(multiplier, increment, f, um, start, period) ? 2 * period : period;
+    auto residue = [m](int64_t v) {
+        const int64_t r = v % m;
+        return static_cast<uint64_t>(r < 0 ? r + m : r);
+    };
+    const Affine f = {residue(multiplier), residue(increment)};
+    const uint64_t r = residue(seed);
+    const uint64_t period = residue_period(f, r, um);
+    return sign_flips(multiplier, increment, f, um, r, period) ? 2 * period : period;
 }
 
 static void write_about()
@@ -948,7 +1128,6 @@ static void write_case(int64_t cas, uint64_t length)
 int main(int argc, char **argv)
 {
     start(argc, argv);
-    sieve();
     int32_t slot[4];
     for (int64_t cas = 1; read_group(slot); cas++) {
         if (slot[0] == 0 && slot[1] == 0 && slot[2] == 0 && slot[3] == 0)

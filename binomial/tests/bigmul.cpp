@@ -5,7 +5,7 @@
 //     the plain product;
 //   - operands whose limbs are all 10^9 - 1, where every cell, coefficient and carry is at
 //     its bound: (10^9a - 1)(10^9b - 1) = 10^9(a+b) - 10^9a - 10^9b + 1, up to the
-//     largest product a count of MAX_DIGITS digits needs, and at transform lengths just
+//     largest product a count of max_digits digits needs, and at transform lengths just
 //     below, at and above powers of two.
 // usage: binomial-bigmul [LARGEST_LIMBS]; prints what failed, exit status 1 if anything did.
 #define main binomial_main
@@ -72,8 +72,8 @@ static Big nines_product(size_t a, size_t b)
 
 int main(int argc, char **argv)
 {
-    // a count of MAX_DIGITS digits has this many limbs; its last product is of two halves
-    const size_t count_limbs = (static_cast<size_t>(MAX_DIGITS) + limb_digits - 1) / limb_digits;
+    // a count of max_digits digits has this many limbs; its last product is of two halves
+    const size_t count_limbs = (static_cast<size_t>(max_digits) + limb_digits - 1) / limb_digits;
     const size_t largest = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : count_limbs;
 
     std::mt19937_64 rng(1);

@@ -5,9 +5,14 @@ usage: products.py DIVCLASS SEEDS COUNT
 
 For each seed, COUNT numbers below 2^64 are made as products of prime powers (primes
 drawn at random sizes, from a few bits to 63, plus fixed hard shapes: two primes near
-2^32, squares and cubes of large primes, perfect numbers and their neighbours). The
-divisor sum of each follows from its factorisation, so the expected class is known
-without factoring; the program's whole output must be the expected one.
+2^32, squares and cubes of large primes, perfect numbers and their neighbours), and a
+tenth as many near the abundance threshold: the square of a prime of 9 to 16 bits next to
+a prime of the same size, times the power of 2 that brings the divisor sum nearest to
+2n. Seed 1 adds strong pseudoprimes to the bases 2, 7 and 61 (which decide primality
+below 2^32) and to 2 and 7 alone, times powers of 2 on both sides of the threshold, where
+the class depends on their factors. The divisor sum of each follows from its
+factorisation, so the expected class is known without factoring; the program's whole
+output must be the expected one.
 """
 import os
 import random
@@ -113,6 +118,45 @@ def shape(rng):
             return f
 
 
+def near_threshold(rng):
+    """p^2 q 2^k, p and q primes of the same size, k bringing sigma(n) nearest to 2n."""
+    bits = rng.randrange(9, 17)
+    p = prime_of_bits(rng, bits)
+    while True:
+        q = prime_of_bits(rng, bits)
+        if q != p:
+            break
+    odd = p * p * q
+    sigma_odd = (1 + p + p * p) * (1 + q)
+    best = None
+    for k in range(1, 64):
+        if odd << k >= LIMIT:
+            break
+        gap = abs(((1 << (k + 1)) - 1) * sigma_odd - (odd << (k + 1)))
+        if best is None or gap < best[0]:
+            best = (gap, k)
+    return {2: best[1], p: 2, q: 1}
+
+
+# Strong pseudoprimes with both factors above the trial division: to the bases 2, 7 and 61
+# (the least such, just above 2^32), and to 2 and 7 alone (below 2^32).
+PSEUDOPRIMES = [(48781, 97561), (4261, 8521), (4219, 67489)]
+for p, q in PSEUDOPRIMES:
+    assert is_prime(p) and is_prime(q)
+
+
+def pseudoprime_multiples():
+    """Each pseudoprime times 2^k for every k below 2^64: around the k where the class
+    turns, it is ABUNDANT only through its two factors."""
+    cases = []
+    for p, q in PSEUDOPRIMES:
+        k = 0
+        while (p * q) << k < LIMIT:
+            cases.append(classify({2: k, p: 1, q: 1} if k else {p: 1, q: 1}))
+            k += 1
+    return cases
+
+
 def classify(f):
     n, sigma = 1, 1
     for p, e in f.items():
@@ -128,10 +172,13 @@ def main():
     for seed in range(1, seeds + 1):
         rng = random.Random(seed)
         cases = [classify(shape(rng)) for _ in range(count)]
+        near = random.Random(1000003 * seed)
+        cases += [classify(near_threshold(near)) for _ in range(count // 10)]
         if seed == 1:  # the perfect numbers past the classic fixed list, and 2^64 - 1
             cases += [classify({2: 12, 8191: 1}), classify({2: 16, 131071: 1}),
                       classify({2: 18, 524287: 1}), classify({2: 30, 2147483647: 1}),
                       classify({3: 1, 5: 1, 17: 1, 257: 1, 641: 1, 65537: 1, 6700417: 1})]
+            cases += pseudoprime_multiples()
         given = "".join(f"{n}\n" for n, _ in cases) + "0\n"
         expected = "PERFECTION OUTPUT\n" + "".join(f"{n:>5}  {c}\n" for n, c in cases) + \
             "END OF OUTPUT\n"

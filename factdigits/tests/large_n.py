@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """factdigits on large n agrees with facts about n! found without its arithmetic.
 
-usage: large_n.py FACTDIGITS N...
+usage: large_n.py [--gmp FACTDIGITS_GMP] FACTDIGITS N...
 
 N may name the program's largest n, as {max_n} or {max_n-1}.
 
 All N are given in one run, twice over (the second time from what the program has kept),
 then a 0. For each n: the census equals the digit counts of n! multiplied out by Python's
-decimal module (a product tree at full precision); the counts add up to the number of
+decimal module (a product tree at full precision), or, with --gmp, by GMP (the program
+factdigits/tests/gmp.cpp, much the faster for large n); the counts add up to the number of
 digits of n!, floor(log10 n!) + 1, from a sum of logarithms and from Kamenetsky's formula;
 the zeros are at least the trailing zeros, sum of n // 5^k (Legendre); and the digit sum
 is a multiple of 9 (n >= 6: 9 divides n!).
 """
+import argparse
 import decimal
 import math
 import os
@@ -61,8 +63,22 @@ def legendre_zeros(n):
     return zeros
 
 
+def gmp_censuses(gmp, numbers):
+    run = subprocess.run([gmp], input=(" ".join(map(str, numbers)) + " 0\n").encode(),
+                         capture_output=True, check=True, timeout=300)
+    found = [[int(x) for x in m.groups()] for m in LINE.finditer(run.stdout.decode())]
+    assert len(found) == len(numbers), "GMP reference: census count"
+    return dict(zip(numbers, found))
+
+
 def main():
-    binary, numbers = sys.argv[1], [int(expand(a, "factdigits")) for a in sys.argv[2:]]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gmp")
+    parser.add_argument("binary")
+    parser.add_argument("numbers", nargs="+")
+    opts = parser.parse_args()
+    binary, numbers = opts.binary, [int(expand(a, "factdigits")) for a in opts.numbers]
+    exact = gmp_censuses(opts.gmp, numbers) if opts.gmp else {n: exact_census(n) for n in numbers}
     given = " ".join(str(n) for n in numbers * 2) + "\n0\n"
     run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["long"])
     text = run.stdout.decode()
@@ -88,7 +104,7 @@ def main():
             continue
         census = [int(x) for x in match.groups()]
         if i < len(numbers):
-            check(census == exact_census(n), f"{n}: census {census}, decimal gives {exact_census(n)}")
+            check(census == exact[n], f"{n}: census {census}, the reference gives {exact[n]}")
             check(sum(census) == digit_count(n), f"{n}: {sum(census)} digits, expected {digit_count(n)}")
             check(census[0] >= legendre_zeros(n), f"{n}: {census[0]} zeros, {legendre_zeros(n)} trailing")
             check(sum(d * c for d, c in enumerate(census)) % 9 == 0, f"{n}: digit sum not a multiple of 9")

@@ -6,6 +6,14 @@
 //   lcgcycle-gen SEED laps N       N cases a < 0 with long odd residue cycles modulo p or
 //                                  9p, p a prime 3 mod 4 near 300000, where sign flips
 //                                  may double the cycle
+//   lcgcycle-gen SEED rare N       N cases of each rare kind: the modulus 65537 with a
+//                                  multiplier = -1 modulo it (65536 * 65536 = 2^32);
+//                                  -2^31 with an even negative multiplier (constant only
+//                                  after 31 steps); a modulus p^2 > 2^16 (p prime); and
+//                                  long odd cycles modulo a prime where the residue 0
+//                                  alone breaks the sign flips, placed just before, at
+//                                  and just after each power of 2 from 256 along the
+//                                  cycle from where the seed enters it
 //   lcgcycle-gen SEED all R        every case with |a|, |c| <= R, 0 < |m| <= R + 1 and
 //                                  |seed| <= R + 3
 //   lcgcycle-gen SEED case A C M S the one case A C M S
@@ -61,6 +69,15 @@ static bool is_prime(int64_t n)
         if (n % d == 0)
             return false;
     return n > 1;
+}
+
+// The least n > 0 with x^n = 1 modulo the prime p.
+static int64_t order(int64_t x, int64_t p)
+{
+    int64_t n = 1;
+    for (int64_t y = x % p; y != 1; y = y * x % p)
+        n++;
+    return n;
 }
 
 static void emit(int64_t a, int64_t c, int64_t m, int64_t s)
@@ -133,6 +150,51 @@ int main(int argc, char **argv)
             int64_t c = uniform(3 * a, -3 * a); // |c| <= 3|a|: few residues outside
             c = c < -2147483647 - 1 ? -2147483647 - 1 : c > 2147483647 ? 2147483647 : c;
             emit(a, c, rng() % 2 ? m : -m, uniform(-m, m));
+        }
+    } else if (!std::strcmp(mode, "rare")) {
+        for (long i = 0; i < n; i++) {
+            const int64_t p = 65537; // a = -1 + p t, t from -32767 to 32767
+            int64_t a = -1 + p * (rng() % 2 ? uniform(-32767, 32767) : uniform(-1, 1));
+            int64_t c = rng() % 2 ? any_value(2 * p) : p * uniform(-3, 3) + uniform(-2, 2);
+            int64_t fixed = (c % p + p) % p * ((p + 1) / 2) % p; // c / 2: -y + c = y
+            int64_t seeds[] = {65536, -65536, fixed, fixed - p, any_value(4 * p)};
+            emit(a, c, rng() % 2 ? p : -p, seeds[rng() % 5]);
+
+            int64_t odd = 2 * uniform(0, 536870911) + 1;
+            emit(-2 * (rng() % 3 ? odd : 1), any_value(2147483647), -2147483647 - 1,
+                 any_value(2147483647));
+
+            // Prime squares above 2^16, and primes at the ends of the factoring tables.
+            const int64_t rare[] = {257 * 257, 263 * 263, 257 * 263, 46337, 46349, 65521};
+            const int64_t q = rare[rng() % 6];
+            emit(any_value(2 * q), any_value(2 * q), rng() % 2 ? q : -q, any_value(2 * q));
+        }
+        for (long i = 0; i < n; i++) {
+            int64_t p = uniform(200000, 500000) | 3, g, x, length;
+            while (!is_prime(p))
+                p += 4;
+            do { // a square modulo p has an odd order, since (p - 1) / 2 is odd
+                g = uniform(2, p - 1);
+                x = g * g % p;
+                length = order(x, p);
+            } while (length < 50000);
+            const int64_t a = x - p * uniform(1, 2147483647 / p);
+            const int64_t c = uniform(1, -a - 1); // 0 <= c < -a: only 0 is outside
+            if (c % p == 0)
+                continue; // 0 would be the fixed point
+            auto walk = [&](int64_t r, int64_t steps) {
+                for (int64_t k = 0; k < steps; k++)
+                    r = ((a % p + p) * r + c) % p;
+                return r;
+            };
+            // The seed enters the cycle 31 steps on; 0 then comes `distance` steps later.
+            for (int64_t block = 256; block < length && block <= 65536; block *= 2)
+                for (int64_t distance = block - 1; distance <= block + 1; distance++) {
+                    const int64_t back = ((length - distance - 31) % length + length) % length;
+                    const int64_t r = walk(0, back);
+                    emit(a, c, rng() % 2 ? p : -p, rng() % 2 ? r : r - p);
+                }
+            emit(a, c, p, uniform(-p + 1, p - 1));
         }
     } else if (!std::strcmp(mode, "all")) {
         for (int64_t a = -n; a <= n; a++)
