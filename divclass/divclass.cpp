@@ -576,8 +576,9 @@ static void keep(Token &token, int c)
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
         return false;
-    const int64_t magnitude = static_cast<int64_t>(number.magnitude);
-    value = static_cast<int32_t>(number.negative ? -magnitude : magnitude);
+    // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
+    const uint32_t sign = number.negative ? UINT32_MAX : 0;
+    value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
     return true;
 }
 
