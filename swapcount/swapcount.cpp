@@ -8,27 +8,28 @@
 // values left to right, and a permutation's swap maps are its reduced words. They are
 // counted exactly in unsigned 128 bits:
 // - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
-//   their counts combine with the multinomial of their exchange counts;
-// - a short block is counted by the plain layer-by-layer sum over the arrangements it
-//   passes through (`count_layers`);
-// - a longer one by the Lascoux-Schützenberger transition (`count_transition`), which
-//   rewrites a permutation's count as a sum of counts of other permutations of the same
-//   length, down to leaves with one descent (Grassmannian, or whose inverse is) or a
-//   weakly decreasing code (dominant); a leaf's reduced words correspond one to one to
-//   the standard Young tableaux of the shape given by its sorted code, counted by the
-//   hook length formula (`count_tableaux`).
+//   their counts combine with the multinomial of their exchange counts (count_any);
+// - a block of at most 3 values is counted by the plain layer-by-layer sum over the
+//   arrangements it passes through (count_layers);
+// - a longer one by the Lascoux-Schützenberger transition, which rewrites a permutation's
+//   count as a sum of counts of other permutations of the same length (count_short_block,
+//   count_medium_block, count_long_block), down to vexillary leaves, whose reduced words
+//   are as many as the standard Young tableaux of the shape of their sorted code, counted
+//   by the hook length formula from prime exponents (tableaux_small; tableaux_large for
+//   the shapes of long blocks).
+// Blocks of up to 16 values are packed 4 bits a value in 64 bits, of up to 24 values
+// 5 bits a value in 128 bits, longer ones are arrays; all that a case remembers lives in
+// its own Case, made for it and dropped after it.
 //
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
-// Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working copies);
-// at most 2^22 arrangements in a layer of the plain sum; at most 2^18 remembered
-// transition results holding at most 2^24 list entries (about 100 MiB); at most 2^20
-// steps of transition work (about a tenth of a second; every list of 12 values needs
-// under 2^18); chains of at most 1000 transitions, which keeps the recursion's stack
-// small (the recursive functions keep their helpers out of line for that). A case beyond one of
-// them, or whose count passes 2^128 - 1, ends the run with a message naming the case,
-// after the answers before it.
+// Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
+// copies); at most 2^26 values examined in transitions (a block of k values costs k each
+// time it is not remembered), seven times what the heaviest list of up to 16 values found
+// needs, and a second or two of work; chains of at most 1000 transitions, which keeps
+// the recursion's stack small. A case beyond one of them, or whose count passes
+// 2^128 - 1, ends the run with a message naming the case, after the answers before it.
 //
 // Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
 // input inside a list), or a failed read or write ends the run with a one-line message
@@ -37,28 +38,43 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <unordered_map>
+#include <numeric>
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
-static const u128 U128_MAX = ~static_cast<u128>(0);
-static const size_t MAX_LIST = size_t{1} << 22;
-static const size_t MAX_LAYER = size_t{1} << 22;
-static const size_t MAX_MEMO_ENTRIES = size_t{1} << 18;
-static const size_t MAX_MEMO_VALUES = size_t{1} << 24;
-static const uint64_t MAX_WORK = uint64_t{1} << 20;
-static const size_t MAX_DEPTH = 1000;
+constexpr u128 u128_max = ~static_cast<u128>(0);
+constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
 
 static int64_t cas = 1;        // number of the case being read or answered
-static size_t layer_max_size = 6;    // blocks up to this size use the plain layer sum
 
-static std::map<perm, u128> memo; // transition results of the current case
-static size_t memo_values = 0;
-static uint64_t work = 0;
-static size_t depth = 0; // transitions under way, one inside another
+// Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
+constexpr size_t packed_max_values = 16;
+// Blocks of up to 24 values (the short ones and those one step longer, from 1 x w) have
+// their code found by masks and their tableaux by prime exponents.
+constexpr size_t mask_max_values = 24;
+constexpr size_t prime_cells_max = mask_max_values * (mask_max_values - 1) / 2;
+constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 bits
+// Blocks up to this size use the plain layer sum (callgrind: on lists of up to 7 values
+// 3 takes the fewest instructions, 5 takes 5% more, 6 and 7 take 10% more; on random
+// orderings of 10 and 12 values every choice up to 5 takes the same).
+constexpr size_t layer_sum_max_values = 3;
+// No list of up to 11 values has 2^128 swap maps: a reduced word of w followed by one of
+// w^-1 w0 is one of w0's, and w0 of 11 values has below 2^116. Their lower bound is not
+// needed.
+constexpr size_t bounded_max_values = 11;
+// Slots of a case's first memo table (callgrind, random orderings of 10 and 12 values:
+// 16 slots 2% and 1% more instructions than 64, 256 slots 2% more and 2% fewer).
+constexpr size_t short_memo_start = 64;
+// Values of long blocks remembered per case (32 MiB); past it they are recomputed.
+constexpr size_t max_long_memo_values = size_t{1} << 23;
+// Values examined in transitions per case: the heaviest list of up to 16 values found
+// (among 19,000 random orderings of 14 to 16 values) examines 9.6 million, a seventh;
+// at 20 to 30 ns a value, a refusal comes within about two seconds.
+constexpr uint64_t max_work = uint64_t{1} << 26;
+// Transitions one inside another: a frame of the recursion is under 200 bytes.
+constexpr size_t max_depth = 1000;
 
 constexpr const char *program_name = "swapcount";
 
@@ -677,12 +693,12 @@ static std::vector<int32_t> read_list(int32_t n)
 {
     std::vector<int32_t> list;
     for (int32_t k = 0; k < n; k++) {
-        if (list.size() == MAX_LIST)
-            fail("case %lld: a list of %d values is longer than the %zu values this program keeps",
-                 static_cast<long long>(cas), n, MAX_LIST);
+        if (list.size() == max_list)
+            fail("case %" PRId64 ": a list of %" PRId32 " values is longer than the %zu values this program keeps",
+                 cas, n, max_list);
         int32_t value;
         if (!read_int(value))
-            fail("input ends inside a list of %d values (%d read)", n, k);
+            fail("input ends inside a list of %" PRId32 " values (%" PRId32 " read)", n, k);
         list.push_back(value);
     }
     return list;
@@ -690,24 +706,24 @@ static std::vector<int32_t> read_list(int32_t n)
 
 [[noreturn]] static void too_large()
 {
-    fail("case %lld: the number of swap maps passes 2^128 - 1", static_cast<long long>(cas));
+    fail("case %" PRId64 ": the number of swap maps passes 2^128 - 1", cas);
 }
 
-[[noreturn]] static void over_budget(const char *what)
+[[noreturn]] static void over_budget(uint64_t limit, const char *what)
 {
-    fail("case %lld: counting the swap maps needs more than %s", static_cast<long long>(cas), what);
+    fail("case %" PRId64 ": counting the swap maps needs more than %" PRIu64 " %s", cas, limit, what);
 }
 
 static u128 add(u128 a, u128 b)
 {
-    if (b > U128_MAX - a)
+    if (b > u128_max - a)
         too_large();
     return a + b;
 }
 
 static u128 mul(u128 a, u128 b)
 {
-    if (a != 0 && b > U128_MAX / a)
+    if (a != 0 && b > u128_max / a)
         too_large();
     return a * b;
 }
@@ -741,11 +757,54 @@ __attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
     return c;
 }
 
-// Exchanges the values at positions i and i + 1 of an arrangement packed 4 bits a value.
-static uint64_t swap(uint64_t arrangement, size_t i)
+// Overflow-checked products without a 128-bit division: a * b passes 2^128 - 1 exactly
+// when both have high halves, or the high half times the other's low half passes 2^64,
+// or adding the low product carries out.
+static u128 mul_exact(u128 a, u128 b)
 {
-    uint64_t flip = ((arrangement >> (4 * i)) ^ (arrangement >> (4 * i + 4))) & 15;
-    return arrangement ^ (flip << (4 * i)) ^ (flip << (4 * i + 4));
+    uint64_t a_hi = static_cast<uint64_t>(a >> 64), b_hi = static_cast<uint64_t>(b >> 64);
+    if (a_hi != 0 && b_hi != 0)
+        too_large();
+    if (a_hi == 0) {
+        std::swap(a, b);
+        std::swap(a_hi, b_hi);
+    }
+    uint64_t a_lo = static_cast<uint64_t>(a), b_lo = static_cast<uint64_t>(b);
+    u128 cross = static_cast<u128>(a_hi) * b_lo; // b_hi is 0 here
+    if (cross >> 64 != 0)
+        too_large();
+    u128 low = static_cast<u128>(a_lo) * b_lo;
+    u128 sum = (cross << 64) + low;
+    if (sum < low)
+        too_large();
+    return sum;
+}
+
+// C(a, b) for a up to short_cells_max, from Pascal's triangle built once (0 where it
+// passes 2^128 - 1, a value no binomial takes); larger a by the general binomial().
+constexpr size_t short_cells_max = 17 * 16 / 2; // pairs of a permutation of 17 values
+
+static u128 choose(uint64_t a, uint64_t b)
+{
+    static const std::vector<u128> pascal = [] {
+        const size_t side = short_cells_max + 1;
+        std::vector<u128> t(side * side, 0);
+        for (size_t i = 0; i < side; i++) {
+            t[i * side] = 1;
+            for (size_t j = 1; j <= i; j++) {
+                u128 x = t[(i - 1) * side + j - 1], y = j < i ? t[(i - 1) * side + j] : 0;
+                bool over = x == 0 || (j < i && y == 0) || y > u128_max - x;
+                t[i * side + j] = over ? 0 : x + y;
+            }
+        }
+        return t;
+    }();
+    if (a > short_cells_max)
+        return binomial(a, b);
+    u128 c = pascal[a * (short_cells_max + 1) + b];
+    if (c == 0)
+        too_large();
+    return c;
 }
 
 // Counts the pairs p < q with list[p] > list[q] (signed), which is the number of
@@ -805,38 +864,747 @@ static perm relabel(const std::vector<int32_t> &list)
     return w;
 }
 
-// The Lehmer code: code[i] = number of j > i with w[j] < w[i]. Time: O(k log k) with a
-// Fenwick tree over the values already passed.
-__attribute__((noinline)) static std::vector<uint64_t> lehmer_code(const perm &w)
-{
-    size_t k = w.size();
-    std::vector<uint32_t> tree(k + 1, 0);
-    std::vector<uint64_t> code(k);
-    for (size_t i = k; i-- > 0;) {
-        uint64_t below = 0;
-        for (size_t x = w[i]; x > 0; x -= x & (~x + 1))
-            below += tree[x];
-        code[i] = below;
-        for (size_t x = w[i] + 1; x <= k; x += x & (~x + 1))
-            tree[x]++;
+// ---- The state of one case ----------------------------------------------------------
+
+// Remembered counts of packed blocks: open addressing on the packed block (never 0, since
+// a block holds at least 2 values), linear probing, at most half full.
+template <class Key> struct PackedMemo {
+    struct Slot {
+        Key key;
+        u128 value;
+    };
+    std::vector<Slot> slots; // key and count side by side: one cache line a probe
+    size_t used = 0;
+    int shift = 64;
+    Key sink = 0; // what touch read, kept so that the reads are made
+
+    size_t slot(Key key) const
+    {
+        uint64_t folded = static_cast<uint64_t>(key) ^ (static_cast<uint64_t>(key >> 32 >> 32) * 0xC2B2AE3D27D4EB4Fu);
+        return static_cast<size_t>((folded * 0x9E3779B97F4A7C15u) >> shift);
     }
-    return code;
+    const u128 *find(Key key) const
+    {
+        if (used == 0)
+            return nullptr;
+        size_t mask = slots.size() - 1;
+        for (size_t i = slot(key);; i = (i + 1) & mask) {
+            if (slots[i].key == key)
+                return &slots[i].value;
+            if (slots[i].key == 0)
+                return nullptr;
+        }
+    }
+    // Reads the slots where these keys would start, all at once: the loads do not wait
+    // for one another, so the cache misses of a node's children overlap (on the heaviest
+    // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
+    // the time; this saves about 5% there).
+    void touch(const Key *keys, size_t n)
+    {
+        if (used == 0)
+            return;
+        Key seen = 0;
+        for (size_t i = 0; i < n; i++)
+            seen ^= slots[slot(keys[i])].key;
+        sink = seen;
+    }
+    void insert(Key key, u128 value)
+    {
+        if (2 * (used + 1) > slots.size())
+            grow();
+        size_t mask = slots.size() - 1;
+        size_t i = slot(key);
+        while (slots[i].key != 0 && slots[i].key != key)
+            i = (i + 1) & mask;
+        used += slots[i].key == 0;
+        slots[i] = Slot{key, value};
+    }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots);
+        size_t size = old.empty() ? short_memo_start : 2 * old.size();
+        slots.assign(size, Slot{0, 0});
+        shift = 64 - std::countr_zero(size);
+        used = 0;
+        for (const Slot &e : old)
+            if (e.key != 0)
+                insert(e.key, e.value);
+    }
+};
+
+// Remembered counts of long blocks: the blocks themselves kept one after another in one
+// arena, found through an open-addressing table of (hash, start, length, count).
+struct LongMemo {
+    struct Entry {
+        uint64_t hash = 0, start = 0, length = 0, pairs = 0;
+        u128 value = 0;
+    };
+    std::vector<uint32_t> arena;
+    std::vector<Entry> table;
+    size_t used = 0;
+
+    static uint64_t hash_of(const uint32_t *w, size_t k, uint32_t offset)
+    {
+        uint64_t h = k | 1;
+        for (size_t i = 0; i < k; i++)
+            h = (h ^ (w[i] - offset)) * 0x100000001B3u + (h >> 29);
+        return h | 1; // 0 marks a free entry
+    }
+    bool same(const Entry &e, const uint32_t *w, size_t k, uint32_t offset) const
+    {
+        if (e.length != k)
+            return false;
+        for (size_t i = 0; i < k; i++)
+            if (arena[e.start + i] != w[i] - offset)
+                return false;
+        return true;
+    }
+    const Entry *find(uint64_t h, const uint32_t *w, size_t k, uint32_t offset) const
+    {
+        if (used == 0)
+            return nullptr;
+        size_t mask = table.size() - 1;
+        for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
+            const Entry &e = table[i];
+            if (e.hash == 0)
+                return nullptr;
+            if (e.hash == h && same(e, w, k, offset))
+                return &e;
+        }
+    }
+    // A full memo only stops remembering: it costs time, never an answer.
+    void insert(uint64_t h, const uint32_t *w, size_t k, uint32_t offset, u128 value, uint64_t pairs)
+    {
+        if (arena.size() + k > max_long_memo_values)
+            return;
+        if (2 * (used + 1) > table.size()) {
+            std::vector<Entry> old = std::move(table);
+            table.assign(old.empty() ? 64 : 2 * old.size(), Entry{});
+            used = 0;
+            for (const Entry &e : old)
+                if (e.hash != 0)
+                    place(e);
+        }
+        Entry e{h, arena.size(), k, pairs, value};
+        for (size_t i = 0; i < k; i++)
+            arena.push_back(w[i] - offset);
+        place(e);
+    }
+    void place(const Entry &e)
+    {
+        size_t mask = table.size() - 1;
+        size_t i = static_cast<size_t>(e.hash) & mask;
+        while (table[i].hash != 0)
+            i = (i + 1) & mask;
+        table[i] = e;
+        used++;
+    }
+};
+
+// Everything one case computes with: made for the case, dropped after it.
+struct Case {
+    PackedMemo<uint64_t> short_memo, shapes; // counts of short blocks, tableaux of their shapes
+    PackedMemo<u128> medium_memo, shapes5;   // the same for medium blocks
+    LongMemo long_memo;
+    uint64_t work = 0;  // values of the blocks examined so far (see max_work)
+    size_t depth = 0;   // transitions under way, one inside another
+    size_t layer_max = layer_sum_max_values;
+    std::vector<std::pair<uint64_t, u128>> layer, next;  // the plain layer sum's layers
+    std::vector<std::vector<uint32_t>> children;         // per depth, a long block's child
+    std::vector<uint32_t> tree, code;                    // a long block's Lehmer code
+    std::vector<uint64_t> rows, numer, denom;            // a long shape's hook lengths
+
+    void charge(size_t values)
+    {
+        work += values;
+        if (work > max_work)
+            over_budget(max_work, "values examined in transitions");
+    }
+};
+
+// ---- Short blocks, packed 4 bits a value --------------------------------------------
+
+static uint32_t nib(uint64_t w, size_t i)
+{
+    return static_cast<uint32_t>((w >> (4 * i)) & 15);
 }
 
-// Number of standard Young tableaux of the shape with the given rows (any order, zeros
-// allowed), by the hook length formula f = N! / (product of the hooks).
-// With the rows as the longer side (f is the same for the transposed shape), the first
-// row's cells right of the second row's end have hooks 1 .. lambda1 - lambda2, which
-// cancel from N!; what remains is fewer than 2m + 2 * lambda2 numbers, m being the cells
-// below the first row. A shape of r >= 130 rows holds the hook (lambda1, 1^(r-1)) with
-// at least C(2r - 2, r - 1) >= 2^128 tableaux, and a second row of more than 140 cells
-// holds (lambda2, lambda2) with Catalan(lambda2) > 2^128 tableaux: both are too large
-// before anything is computed, so the rest is at most 129 * 140 cells.
-__attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
+static uint64_t swap_at(uint64_t w, size_t i, size_t j)
 {
+    uint64_t flip = nib(w, i) ^ nib(w, j);
+    return w ^ (flip << (4 * i)) ^ (flip << (4 * j));
+}
+
+// The inverse permutation of a packed one of k values.
+static uint64_t inverse(uint64_t w, size_t k)
+{
+    uint64_t inv = 0;
+    for (size_t i = 0; i < k; i++)
+        inv |= static_cast<uint64_t>(i) << (4 * nib(w, i));
+    return inv;
+}
+
+// Spreads the 8 low bits of x to the even bits of 16.
+static uint32_t spread_even(uint32_t x)
+{
+    x = (x | (x << 4)) & 0x0F0Fu;
+    x = (x | (x << 2)) & 0x3333u;
+    return (x | (x << 1)) & 0x5555u;
+}
+
+// Bit i set where w[i] > w[i + 1], i < k - 1. Even and odd positions go into the low
+// nibbles of bytes, where (0x80 + a) - b - 1 has its top bit set exactly when a > b and
+// never borrows from the next byte; the top bits are then gathered by one product.
+static uint32_t descents(uint64_t w, size_t k)
+{
+    constexpr uint64_t low = 0x0F0F0F0F0F0F0F0Fu, top = 0x8080808080808080u;
+    constexpr uint64_t ones = 0x0101010101010101u, gather = 0x0102040810204080u;
+    uint64_t even = w & low, odd = (w >> 4) & low;
+    uint64_t at_even = (((even | top) - odd - ones) & top) >> 7;
+    uint64_t at_odd = (((odd | top) - (even >> 8) - ones) & top) >> 7;
+    uint32_t e = static_cast<uint32_t>((at_even * gather) >> 56);
+    uint32_t o = static_cast<uint32_t>((at_odd * gather) >> 56);
+    uint32_t mask = spread_even(e) | (spread_even(o) << 1);
+    return mask & ((uint32_t{1} << (k - 1)) - 1);
+}
+
+// Bits set in a 32-bit mask, by pairs, nibbles and bytes (no popcount instruction is
+// assumed of the machine).
+static uint32_t bits32(uint32_t x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+}
+
+// The Lehmer code's entries, code[i] = values after position i below w[i], each counted
+// from a mask of the values already passed. Returns their sum, the permutation's length,
+// and counts in parts[c] the entries equal to c.
+static uint64_t lehmer_parts(uint64_t w, size_t k, uint8_t *parts)
+{
+    uint32_t seen = 0;
+    uint64_t length = 0;
+    for (size_t i = k; i-- > 0;) {
+        uint32_t v = nib(w, i);
+        uint32_t c = bits32(seen & ((uint32_t{1} << v) - 1));
+        parts[c]++;
+        length += c;
+        seen |= uint32_t{1} << v;
+    }
+    return length;
+}
+
+static uint64_t length_of(uint64_t w, size_t k)
+{
+    uint32_t seen = 0;
+    uint64_t length = 0;
+    for (size_t i = k; i-- > 0;) {
+        uint32_t v = nib(w, i);
+        length += bits32(seen & ((uint32_t{1} << v) - 1));
+        seen |= uint32_t{1} << v;
+    }
+    return length;
+}
+
+// The shape of w's sorted code, packed: nibble t holds the t-th longest row.
+static uint64_t shape_of(uint64_t w, size_t k)
+{
+    uint8_t parts[packed_max_values + 1] = {};
+    lehmer_parts(w, k, parts);
+    uint64_t shape = 0;
+    size_t t = 0;
+    for (size_t len = k - 1; len > 0; len--)
+        for (uint8_t j = 0; j < parts[len]; j++)
+            shape |= static_cast<uint64_t>(len) << (4 * t++);
+    return shape;
+}
+
+// Vexillary (no positions a < b < c < d with w[b] < w[a] < w[d] < w[c]): then, and only
+// then, the reduced words match the standard Young tableaux of the shape of the sorted
+// code. The best a for a given b holds the least value above w[b] left of b, the best d
+// for a given c the largest value below w[c] right of c; a pattern exists when, for some
+// b < c, the first is below the second. Time: O(k) mask steps, k <= mask_max_values;
+// value(i) gives w[i].
+template <class Value> static bool vexillary_by_masks(size_t k, Value value)
+{
+    int32_t best_d[mask_max_values + 1]; // the largest best d over positions c >= i
+    best_d[k] = -1;
+    uint32_t after = 0;
+    for (size_t c = k; c-- > 0;) {
+        uint32_t v = value(c);
+        int32_t d = static_cast<int32_t>(std::bit_width(after & ((uint32_t{1} << v) - 1))) - 1;
+        best_d[c] = std::max(best_d[c + 1], d);
+        after |= uint32_t{1} << v;
+    }
+    uint32_t before = 0;
+    for (size_t b = 0; b + 1 < k; b++) {
+        uint32_t v = value(b);
+        uint32_t above = before & ~((uint32_t{2} << v) - 1);
+        if (above != 0 && std::countr_zero(above) < best_d[b + 1])
+            return false;
+        before |= uint32_t{1} << v;
+    }
+    return true;
+}
+
+static bool is_vexillary(uint64_t w, size_t k)
+{
+    return vexillary_by_masks(k, [w](size_t i) { return nib(w, i); });
+}
+
+
+// The primes up to prime_cells_max, the exponent of each in N! for N up to that
+// (Legendre's formula), and the least prime factor of each possible hook length.
+struct PrimeTables {
+    uint16_t prime[64] = {};
+    size_t count = 0;
+    uint8_t factorial[prime_cells_max + 1][64] = {};
+    uint8_t least[2 * mask_max_values] = {};    // index of the least prime factor
+    uint8_t quotient[2 * mask_max_values] = {}; // the number over that prime
+    constexpr PrimeTables()
+    {
+        for (uint16_t n = 2; n <= prime_cells_max; n++) {
+            bool is_prime = true;
+            for (size_t p = 0; p < count && is_prime; p++)
+                is_prime = n % prime[p] != 0;
+            if (is_prime)
+                prime[count++] = n;
+        }
+        for (size_t n = 0; n <= prime_cells_max; n++)
+            for (size_t p = 0; p < count; p++)
+                for (size_t q = prime[p]; q <= n; q *= prime[p])
+                    factorial[n][p] = static_cast<uint8_t>(factorial[n][p] + n / q);
+        for (size_t h = 2; h < 2 * mask_max_values; h++) {
+            size_t p = 0;
+            while (h % prime[p] != 0)
+                p++;
+            least[h] = static_cast<uint8_t>(p);
+            quotient[h] = static_cast<uint8_t>(h / prime[p]);
+        }
+    }
+};
+constexpr PrimeTables prime_tables;
+
+// Number of standard Young tableaux of the shape with the given rows (longest first, at
+// most mask_max_values rows and prime_cells_max cells), by the hook length formula with
+// prime exponents: N! and the hooks are factored over the primes up to N, so f is a
+// product of prime powers, with no division of a wide number at all.
+static u128 tableaux_small(const uint32_t *rows, size_t row_count)
+{
+    if (row_count <= 1)
+        return 1;
+    uint32_t columns[mask_max_values] = {};
+    size_t cells = 0;
+    for (size_t i = 0; i < row_count; i++) {
+        cells += rows[i];
+        for (uint32_t j = 0; j < rows[i]; j++)
+            columns[j]++;
+    }
+    int32_t exponent[64];
+    for (size_t p = 0; p < prime_tables.count; p++)
+        exponent[p] = prime_tables.factorial[cells][p];
+    for (size_t i = 0; i < row_count; i++)
+        for (uint32_t j = 0; j < rows[i]; j++) {
+            uint32_t hook = rows[i] - j + columns[j] - static_cast<uint32_t>(i) - 1;
+            for (; hook > 1; hook = prime_tables.quotient[hook]) // factored from the tables
+                exponent[prime_tables.least[hook]]--;
+        }
+    // The odd prime powers gathered in 64 bits while they fit (every prime is below 2^9),
+    // then moved into the 128-bit product; the power of 2 last, as a shift.
+    u128 f = 1;
+    uint64_t part = 1;
+    for (size_t p = 1; p < prime_tables.count; p++)
+        for (int32_t e = 0; e < exponent[p]; e++) {
+            if (part >> 55 != 0) {
+                f = mul_exact(f, part);
+                part = 1;
+            }
+            part *= prime_tables.prime[p];
+        }
+    f = mul_exact(f, part);
+    uint64_t high = static_cast<uint64_t>(f >> 64), low = static_cast<uint64_t>(f);
+    int32_t bits = static_cast<int32_t>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(low));
+    if (bits + exponent[0] > 128)
+        too_large();
+    return f << exponent[0];
+}
+
+// Tableaux of a shape of at most tiny_cells_max cells: N! and the product of the hooks
+// (a divisor of it) both fit in 64 bits, so one 64-bit division gives f, with no table
+// and no memo (most leaves of short lists are this small).
+constexpr size_t tiny_cells_max = 20; // 20! < 2^63
+static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
+{
+    uint32_t columns[packed_max_values] = {};
+    for (size_t i = 0; i < row_count; i++)
+        for (uint32_t j = 0; j < rows[i]; j++)
+            columns[j]++;
+    uint64_t factorial = 1, hooks = 1;
+    for (uint64_t t = 2; t <= cells; t++)
+        factorial *= t;
+    for (size_t i = 0; i < row_count; i++)
+        for (uint32_t j = 0; j < rows[i]; j++)
+            hooks *= rows[i] - j + columns[j] - static_cast<uint32_t>(i) - 1;
+    return factorial / hooks;
+}
+
+// Tableaux of the shape of w's sorted code: w's count if w is vexillary, and never more
+// than w's count otherwise (the shape's Schur function is a term of w's Stanley
+// symmetric function).
+static u128 code_tableaux(Case &c, uint64_t w, size_t k)
+{
+    uint64_t shape = shape_of(w, k);
+    if (shape == 0)
+        return 1;
+    uint32_t rows[packed_max_values] = {};
+    size_t row_count = 0, cells = 0;
+    for (; row_count < packed_max_values && nib(shape, row_count) != 0; row_count++) {
+        rows[row_count] = nib(shape, row_count);
+        cells += rows[row_count];
+    }
+    if (cells <= tiny_cells_max)
+        return tableaux_tiny(rows, row_count, cells);
+    if (const u128 *known = c.shapes.find(shape))
+        return *known;
+    u128 f = tableaux_small(rows, row_count);
+    c.shapes.insert(shape, f);
+    return f;
+}
+
+// The plain count: the arrangements between the block and the sorted order counted
+// layer by layer, each arrangement's count being the number of exchange sequences
+// reaching it; each exchange of an out-of-order neighbour pair removes one out-of-order
+// pair, so layers never meet. Time: O(states * k * log states); used only for blocks of
+// at most layer_sum_max_values values.
+static u128 count_layers(Case &c, uint64_t start, size_t k)
+{
+    c.layer.assign(1, {start, 1});
+    for (;;) {
+        c.next.clear();
+        for (const auto &[code, ways] : c.layer)
+            for (uint32_t d = descents(code, k); d != 0; d &= d - 1)
+                c.next.emplace_back(swap_at(code, static_cast<size_t>(std::countr_zero(d)),
+                                            static_cast<size_t>(std::countr_zero(d)) + 1),
+                                    ways);
+        if (c.next.empty())
+            return c.layer[0].second; // the sorted arrangement, the only one left
+        std::sort(c.next.begin(), c.next.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        c.layer.clear();
+        for (const auto &[code, ways] : c.next) {
+            if (!c.layer.empty() && c.layer.back().first == code)
+                c.layer.back().second = add(c.layer.back().second, ways);
+            else
+                c.layer.emplace_back(code, ways);
+        }
+    }
+}
+
+static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length);
+static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs);
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
+
+// The transition's children (see count_long_block) of a packed block that is not
+// vexillary: at most k - 1 of them, none when no i qualifies.
+static size_t transition_children(uint64_t w, size_t k, uint64_t *children)
+{
+    size_t r = static_cast<size_t>(std::bit_width(descents(w, k))) - 1;
+    uint32_t top = nib(w, r);
+    size_t s = k - 1;
+    while (nib(w, s) > top)
+        s--;
+    uint64_t v = swap_at(w, r, s);
+    uint32_t moved = nib(v, r);
+    int32_t between = -1; // the largest value below v[r] seen between i and r
+    size_t n = 0;
+    for (size_t i = r; i-- > 0;) {
+        int32_t x = static_cast<int32_t>(nib(v, i));
+        if (x > static_cast<int32_t>(moved) || x < between)
+            continue;
+        between = x;
+        children[n++] = swap_at(v, i, r);
+    }
+    return n;
+}
+
+// The count of a packed permutation of k <= 16 values: its blocks (where the first j
+// values are 0 .. j-1, no out-of-order pair crosses) counted apart and their exchange
+// sequences interleaved freely: the product of the block counts times the multinomial
+// of their lengths; total_length is w's length.
+static u128 count_short(Case &c, uint64_t w, size_t k, uint64_t total_length)
+{
+    u128 count = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    for (size_t j = 0; j < k; j++) {
+        top = std::max(top, nib(w, j));
+        if (top != j)
+            continue;
+        size_t size = j + 1 - start;
+        if (size > 1) {
+            uint64_t mask = size == 16 ? ~uint64_t{0} : (uint64_t{1} << (4 * size)) - 1;
+            uint64_t block = ((w >> (4 * start)) & mask) - (0x1111111111111111u & mask) * start;
+            // a block that ends the permutation holds the pairs the others left
+            uint64_t pairs = j + 1 == k ? total_length - length : length_of(block, size);
+            length += pairs;
+            count = mul_exact(count, choose(length, pairs));
+            count = mul_exact(count, count_short_block(c, block, size, pairs));
+        }
+        start = j + 1;
+    }
+    return count;
+}
+
+// The count of a block of at most 16 values (see count_long_block for the recursion);
+// where the transition has no child, it goes on from 1 x w, which has one more value.
+static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
+{
+    if (k <= c.layer_max)
+        return count_layers(c, w, k);
+    // A leaf is found and counted (its shape's tableaux remembered) in about the time of
+    // one memo miss, so only the other blocks are remembered: the memo is smaller and more
+    // of it stays in the cache (the heaviest lists of 16 values: 5% faster).
+    if (is_vexillary(w, k)) {
+        c.charge(k);
+        return code_tableaux(c, w, k);
+    }
+    if (const u128 *known = c.short_memo.find(w))
+        return *known;
+    c.charge(k);
+    u128 count = 0;
+    {
+        uint64_t children[packed_max_values];
+        size_t n = transition_children(w, k, children);
+        if (++c.depth > max_depth)
+            over_budget(max_depth, "transitions one inside another");
+        size_t size = k;
+        if (n == 0 && k < packed_max_values) { // 1 x w, still packed
+            uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
+            n = transition_children(grown, k + 1, children);
+            size = k + 1;
+        } else if (n == 0) { // 1 x w, a medium block
+            u128 grown = 0;
+            for (size_t i = 0; i < k; i++)
+                grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
+            count = count_medium_block(c, grown, k + 1, length);
+        }
+        for (size_t i = 0; i < n; i++)
+            count = add(count, count_short(c, children[i], size, length));
+        c.depth--;
+    }
+    c.short_memo.insert(w, count);
+    return count;
+}
+
+// ---- Medium blocks, 17 to 24 values packed 5 bits a value ----------------------------
+// They come from 1 x w steps on short blocks (and from lists with blocks of that size);
+// the same steps as for short blocks, on a 128-bit word.
+
+static uint32_t nib5(u128 w, size_t i)
+{
+    return static_cast<uint32_t>((w >> (5 * i)) & 31);
+}
+
+static u128 swap5(u128 w, size_t i, size_t j)
+{
+    u128 flip = nib5(w, i) ^ nib5(w, j);
+    return w ^ (flip << (5 * i)) ^ (flip << (5 * j));
+}
+
+// The values of a medium block, one a byte (shifting by a constant is cheap, by a
+// variable amount across 128 bits is not).
+static void unpack5(u128 w, size_t k, uint8_t *out)
+{
+    for (size_t i = 0; i < k; i++, w >>= 5)
+        out[i] = static_cast<uint8_t>(w & 31);
+}
+
+// 1 in each of the k lowest 5-bit fields.
+static u128 ones5(size_t k)
+{
+    u128 ones = 0;
+    for (size_t i = 0; i < k; i++)
+        ones |= static_cast<u128>(1) << (5 * i);
+    return ones;
+}
+
+static u128 inverse5(u128 w, size_t k)
+{
+    u128 inv = 0;
+    for (size_t i = 0; i < k; i++)
+        inv |= static_cast<u128>(i) << (5 * nib5(w, i));
+    return inv;
+}
+
+// The length of a medium block, and parts[c] = code entries equal to c.
+static uint64_t lehmer_parts5(u128 w, size_t k, uint32_t *parts)
+{
+    uint32_t seen = 0;
+    uint64_t length = 0;
+    for (size_t i = k; i-- > 0;) {
+        uint32_t v = nib5(w, i);
+        uint32_t below = bits32(seen & ((uint32_t{1} << v) - 1));
+        parts[below]++;
+        length += below;
+        seen |= uint32_t{1} << v;
+    }
+    return length;
+}
+
+static u128 code_tableaux5(Case &c, u128 w, size_t k)
+{
+    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
+    lehmer_parts5(w, k, parts);
+    size_t row_count = 0;
+    u128 shape = 0;
+    for (size_t len = k - 1; len > 0; len--)
+        for (uint32_t t = 0; t < parts[len]; t++) {
+            shape |= static_cast<u128>(len) << (5 * row_count);
+            rows[row_count++] = static_cast<uint32_t>(len);
+        }
+    if (shape == 0)
+        return 1;
+    if (const u128 *known = c.shapes5.find(shape))
+        return *known;
+    u128 f = tableaux_small(rows, row_count);
+    c.shapes5.insert(shape, f);
+    return f;
+}
+
+// As transition_children, on a medium block whose values are x.
+static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *children)
+{
+    size_t r = k - 2;
+    while (x[r] < x[r + 1])
+        r--;
+    size_t s = k - 1;
+    while (x[s] > x[r])
+        s--;
+    u128 v = swap5(w, r, s);
+    uint32_t moved = x[s];
+    int32_t between = -1;
+    size_t n = 0;
+    for (size_t i = r; i-- > 0;) {
+        int32_t value = x[i];
+        if (value > static_cast<int32_t>(moved) || value < between)
+            continue;
+        between = value;
+        children[n++] = swap5(v, i, r);
+    }
+    return n;
+}
+
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
+
+// As count_short, on a permutation of at most medium_max_values values; its blocks go to
+// the packing that fits them.
+static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
+{
+    u128 count = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
+    for (size_t j = 0; j < k; j++) {
+        top = std::max<uint32_t>(top, x[j]);
+        if (top != j)
+            continue;
+        size_t size = j + 1 - start;
+        if (size > 1) {
+            uint64_t pairs = 0;
+            if (j + 1 == k) {
+                pairs = total_length - length;
+            } else {
+                uint32_t seen = 0;
+                for (size_t i = j + 1; i-- > start;) {
+                    uint32_t v = x[i] - static_cast<uint32_t>(start);
+                    pairs += bits32(seen & ((uint32_t{1} << v) - 1));
+                    seen |= uint32_t{1} << v;
+                }
+            }
+            u128 block_count = 0;
+            if (size <= packed_max_values) {
+                uint64_t block = 0;
+                for (size_t i = 0; i < size; i++)
+                    block |= static_cast<uint64_t>(x[start + i] - start) << (4 * i);
+                block_count = count_short_block(c, block, size, pairs);
+            } else {
+                u128 block = ((w >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
+                             ones5(size) * start;
+                block_count = count_medium_block(c, block, size, pairs);
+            }
+            length += pairs;
+            count = mul_exact(count, choose(length, pairs));
+            count = mul_exact(count, block_count);
+        }
+        start = j + 1;
+    }
+    return count;
+}
+
+// As count_short_block, on a medium block; past medium_max_values values, 1 x w goes on
+// as a long block.
+static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
+{
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
+    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
+        c.charge(k);
+        return code_tableaux5(c, w, k); // leaves are not remembered: see count_short_block
+    }
+    if (const u128 *known = c.medium_memo.find(w))
+        return *known;
+    c.charge(k);
+    u128 count = 0;
+    {
+        if (++c.depth > max_depth)
+            over_budget(max_depth, "transitions one inside another");
+        u128 children[medium_max_values];
+        size_t n = transition_children5(w, x, k, children), size = k;
+        c.medium_memo.touch(children, n);
+        if (n == 0 && k < medium_max_values) { // 1 x w, still packed
+            uint8_t grown[medium_max_values + 1];
+            grown[0] = 0;
+            for (size_t i = 0; i < k; i++)
+                grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
+            n = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, children);
+            size = k + 1;
+        } else if (n == 0) {
+            uint32_t grown[medium_max_values + 1];
+            grown[0] = 0;
+            for (size_t i = 0; i < k; i++)
+                grown[i + 1] = x[i] + 1u;
+            uint64_t pairs = 0;
+            count = count_long_block(c, grown, k + 1, 0, pairs);
+        }
+        for (size_t i = 0; i < n; i++)
+            count = add(count, count_medium(c, children[i], size, length));
+        c.depth--;
+    }
+    c.medium_memo.insert(w, count);
+    return count;
+}
+
+// ---- Long blocks, as arrays ---------------------------------------------------------
+
+// Number of standard Young tableaux of the shape with the given rows (any order, zeros
+// allowed), by the hook length formula f = N! / (product of the hooks), for shapes too
+// large for tableaux_small. With the rows as the longer side (f is the same for the
+// transposed shape), the first row's cells right of the second row's end have hooks
+// 1 .. lambda1 - lambda2, which cancel from N!; what remains is fewer than 2m + 2 lambda2
+// numbers, m being the cells below the first row. A shape of r >= 130 rows holds the hook
+// (lambda1, 1^(r-1)) with at least C(2r - 2, r - 1) >= 2^128 tableaux, and a second row of
+// more than 140 cells holds (lambda2, lambda2) with Catalan(lambda2) > 2^128 tableaux: both
+// are too large before anything is computed, so the rest is at most 129 * 140 cells.
+// Every number stays below 2^64, so the cancellation runs on 64-bit divisions.
+static u128 tableaux_large(Case &c)
+{
+    std::vector<uint64_t> &rows = c.rows, &numer = c.numer, &denom = c.denom;
+    rows.erase(std::remove(rows.begin(), rows.end(), 0u), rows.end());
     std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
-    while (!rows.empty() && rows.back() == 0)
-        rows.pop_back();
     if (rows.size() <= 1)
         return 1;
     if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
@@ -848,6 +1616,8 @@ __attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
                 std::partition_point(rows.begin(), rows.end(), [j](uint64_t len) { return len > j; }) -
                 rows.begin());
         rows = columns;
+        if (rows.size() <= 1) // a single column: one tableau
+            return 1;
     }
     if (rows[1] > 140)
         too_large();
@@ -855,207 +1625,241 @@ __attribute__((noinline)) static u128 count_tableaux(std::vector<uint64_t> rows)
     for (uint64_t len : rows)
         total += len;
     uint64_t width = rows[1]; // columns that reach below the first row
-    std::vector<uint64_t> height(width, 0);
-    for (uint64_t j = 0; j < width; j++)
-        for (uint64_t len : rows)
-            if (len > j)
-                height[j]++;
-    std::vector<u128> numer, denom;
+    uint64_t height[141] = {};
+    for (uint64_t len : rows)
+        for (uint64_t j = 0; j < std::min(len, width); j++)
+            height[j]++;
+    numer.clear();
+    denom.clear();
     for (uint64_t t = rows[0] - width + 1; t <= total; t++)
         numer.push_back(t);
     for (size_t i = 0; i < rows.size(); i++)
         for (uint64_t j = 0; j < std::min<uint64_t>(rows[i], width); j++)
             denom.push_back((rows[i] - j - 1) + (height[j] - i - 1) + 1);
     double log2f = 0; // an estimate to refuse hopeless shapes before the exact division
-    for (u128 x : numer)
+    for (uint64_t x : numer)
         log2f += std::log2(static_cast<double>(x));
-    for (u128 x : denom)
+    for (uint64_t x : denom)
         log2f -= std::log2(static_cast<double>(x));
     if (log2f > 130)
         too_large();
     // Each prime power of a hook is taken from the numbers it divides; after d /= gcd(d, x)
     // and x /= gcd, the two share no prime, so one pass clears d since f is an integer.
-    for (u128 d : denom)
+    for (uint64_t d : denom)
         for (size_t i = 0; d > 1 && i < numer.size(); i++) {
-            u128 g = gcd(d, numer[i]);
+            uint64_t g = std::gcd(d, numer[i]);
             d /= g;
             numer[i] /= g;
         }
     u128 f = 1;
-    for (u128 x : numer)
-        f = mul(f, x);
+    for (uint64_t x : numer)
+        f = mul_exact(f, x);
     return f;
 }
 
-static u128 count_perm(const perm &w);
-
-// The plain count: the arrangements between the block and the sorted order are counted
-// layer by layer from the block down, each arrangement's count being the number of
-// exchange sequences reaching it; every exchange of an out-of-order neighbour pair lowers
-// the out-of-order pairs by one, so layers never meet. A block of at most 16 values packs
-// into 64 bits, 4 bits a value; a layer is a sorted array of (arrangement, count).
-// Time: O(states * k * log states).
-__attribute__((noinline)) static u128 count_layers(const perm &w)
+// The Lehmer code of w[i] - offset into c.code (Fenwick tree over the values already
+// passed; time O(k log k)); returns the length.
+static uint64_t lehmer_code(Case &c, const uint32_t *w, size_t k, uint32_t offset)
 {
-    size_t k = w.size();
-    uint64_t start = 0;
-    for (size_t i = 0; i < k; i++)
-        start |= uint64_t{w[i]} << (4 * i);
-    static std::vector<std::pair<uint64_t, u128>> layer, next; // kept for their capacity
-    layer.assign(1, {start, 1});
-    for (;;) {
-        next.clear();
-        for (const auto &[code, ways] : layer)
-            for (size_t i = 0; i + 1 < k; i++) {
-                uint64_t left = (code >> (4 * i)) & 15, right = (code >> (4 * i + 4)) & 15;
-                if (left < right)
-                    continue;
-                next.emplace_back(swap(code, i), ways);
-            }
-        if (next.empty())
-            return layer[0].second; // the sorted arrangement, the only one left
-        if (next.size() > MAX_LAYER)
-            over_budget("the 4194304 arrangements a layer may hold");
-        std::sort(next.begin(), next.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
-        layer.clear();
-        for (const auto &[code, ways] : next) {
-            if (!layer.empty() && layer.back().first == code)
-                layer.back().second = add(layer.back().second, ways);
-            else
-                layer.emplace_back(code, ways);
-        }
+    c.tree.assign(k + 1, 0);
+    c.code.resize(k);
+    uint64_t length = 0;
+    for (size_t i = k; i-- > 0;) {
+        uint32_t below = 0;
+        size_t v = w[i] - offset;
+        for (size_t x = v; x > 0; x &= x - 1)
+            below += c.tree[x];
+        c.code[i] = below;
+        length += below;
+        for (size_t x = v + 1; x <= k; x += x & (~x + 1))
+            c.tree[x]++;
     }
+    return length;
 }
 
-// A leaf of the transition: w has at most one descent, or w^-1 has (Grassmannian), or its
-// code is weakly decreasing (dominant). Then its reduced words match the standard Young
-// tableaux of the sorted code's shape, the same shape for w and w^-1 up to transposing.
-__attribute__((noinline)) static bool is_leaf(const perm &w, const std::vector<uint64_t> &code)
+// A leaf among long blocks: at most one descent, or w^-1 has at most one (Grassmannian),
+// or a weakly decreasing code (dominant); all three are vexillary. Needs c.code.
+static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset)
 {
-    size_t k = w.size(), descents = 0, inverse_descents = 0;
-    std::vector<uint32_t> where(k);
-    for (size_t i = 0; i < k; i++)
-        where[w[i]] = static_cast<uint32_t>(i);
+    size_t down = 0;
     bool dominant = true;
     for (size_t i = 0; i + 1 < k; i++) {
-        descents += w[i] > w[i + 1];
-        inverse_descents += where[i] > where[i + 1];
-        dominant = dominant && code[i] >= code[i + 1];
+        down += w[i] > w[i + 1];
+        dominant = dominant && c.code[i] >= c.code[i + 1];
     }
-    return descents <= 1 || inverse_descents <= 1 || dominant;
+    if (down <= 1 || dominant)
+        return true;
+    std::vector<uint32_t> &where = c.tree; // the Fenwick tree is done with
+    where.resize(k);
+    for (size_t i = 0; i < k; i++)
+        where[w[i] - offset] = static_cast<uint32_t>(i);
+    size_t inverse_down = 0;
+    for (size_t x = 0; x + 1 < k; x++)
+        inverse_down += where[x] > where[x + 1];
+    return inverse_down <= 1;
 }
 
-// The transition (Lascoux-Schützenberger): with r the last descent of w, s the last
-// position after r holding a value below w[r], and v = w with r and s exchanged,
-// the reduced words of w correspond one to one to those of the permutations v t(i, r),
-// i < r, v[i] < v[r] and no value of v between them at a position between them (these
-// have w's length). Where there is no such i, w is first written as 1 x w (a fixed value
-// in front, which changes no count). Time: O(k) a step, plus the children.
-static u128 count_transition(perm w)
-{
-    size_t k = w.size();
-    work += k;
-    if (work > MAX_WORK)
-        over_budget("the 1048576 steps of work a case may take");
-    size_t r = k - 1;
-    while (w[r - 1] < w[r])
-        r--;
-    r--;
-    size_t s = k - 1;
-    while (w[s] > w[r])
-        s--;
-    std::swap(w[r], w[s]);
-    bool any = false;
-    for (size_t i = 0; i < r && !any; i++)
-        any = w[i] < w[r];
-    if (!any) {
-        w.insert(w.begin(), 0);
-        for (size_t i = 1; i <= k; i++)
-            w[i]++;
-        r++;
-    }
-    u128 sum = 0;
-    int64_t between = -1; // the largest value below v[r] seen between i and r
-    for (size_t i = r; i-- > 0;) {
-        if (w[i] > w[r] || static_cast<int64_t>(w[i]) < between)
-            continue;
-        between = w[i];
-        std::swap(w[i], w[r]);
-        sum = add(sum, count_perm(w));
-        std::swap(w[i], w[r]);
-    }
-    return sum;
-}
-
-// The count of a block: a permutation with no split point, at least 2 values, and its
-// code. The tableaux of its code's shape are at most its count (the Schur expansion of
-// its Stanley symmetric function holds that shape once), so for a block of the list
-// itself a shape with more than 2^128 - 1 tableaux ends the case before any transition.
-static u128 count_block(const perm &w, const std::vector<uint64_t> &code)
-{
-    if (w.size() <= layer_max_size && w.size() <= 16)
-        return count_layers(w);
-    auto known = memo.find(w);
-    if (known != memo.end())
-        return known->second;
-    bool leaf = is_leaf(w, code);
-    u128 count = leaf || depth == 0 ? count_tableaux(code) : 0;
-    if (!leaf) {
-        if (++depth > MAX_DEPTH)
-            over_budget("a chain of 1000 transitions");
-        count = count_transition(w);
-        depth--;
-    }
-    memo_values += w.size();
-    if (memo.size() >= MAX_MEMO_ENTRIES || memo_values > MAX_MEMO_VALUES)
-        over_budget("the 262144 results or 16777216 values it may remember");
-    memo.emplace(w, count);
-    return count;
-}
-
-// The count of a permutation: its blocks (where the first j values are 0 .. j-1, no
-// out-of-order pair crosses) counted apart, their exchange sequences interleaved freely:
-// the product of the block counts times the multinomial of their lengths.
-static u128 count_perm(const perm &w)
+// The count of the permutation w[i] - offset, i < k, of any length: its blocks counted
+// apart as in count_short, those of at most 16 values packed, of at most 24 packed 5 bits
+// a value, longer ones as arrays.
+static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
 {
     u128 count = 1;
     uint64_t length = 0;
     size_t start = 0;
     uint32_t top = 0;
-    for (size_t j = 0; j < w.size(); j++) {
-        top = std::max(top, w[j]);
+    for (size_t j = 0; j < k; j++) {
+        top = std::max(top, w[j] - offset);
         if (top != j)
             continue;
-        if (j > start) {
-            perm block(w.begin() + static_cast<std::ptrdiff_t>(start),
-                       w.begin() + static_cast<std::ptrdiff_t>(j + 1));
-            for (uint32_t &x : block)
-                x -= static_cast<uint32_t>(start);
-            std::vector<uint64_t> code = lehmer_code(block);
+        size_t size = j + 1 - start;
+        if (size > 1) {
             uint64_t pairs = 0;
-            for (uint64_t c : code)
-                pairs += c;
+            u128 block_count = 0;
+            if (size <= packed_max_values) {
+                uint64_t block = 0;
+                for (size_t i = 0; i < size; i++)
+                    block |= static_cast<uint64_t>(w[start + i] - offset - start) << (4 * i);
+                pairs = length_of(block, size);
+                block_count = count_short_block(c, block, size, pairs);
+            } else if (size <= medium_max_values) {
+                u128 block = 0;
+                for (size_t i = 0; i < size; i++)
+                    block |= static_cast<u128>(w[start + i] - offset - start) << (5 * i);
+                uint32_t parts[medium_max_values] = {};
+                pairs = lehmer_parts5(block, size, parts);
+                block_count = count_medium_block(c, block, size, pairs);
+            } else {
+                block_count = count_long_block(c, w + start, size,
+                                               offset + static_cast<uint32_t>(start), pairs);
+            }
             length += pairs;
-            count = mul(count, binomial(length, pairs));
-            count = mul(count, count_block(block, code));
+            count = mul_exact(count, choose(length, pairs));
+            count = mul_exact(count, block_count);
         }
         start = j + 1;
     }
     return count;
 }
 
+// The transition (Lascoux-Schützenberger): with r the last descent of w, s the last
+// position after r holding a value below w[r], and v = w with r and s exchanged, the
+// reduced words of w correspond one to one to those of the permutations v t(i, r), i < r,
+// v[i] < v[r] and no value of v between them at a position between them (these have w's
+// length). Where there is no such i, w is first written as 1 x w (a fixed value in front,
+// which changes no count). Every child is closer to a vexillary leaf, so the recursion
+// ends. Time: O(k log k) a block, plus the children; pairs is set to w's length.
+static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs)
+{
+    uint64_t h = LongMemo::hash_of(w, k, offset);
+    if (const LongMemo::Entry *known = c.long_memo.find(h, w, k, offset)) {
+        pairs = known->pairs;
+        return known->value;
+    }
+    c.charge(k);
+    pairs = lehmer_code(c, w, k, offset);
+    bool leaf = is_simple_leaf(c, w, k, offset);
+    u128 count = 0;
+    if (leaf) {
+        c.rows.assign(c.code.begin(), c.code.end());
+        count = tableaux_large(c);
+    }
+    if (!leaf) {
+        if (++c.depth > max_depth)
+            over_budget(max_depth, "transitions one inside another");
+        if (c.children.empty())
+            c.children.resize(max_depth + 2); // never resized again: references stay valid
+        std::vector<uint32_t> &v = c.children[c.depth];
+        v.resize(k + 1);
+        for (size_t i = 0; i < k; i++)
+            v[i] = w[i] - offset;
+        size_t size = k, r = k - 1;
+        while (v[r - 1] < v[r])
+            r--;
+        r--;
+        size_t s = k - 1;
+        while (v[s] > v[r])
+            s--;
+        std::swap(v[r], v[s]);
+        bool any = false;
+        for (size_t i = 0; i < r && !any; i++)
+            any = v[i] < v[r];
+        if (!any) {
+            for (size_t i = k; i > 0; i--)
+                v[i] = v[i - 1] + 1;
+            v[0] = 0;
+            size = k + 1;
+            r++;
+        }
+        int64_t between = -1; // the largest value below v[r] seen between i and r
+        for (size_t i = r; i-- > 0;) {
+            if (v[i] > v[r] || static_cast<int64_t>(v[i]) < between)
+                continue;
+            between = v[i];
+            std::swap(v[i], v[r]);
+            count = add(count, count_any(c, v.data(), size, 0));
+            std::swap(v[i], v[r]);
+        }
+        c.depth--;
+    }
+    c.long_memo.insert(h, w, k, offset, count, pairs);
+    return count;
+}
+
+// Ends the case at once when the list's count surely passes 2^128 - 1: the tableaux of
+// the shape of a block's code (and of its inverse's, for packed blocks) never outnumber
+// the block's reduced words (the shape's Schur function is a term of the block's Stanley
+// symmetric function), so their product with the multinomial of the blocks' lengths is
+// at most the answer. Time: O(k log k).
+static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
+{
+    u128 bound = 1;
+    uint64_t length = 0;
+    size_t start = 0;
+    uint32_t top = 0;
+    for (size_t j = 0; j < k; j++) {
+        top = std::max(top, w[j]);
+        if (top != j)
+            continue;
+        size_t size = j + 1 - start;
+        uint64_t pairs = 0;
+        u128 block_bound = 1;
+        if (size > 1 && size <= packed_max_values) {
+            uint64_t block = 0;
+            for (size_t i = 0; i < size; i++)
+                block |= static_cast<uint64_t>(w[start + i] - start) << (4 * i);
+            pairs = length_of(block, size);
+            block_bound = std::max(code_tableaux(c, block, size), code_tableaux(c, inverse(block, size), size));
+        } else if (size > 1 && size <= medium_max_values) {
+            u128 block = 0;
+            for (size_t i = 0; i < size; i++)
+                block |= static_cast<u128>(w[start + i] - start) << (5 * i);
+            uint32_t parts[medium_max_values] = {};
+            pairs = lehmer_parts5(block, size, parts);
+            block_bound = std::max(code_tableaux5(c, block, size), code_tableaux5(c, inverse5(block, size), size));
+        } else if (size > 1) {
+            pairs = lehmer_code(c, w + start, size, static_cast<uint32_t>(start));
+            c.rows.assign(c.code.begin(), c.code.end());
+            block_bound = tableaux_large(c);
+        }
+        length += pairs;
+        bound = mul_exact(bound, choose(length, pairs));
+        bound = mul_exact(bound, block_bound);
+        start = j + 1;
+    }
+}
+
 // The number of swap maps of the list with r exchanges still to make, r being the
-// list's exchange count: the blocks' own exchange counts, which count_perm finds as it
-// splits the list, add up to r.
+// list's exchange count: the blocks' own exchange counts, which count_any finds as it
+// splits the list, add up to r. All state lives in the case's own Case.
 static u128 try1(const std::vector<int32_t> &list, uint64_t r)
 {
-    memo.clear();
-    memo_values = 0;
-    work = 0;
-    depth = 0;
     (void)r;
-    return count_perm(relabel(list));
+    Case c;
+    perm w = relabel(list);
+    if (w.size() > bounded_max_values)
+        refuse_hopeless(c, w.data(), w.size());
+    return count_any(c, w.data(), w.size(), 0);
 }
 
 static void write_about()
@@ -1067,7 +1871,7 @@ static void write_about()
                "\n"
                "Example: echo 3 3 2 1 0 | %s   writes\n"
                "There are 2 swap maps for input data set 1.\n",
-               INT32_MIN, INT32_MAX, MAX_LIST, program_name);
+               INT32_MIN, INT32_MAX, max_list, program_name);
 }
 
 // "There are %s swap maps for input data set %d.\n"

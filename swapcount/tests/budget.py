@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The list budget at its edge: a list of exactly MAX_LIST values (the constant of
-swapcount.cpp) is counted, one of MAX_LIST + 1 values is refused while it is read, with a
-message naming the case, the list's length and the budget.
+"""The list budget at its edge: a list of exactly max_list values (the constant of
+swapcount.cpp) is counted, one of max_list + 1 values is refused while it is read, with a
+message naming the case, the list's length and the budget. And the list
+2 0 N-1 1 3 4 ... N-2, one value carried across all the others past a small tangle, with
+(N - 3) N / 2 swap maps, is answered for N up to max_list, all in one run.
 
 usage: budget.py SWAPCOUNT
 """
@@ -18,10 +20,19 @@ def listing(count):
     return f"{count}\n" + "".join(f"{v}\n" for v in range(1, count + 1))
 
 
+def carried(n):
+    """2 0 N-1 1 3 4 ... N-2, as the program reads it."""
+    return f"{n}\n2 0 {n - 1} 1\n" + "".join(f"{v}\n" for v in range(3, n - 1))
+
+
 def main():
     binary = sys.argv[1]
-    longest = limit("swapcount", "MAX_LIST")
+    longest = limit("swapcount", "max_list")
+    sizes = list(range(4, 41)) + [100, 1000, 524289, longest]
+    answers = "".join(f"There are {(n - 3) * n // 2} swap maps for input data set {k}.\n"
+                      for k, n in enumerate(sizes, 1))
     runs = [
+        (longest, "".join(carried(n) for n in sizes) + "0\n", 0, answers, ""),
         (longest, listing(longest) + "0\n", 0, "There are 0 swap maps for input data set 1.\n", ""),
         (longest + 1, "2 2 1\n" + listing(longest + 1), 1,
          "There are 1 swap maps for input data set 1.\n",

@@ -6,6 +6,15 @@
 //   perm CASES N            random orderings of 1 .. N
 //   reversed N              one list N N-1 ... 1
 //   sparse N K              1 .. N with K scattered neighbour pairs exchanged
+//   fit CASES MINN MAXN SPREAD MAXLAYER
+//                           lists of MINN to MAXN values whose count fits in 128 bits and
+//                           takes at most MAXLAYER arrangements a layer in the plain count:
+//                           orderings of 1 .. n (SPREAD 0) or values drawn from SPREAD
+//                           consecutive ones (repeats), shuffled fully or part way
+//   few CASES MINN MAXN MOVES MAXLAYER
+//                           mostly sorted lists of MINN to MAXN values with runs of equal
+//                           values, up to MOVES values each moved a few places; counts
+//                           fit, layers as for fit
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +23,8 @@
 #include <numeric>
 #include <random>
 #include <vector>
+
+#include "layers.h"
 
 static long exchanges(const std::vector<int> &a)
 {
@@ -87,6 +98,48 @@ int main(int argc, char **argv)
             placed++;
         }
         write_list(a, rng);
+    } else if (std::strcmp(mode, "fit") == 0 || std::strcmp(mode, "few") == 0) {
+        bool few = mode[1] == 'e';
+        long cases = arg(3), minn = arg(4), maxn = arg(5), knob = arg(6);
+        size_t max_layer = static_cast<size_t>(arg(7));
+        auto below = [&](long m) { return static_cast<size_t>(rng() % static_cast<unsigned long>(m)); };
+        for (long c = 0; c < cases;) {
+            size_t n = static_cast<size_t>(minn) + below(maxn - minn + 1);
+            std::vector<int> a(n);
+            int base = rng() % 10 == 0 ? 2147483647 - 3 * static_cast<int>(n) : static_cast<int>(rng() % 7) - 3;
+            if (few) { // runs of equal values, then a few values moved a few places
+                int v = base;
+                for (int &x : a) {
+                    x = v;
+                    v += rng() % 3 == 0 ? 0 : 1 + static_cast<int>(rng() % 2);
+                }
+                for (long m = 1 + static_cast<long>(below(knob)); m > 0; m--) {
+                    size_t from = below(static_cast<long>(n)), to = from;
+                    size_t step = 1 + below(6);
+                    to = rng() % 2 ? std::min(n - 1, from + step) : (from >= step ? from - step : 0);
+                    int moved = a[from];
+                    a.erase(a.begin() + static_cast<std::ptrdiff_t>(from));
+                    a.insert(a.begin() + static_cast<std::ptrdiff_t>(to), moved);
+                }
+            } else {
+                for (size_t i = 0; i < n; i++)
+                    a[i] = knob == 0 ? base + static_cast<int>(i) : base + static_cast<int>(below(knob));
+                std::sort(a.begin(), a.end());
+                if (rng() % 4 == 0)
+                    std::shuffle(a.begin(), a.end(), rng);
+                else
+                    for (size_t t = below(static_cast<long>(3 * n)) + 1; t > 0; t--) {
+                        size_t i = below(static_cast<long>(n - 1));
+                        std::swap(a[i], a[i + 1]);
+                    }
+            }
+            std::vector<int32_t> list(a.begin(), a.end());
+            PlainCount plain = plain_count(list, max_layer);
+            if (!plain.fits || !plain.within)
+                continue;
+            write_list(a, rng);
+            c++;
+        }
     } else {
         std::fprintf(stderr, "swapcount-gen: unknown mode %s\n", mode);
         return 2;

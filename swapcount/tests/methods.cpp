@@ -1,14 +1,17 @@
-// Checks swapcount's two ways of counting against each other: the transition down to
-// tableau leaves (blocks split, every block by transition) against the plain layer sum
-// over the whole permutation, on every permutation of up to 8 values and on seeded
-// random permutations of 9 and 10 values; and the reversed lists of 8, 9 and 10 values
-// against the number of standard Young tableaux of the staircase shape, computed here
-// from the hook length formula by prime exponents. Also that the tableaux of the shape of
-// a permutation's code never outnumber its reduced words.
+// Checks swapcount's ways of counting against plain counts written here: the transition
+// (every block by transitions, and with the plain layer sum for short blocks as the
+// program does) against a layer-by-layer count over packed arrangements, on every
+// permutation of up to 8 values and on seeded random permutations of 9 and 10 values;
+// lists of 17 to 30 values with a few values moved far (blocks of 17 to 24 values,
+// packed 5 bits a value, and longer ones) against the plain count of layers.h; the
+// reversed lists of 8, 9 and 10 values against the staircase tableaux by prime
+// exponents; and that the tableaux of the shapes of the codes of w and w^-1 never
+// outnumber w's reduced words (the bound that refuses hopeless lists early).
 // usage: swapcount-methods [RANDOM_PERMUTATIONS]
 #define main swapcount_main
 #include "../swapcount.cpp"
 #undef main
+#include "layers.h"
 #include <numeric>
 #include <random>
 #include <string>
@@ -25,24 +28,70 @@ static std::string decimal(u128 x)
 
 static int failures = 0;
 
-static void compare(const perm &w)
+static void report(const char *what, const std::vector<uint32_t> &w, u128 got, u128 expected)
 {
-    memo.clear();
-    memo_values = 0;
-    work = 0;
-    layer_max_size = 0;
-    u128 fast = count_perm(w);
-    u128 plain = count_layers(w);
-    u128 shape = count_tableaux(lehmer_code(w)); // a lower bound the program relies on
-    if (shape > plain && failures++ < 10)
-        std::fprintf(stderr, "tableaux of the code's shape %s above the count %s\n",
-                     decimal(shape).c_str(), decimal(plain).c_str());
-    if (fast != plain && failures++ < 10) {
-        std::fprintf(stderr, "mismatch on");
-        for (uint32_t x : w)
-            std::fprintf(stderr, " %u", x);
-        std::fprintf(stderr, ": transition %s, layers %s\n", decimal(fast).c_str(),
-                     decimal(plain).c_str());
+    if (failures++ >= 10)
+        return;
+    std::fprintf(stderr, "%s on", what);
+    for (uint32_t x : w)
+        std::fprintf(stderr, " %u", x);
+    std::fprintf(stderr, ": %s, expected %s\n", decimal(got).c_str(), decimal(expected).c_str());
+}
+
+// The plain count of a permutation of at most 16 values: layer by layer over packed
+// arrangements, each layer sorted and merged (1 for the identity, the empty sequence; the
+// program answers 0 for it without counting).
+static u128 layers_packed(const std::vector<uint32_t> &w)
+{
+    size_t k = w.size();
+    uint64_t start = 0;
+    for (size_t i = 0; i < k; i++)
+        start |= uint64_t{w[i]} << (4 * i);
+    std::vector<std::pair<uint64_t, u128>> layer{{start, 1}}, next;
+    for (;;) {
+        next.clear();
+        for (const auto &[a, ways] : layer)
+            for (size_t i = 0; i + 1 < k; i++) {
+                uint64_t left = (a >> (4 * i)) & 15, right = (a >> (4 * i + 4)) & 15;
+                if (left > right)
+                    next.emplace_back(a ^ ((left ^ right) << (4 * i)) ^ ((left ^ right) << (4 * i + 4)), ways);
+            }
+        if (next.empty())
+            return layer[0].second;
+        std::sort(next.begin(), next.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        layer.clear();
+        for (const auto &[a, ways] : next)
+            if (!layer.empty() && layer.back().first == a)
+                layer.back().second += ways;
+            else
+                layer.emplace_back(a, ways);
+    }
+}
+
+static u128 counted(const std::vector<uint32_t> &w, size_t layer_max)
+{
+    Case c;
+    c.layer_max = layer_max;
+    return count_any(c, w.data(), w.size(), 0);
+}
+
+static void compare(const std::vector<uint32_t> &w)
+{
+    u128 plain = layers_packed(w);
+    u128 transitions = counted(w, 0), mixed = counted(w, layer_sum_max_values);
+    if (transitions != plain)
+        report("transitions", w, transitions, plain);
+    if (mixed != plain)
+        report("transitions and short layer sums", w, mixed, plain);
+    if (w.size() >= 2) {
+        uint64_t packed = 0;
+        for (size_t i = 0; i < w.size(); i++)
+            packed |= uint64_t{w[i]} << (4 * i);
+        Case c;
+        u128 bound = std::max(code_tableaux(c, packed, w.size()),
+                              code_tableaux(c, inverse(packed, w.size()), w.size()));
+        if (bound > plain)
+            report("tableaux of a code's shape above the count", w, bound, plain);
     }
 }
 
@@ -76,7 +125,7 @@ int main(int argc, char **argv)
     long randoms = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
     long checked = 0;
     for (uint32_t k = 1; k <= 8; k++) {
-        perm w(k);
+        std::vector<uint32_t> w(k);
         std::iota(w.begin(), w.end(), 0u);
         do {
             compare(w);
@@ -85,11 +134,37 @@ int main(int argc, char **argv)
     }
     std::mt19937_64 rng(20261222);
     for (long t = 0; t < randoms; t++) {
-        perm w(static_cast<size_t>(9 + t % 2));
+        std::vector<uint32_t> w(static_cast<size_t>(9 + t % 2));
         std::iota(w.begin(), w.end(), 0u);
         std::shuffle(w.begin(), w.end(), rng);
         compare(w);
         checked++;
+    }
+    // Blocks of 17 to 30 values: a few values each moved far, and some neighbours swapped.
+    for (long t = 0; t < randoms / 3;) {
+        size_t n = 17 + rng() % 14;
+        std::vector<uint32_t> w(n);
+        std::iota(w.begin(), w.end(), 0u);
+        for (int m = 0; m < 2; m++) {
+            size_t from = rng() % n, to = rng() % n;
+            uint32_t x = w[from];
+            w.erase(w.begin() + static_cast<std::ptrdiff_t>(from));
+            w.insert(w.begin() + static_cast<std::ptrdiff_t>(to), x);
+        }
+        for (int m = rng() % 4; m > 0; m--) {
+            size_t i = rng() % (n - 1);
+            std::swap(w[i], w[i + 1]);
+        }
+        PlainCount plain = plain_count(std::vector<int32_t>(w.begin(), w.end()), 20000);
+        if (!plain.within || !plain.fits || plain.count == 0) // too many states, or sorted
+            continue;
+        for (size_t layer_max : {size_t{0}, layer_sum_max_values}) {
+            u128 ours = counted(w, layer_max);
+            if (ours != plain.count)
+                report("a longer list", w, ours, plain.count);
+        }
+        checked++;
+        t++;
     }
     for (int k = 8; k <= 10; k++) {
         std::vector<int32_t> list;

@@ -1,0 +1,56 @@
+// The plain count of swap maps, for the tests: the arrangements between a list and its
+// sorted order are counted layer by layer, each arrangement's count being the number of
+// exchange sequences of out-of-order neighbours that reach it from the list. The values
+// are kept as they are (equal values are never exchanged), so this shares nothing with
+// the program's numbering of equal values, its blocks or its transitions.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+__extension__ typedef unsigned __int128 plain_u128;
+
+struct PlainCount {
+    plain_u128 count = 0; // the number of swap maps, when fits and within
+    bool fits = true;     // false: some arrangement's count, so the answer, passes 2^128 - 1
+    bool within = true;   // false: a layer held more than the states allowed
+    size_t states = 0;    // arrangements visited
+};
+
+inline PlainCount plain_count(const std::vector<int32_t> &list, size_t max_layer)
+{
+    PlainCount result;
+    bool sorted = true;
+    for (size_t i = 0; i + 1 < list.size(); i++)
+        sorted = sorted && list[i] <= list[i + 1];
+    if (sorted)
+        return result; // no exchange to make: 0
+    const plain_u128 top = ~static_cast<plain_u128>(0);
+    std::map<std::vector<int32_t>, plain_u128> layer{{list, 1}};
+    for (;;) {
+        std::map<std::vector<int32_t>, plain_u128> next;
+        for (const auto &[arrangement, ways] : layer) {
+            std::vector<int32_t> a = arrangement;
+            for (size_t i = 0; i + 1 < a.size(); i++) {
+                if (a[i] <= a[i + 1])
+                    continue;
+                std::swap(a[i], a[i + 1]);
+                plain_u128 &sum = next[a];
+                if (ways > top - sum)
+                    result.fits = false;
+                sum += ways;
+                std::swap(a[i], a[i + 1]);
+            }
+        }
+        if (next.empty()) {
+            result.count = layer.begin()->second; // the sorted arrangement, the only one left
+            return result;
+        }
+        result.states += next.size();
+        if (next.size() > max_layer) {
+            result.within = false;
+            return result;
+        }
+        layer.swap(next);
+    }
+}
