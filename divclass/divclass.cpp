@@ -64,13 +64,18 @@ constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
 
 static void write_about(); // the program's own part of --help, defined after this block
 
-static char output_buffer[output_block];
+// The buffer holds output_block bytes of output and output_slack bytes beyond them, into
+// which put_u64 may write up to 7 bytes past the end of what it was given room for.
+constexpr size_t output_slack = 8;
+static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static bool output_is_terminal = false;
 
 // The byte after the last one read is always a 0, which is neither space nor digit: the
-// scans of read_number stop there without a bounds check.
-static unsigned char input_buffer[input_block + 1];
+// scans of read_number stop there without a bounds check. read_number reads the digits 8
+// bytes at a time, up to 7 bytes past that 0: input_slack bytes that are never read into.
+constexpr size_t input_slack = 8;
+static unsigned char input_buffer[input_block + input_slack];
 static const unsigned char *input_next = input_buffer;
 static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
@@ -193,51 +198,6 @@ static inline char *out_room(size_t n)
     return output_buffer + output_used;
 }
 
-// "00" to "99", the two digits of each value below 100.
-constexpr char digit_pairs[] = "00010203040506070809101112131415161718192021222324"
-                               "25262728293031323334353637383940414243444546474849"
-                               "50515253545556575859606162636465666768697071727374"
-                               "75767778798081828384858687888990919293949596979899";
-
-// The number of decimal digits of v: t = floor(bit_width * log10(2)) (1233 / 4096 is
-// log10(2) to within 1e-4, exact for widths up to 64) is the count or one more.
-static inline size_t digit_count(uint64_t v)
-{
-    static constexpr uint64_t power_of_ten[20] = {
-        0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
-        100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
-        10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
-    const size_t t = (static_cast<size_t>(std::bit_width(v | 1)) * 1233) >> 12;
-    return t + 1 - (v < power_of_ten[t] ? 1 : 0);
-}
-
-// Writes the decimal digits of v backwards, four and then two at a time, ending at end:
-// one 64-bit division by a constant per four digits.
-static inline void put_digits(uint64_t v, char *end)
-{
-    while (v >= 10000) {
-        const uint64_t rest = v / 10000;
-        const uint32_t four = static_cast<uint32_t>(v - 10000 * rest);
-        const uint32_t high = four / 100;
-        end -= 4;
-        std::memcpy(end, digit_pairs + 2 * high, 2);
-        std::memcpy(end + 2, digit_pairs + 2 * (four - 100 * high), 2);
-        v = rest;
-    }
-    while (v >= 100) {
-        const uint64_t rest = v / 100;
-        end -= 2;
-        std::memcpy(end, digit_pairs + 2 * (v - 100 * rest), 2);
-        v = rest;
-    }
-    if (v >= 10) {
-        end -= 2;
-        std::memcpy(end, digit_pairs + 2 * v, 2);
-    } else {
-        *--end = static_cast<char>('0' + v);
-    }
-}
-
 // Writing at a place in the buffer that out_room made room for: each returns the end of
 // what it wrote, and out_done then takes the buffer's end there.
 static inline char *put_text(char *at, const char *text)
@@ -247,11 +207,52 @@ static inline char *put_text(char *at, const char *text)
     return at + n;
 }
 
+static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+
+// The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
+// the halves of four digits split into pairs and the pairs into digits by multiplying by
+// 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
+static inline uint64_t eight_digits(uint32_t v)
+{
+    const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t pairs = ((halves - high * 100) << 16) + high;
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+    return ((pairs - tens * 10) << 8) + tens;
+}
+
+constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+
+// v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+static inline char *put_short(char *at, uint32_t v)
+{
+    const uint64_t digits = eight_digits(v);
+    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
+    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    std::memcpy(at, &text, 8);
+    return at + 8 - zeros;
+}
+
+// v < 10^8 as exactly eight digits.
+static inline char *put_eight(char *at, uint32_t v)
+{
+    const uint64_t text = eight_digits(v) + ascii_zeros;
+    std::memcpy(at, &text, 8);
+    return at + 8;
+}
+
+// Up to 7 bytes past the digits may be written over (output_slack).
 static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
 {
-    const size_t n = digit_count(v);
-    put_digits(v, at + n);
-    return at + n;
+    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+    if (v < e8)
+        return put_short(at, static_cast<uint32_t>(v));
+    if (v < e16)
+        return put_eight(put_short(at, static_cast<uint32_t>(v / e8)),
+                         static_cast<uint32_t>(v % e8));
+    at = put_short(at, static_cast<uint32_t>(v / e16));
+    at = put_eight(at, static_cast<uint32_t>(v / e8 % e8));
+    return put_eight(at, static_cast<uint32_t>(v % e8));
 }
 
 static inline char *put_i64(char *at, int64_t v) // "%" PRId64
@@ -277,17 +278,16 @@ constexpr size_t max_decimal = 20;
     out_done(put_i64(out_room(max_decimal), v));
 }
 
-// The 128-bit value in pieces of 19 digits, so that only the split divides 128 bits.
+// The 128-bit value in pieces of 16 digits, so that only the split divides 128 bits.
 [[maybe_unused]] static void out_u128(u128 v)
 {
     if (v <= UINT64_MAX)
         return out_u64(static_cast<uint64_t>(v));
-    constexpr uint64_t nineteen_digits = 10000000000000000000u;
-    out_u128(v / nineteen_digits);
-    char *at = out_room(19);
-    std::memset(at, '0', 19);
-    put_digits(static_cast<uint64_t>(v % nineteen_digits), at + 19);
-    output_used += 19;
+    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+    out_u128(v / e16);
+    const uint64_t low = static_cast<uint64_t>(v % e16);
+    out_done(put_eight(put_eight(out_room(16), static_cast<uint32_t>(low / e8)),
+                       static_cast<uint32_t>(low % e8)));
 }
 
 // printf into the output, for text that is not on the path of the answers (--help).
@@ -380,6 +380,37 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
+
+// The bytes at p, up to 8, as a word: the first in the lowest byte.
+static inline uint64_t load_word(const unsigned char *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
+
+// How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
+// a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
+// between bytes only runs towards later bytes, past the first that is no digit.
+static inline unsigned leading_digits(const unsigned char *p)
+{
+    const uint64_t word = load_word(p);
+    const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
+    const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
+    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+}
+
+// The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
+// top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
+static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
+    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
+    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+}
 
 // A number as read: its sign and magnitude (negative only when the magnitude is not 0).
 struct Number {
@@ -512,9 +543,16 @@ static void keep(Token &token, int c)
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    while (is_digit(*q)) {
-        magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
-        q++;
+    const unsigned digits = leading_digits(q);
+    if (digits > 0) {
+        magnitude = eight_digits_value(q, digits);
+        q += digits;
+    }
+    if (digits == 8) {
+        while (is_digit(*q)) {
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            q++;
+        }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
     const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
@@ -538,8 +576,9 @@ static void keep(Token &token, int c)
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
         return false;
-    const int64_t magnitude = static_cast<int64_t>(number.magnitude);
-    value = static_cast<int32_t>(number.negative ? -magnitude : magnitude);
+    // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
+    const uint32_t sign = number.negative ? UINT32_MAX : 0;
+    value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
     return true;
 }
 
