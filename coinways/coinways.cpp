@@ -95,7 +95,9 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // (EPIPE) needs no word, so the message stays then. With a FILE name, "PROGRAM: FILE:
 // <message>": bytes of the name below 0x20, 0x7F and the backslash are shown as \xHH, so
 // that the message is one line whatever the name.
-[[noreturn]] static void fail_with(const char *name, const char *format, va_list args)
+[[noreturn]] __attribute__((format(printf, 2, 0))) static void fail_with(const char *name,
+                                                                         const char *format,
+                                                                         va_list args)
 {
     const size_t pending = output_used;
     output_used = 0;
@@ -187,7 +189,7 @@ static inline char *out_room(size_t n)
 
 // Writing at a place in the buffer that out_room made room for: each returns the end of
 // what it wrote, and out_done then takes the buffer's end there.
-static inline char *put_text(char *at, const char *text)
+[[maybe_unused]] static inline char *put_text(char *at, const char *text)
 {
     const size_t n = std::strlen(text);
     std::memcpy(at, text, n);
