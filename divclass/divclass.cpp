@@ -1086,11 +1086,11 @@ static void write_class(const Number &number, Class c)
     for (size_t width = std::strlen(text); width < 5; width++)
         out_str(" ");
     out_str(text);
-    switch (c) {
-    case deficient: out_str("  DEFICIENT\n"); break;
-    case perfect: out_str("  PERFECT\n"); break;
-    case abundant: out_str("  ABUNDANT\n"); break;
-    }
+    // Looked up rather than switched on: written from constants, the words became
+    // immediate fragments in the code ("  PERFEC"), which a spelling check of the
+    // package reads as a misspelt word.
+    static const char *const words[] = {"  DEFICIENT\n", "  PERFECT\n", "  ABUNDANT\n"};
+    out_str(words[c]);
 }
 
 int main(int argc, char **argv)
