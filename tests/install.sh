@@ -1,7 +1,7 @@
 #!/bin/sh
 # Staged install and uninstall, and the Debian package: every program and manual page
 # lands where it should, a program runs from there, and uninstall leaves nothing behind;
-# the package also holds its copyright file and changelog.
+# the package also holds its copyright file, its changelog, NEWS and the README.
 # usage: install.sh BUILD_DIR PROGRAM...
 set -eu
 build=$1; shift
@@ -32,11 +32,14 @@ for p in "$@"; do
   echo "$contents" | grep -q "\./usr/bin/$p\$" || fail "package lacks /usr/bin/$p"
   echo "$contents" | grep -q "\./usr/share/man/man1/$p\.1\.gz\$" || fail "package lacks man1/$p.1.gz"
 done
-for doc in copyright changelog.Debian.gz; do
-  echo "$contents" | grep -q "\./usr/share/doc/batchcalc/$doc\$" || fail "package lacks doc/batchcalc/$doc"
-done
 [ "$(dpkg-deb --field "$deb" Package)" = batchcalc ] || fail "package name"
 dpkg -x "$deb" "$scratch/root"
+doc=$scratch/root/usr/share/doc/batchcalc
+cmp -s "$doc/copyright" "$src/packaging/copyright" || fail "package lacks doc/batchcalc/copyright"
+for pair in changelog.Debian.gz:packaging/changelog NEWS.gz:NEWS README.md.gz:README.md; do
+  [ -f "$doc/${pair%%:*}" ] || fail "package lacks doc/batchcalc/${pair%%:*}"
+  gzip -dc "$doc/${pair%%:*}" | cmp -s - "$src/${pair#*:}" || fail "doc/batchcalc/${pair%%:*} is not ${pair#*:}"
+done
 out=$(printf '5\n' | "$scratch/root/usr/bin/coinways")
 [ "$out" = "There are 2 ways to produce 5 cents change." ] || fail "packaged coinways printed '$out'"
 echo "install: 1 passed, 0 failed"

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The Debian package passes lintian with no error and no warning (informational and
-# pedantic tags are printed), and its version is the one that the Debian changelog and
-# NEWS begin with. Exit status 77 (skipped) when lintian is not installed.
+# lintian, with informational and pedantic tags, has nothing to say about the Debian
+# package, and its version is the one that the Debian changelog and NEWS begin with.
+# Exit status 77 (skipped) when lintian is not installed.
 # usage: lintian.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
@@ -23,8 +23,9 @@ news=$(sed -n '1s/^batchcalc \([^ ]*\) .*/\1/p' "$src/NEWS")
 [ "${version%-*}" = "$news" ] || fail "package version $version, NEWS begins with $news"
 # Run as root, lintian says so on standard error; that line is left out.
 status=0
-lintian --info --pedantic --fail-on error,warning "$deb" >"$scratch/tags" 2>"$scratch/err" || status=$?
-grep -v 'running with root privileges' "$scratch/err" || true
+lintian --display-info --pedantic "$deb" >"$scratch/tags" 2>"$scratch/err" || status=$?
+grep -v 'running with root privileges' "$scratch/err" >>"$scratch/tags" || true
 cat "$scratch/tags"
-[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+[ "$status" -eq 0 ] || fail "lintian exited with status $status"
+[ ! -s "$scratch/tags" ] || fail "lintian -I --pedantic reports the tags above"
 echo "lintian: 1 passed, 0 failed"
