@@ -1,6 +1,6 @@
 # Short forms of the CMake commands, with GNU make's conventions:
 #   make                          build everything, test suite included, into build/
-#   make check                    build and run the test suite (make test is the same)
+#   make check                    build and run the test suite on all cores (make test too)
 #   make install prefix=DIR       build and install the nine programs and their pages
 #                                 (PREFIX=DIR is the same; /usr/local by default)
 #   make install-strip            the same with the programs stripped
@@ -26,7 +26,7 @@ programs: configure
 	cmake --build $(BUILD) -j --target programs
 
 check: all
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -j "$$(nproc 2>/dev/null || echo 1)"
 
 test: check
 
