@@ -4,9 +4,10 @@
 # folders whose names hold '[', ']', '*', '?' and a space, and a file of the user's own
 # stands beside the install in every directory: it must survive.
 #   own-files        only the installed files go; every directory holding a file stays
-#   created-dirs     the directories the install created go once empty, those that were
-#                    there stay; a staged install and a package build in between leave
-#                    the record alone; a second uninstall has nothing to remove
+#   created-dirs     installed twice: the directories the first install created go once
+#                    empty, those that were there stay; a staged install and a package
+#                    build in between leave the record alone; a second uninstall has
+#                    nothing to remove
 #   two-prefixes     install A, install B: uninstall prefix=A removes A, not B, and B
 #                    stays removable as the latest install
 #   relative-prefix  install prefix=REL, then uninstall, and uninstall prefix=REL
@@ -54,10 +55,15 @@ own() { if [ -e "$build/install-records/order" ]; then cksum <"$build/install-re
 own_before=$(own)
 
 if [ "$part" = permission ]; then
-  # The make and CMake scripts where the other user can read them.
+  # The make and CMake scripts where the other user can read them (the checkout may be
+  # private).
   mkdir "$base/src"
   cp "$src/Makefile" "$base/src/"
   cp -r "$src/cmake" "$base/src/"
+  for p in $(cat "$build/programs.txt"); do # what an uninstall without a record looks for
+    mkdir "$base/src/$p"
+    : >"$base/src/$p/$p.cpp"
+  done
   as_other=""
   if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null 2>&1 || { echo "SKIP: root, and no setpriv to run as another user"; exit 77; }
@@ -92,6 +98,14 @@ if [ "$part" = permission ]; then
   done
   says "$P/bin/: Permission denied" || fail "permission: the failure does not name bin/: $(cat "$out")"
   grep -qF -- "$(printf 'dir\t%s/bin' "$P")" "$record" || fail "permission: the record lost bin/"
+  # The same without a record: the pages named, no "Removed" line for them.
+  (cd "$base/cwd" && HOME=$base $as_other make -s --no-print-directory -f "$base/src/Makefile" \
+     srcdir="$base/src" INSTALL_RECORDS="$base/no records" uninstall prefix="$P") >"$out" 2>&1 \
+    && fail "permission: an uninstall without a record that could not remove the pages succeeded"
+  for p in $(cat "$build/programs.txt"); do
+    says "$P/share/man/man1/$p.1.gz: Permission denied" || fail "permission: without a record, the failure does not name man1/$p.1.gz: $(cat "$out")"
+    grep -qF -- "Removed $P/share/man/man1/$p.1.gz" "$out" && fail "permission: without a record, 'Removed' for man1/$p.1.gz"
+  done
   chmod u+w "$P/share/man/man1" "$P"
   (cd "$base/cwd" && HOME=$base $as_other make -s --no-print-directory -f "$base/src/Makefile" \
      srcdir="$base/src" INSTALL_RECORDS="$records" uninstall) >"$out" 2>&1 \
@@ -119,9 +133,10 @@ mkdir -p "$P/share/man"
 echo mine >"$P/share/mine [own]*?"
 before=$(listing "$P")
 mk install prefix="$P" || fail "created-dirs: install: $(cat "$out")"
+mk install prefix="$P" || fail "created-dirs: second install: $(cat "$out")"
 cp -r "$records" "$scratch/saved"
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr >/dev/null
-(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
+(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB) >"$out" 2>&1 || fail "created-dirs: cpack: $(cat "$out")"
 diff -r "$records" "$scratch/saved" >/dev/null || fail "created-dirs: a staged install or a package build changed the record"
 mk uninstall || fail "created-dirs: uninstall failed: $(cat "$out")"
 [ "$(listing "$P")" = "$before" ] || fail "created-dirs: after uninstall the prefix holds: $(listing "$P")"
