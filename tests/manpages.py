@@ -7,7 +7,7 @@ usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
 For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
 (the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
 `groff -man -ww -z` without a single warning. Rendered by groff for a terminal of 80
-columns, no line may pass the margin and no word may be broken across two lines except at
+columns (lines of 78), no line may pass the margin and no word may be broken across two lines except at
 a hyphen of its own (so no command or option name is hyphenated). `PROGRAM --version` must
 print "PROGRAM (batchcalc) VERSION" first, the version the page names. In its EXAMPLES
 section, each .EX/.EE block holds commands ("$ " lines) each followed by the output it
@@ -27,7 +27,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import examples as pairs_of, run_example  # noqa: E402
 
-WIDTH = 80  # columns of the terminal the pages are rendered for
+# man(1) on a terminal of 80 columns sets lines of 78: no rendered line may pass them.
+LINE_LENGTH = 78
 SKIPPED = 77  # CTest's skip status (SKIP_RETURN_CODE)
 
 
@@ -69,7 +70,7 @@ def rendering_faults(rendered, page):
     page has no hyphen (a hyphenated name such as ro-mancount)."""
     faults, lines, words = [], rendered.splitlines(), source_words(page)
     for number, line in enumerate(lines, 1):
-        if len(line) > WIDTH:
+        if len(line) > LINE_LENGTH:
             faults.append(f"line {number} is {len(line)} columns wide: {line.strip()!r}")
         if re.search("[A-Za-z][-\u2010]$", line) and number < len(lines):
             left = line.split()[-1][:-1].lstrip("(\"'")
@@ -82,7 +83,7 @@ def rendering_faults(rendered, page):
 
 def groff_rendering(path):
     """The page as man(1) shows it on an 80-column terminal, without bold or underline."""
-    run = subprocess.run(["groff", "-man", "-Tutf8", "-P-cbou", f"-rLL={WIDTH - 2}n", path],
+    run = subprocess.run(["groff", "-man", "-Tutf8", "-P-cbou", f"-rLL={LINE_LENGTH}n", path],
                          capture_output=True, text=True)
     return run.stdout
 
@@ -96,7 +97,7 @@ def mandoc_check(man_dir, programs):
         path = os.path.join(man_dir, program + ".1")
         lint = subprocess.run(["mandoc", "-Tlint", path], capture_output=True, text=True)
         messages = (lint.stdout + lint.stderr).strip()
-        render = subprocess.run(["mandoc", "-Tutf8", f"-Owidth={WIDTH - 2}", path],
+        render = subprocess.run(["mandoc", "-Tutf8", f"-Owidth={LINE_LENGTH}", path],
                                 capture_output=True, text=True)
         plain = re.sub(r".\x08", "", render.stdout)  # overstruck bold and underline
         with open(path, encoding="utf-8") as f:
