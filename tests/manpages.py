@@ -7,12 +7,12 @@ usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
 For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
 (the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
 `groff -man -ww -z` without a single warning. Rendered by groff for a terminal of 80
-columns (lines of 78), no line may pass the margin and no word may be broken across two lines except at
-a hyphen of its own (so no command or option name is hyphenated). `PROGRAM --version` must
-print "PROGRAM (batchcalc) VERSION" first, the version the page names. In its EXAMPLES
-section, each .EX/.EE block holds commands ("$ " lines) each followed by the output it
-prints; every command is run by sh with BIN_DIR first on PATH, and it must exit 0 with
-exactly the lines that follow it.
+columns (lines of 78), no line may pass the margin and no word may be broken across two
+lines except at a hyphen of its own (so no command or option name is hyphenated).
+`PROGRAM --version` must print "PROGRAM (batchcalc) VERSION" first, the version the page
+names. In its EXAMPLES section, each .EX/.EE block holds commands ("$ " lines) each
+followed by the output it prints; every command is run by sh with BIN_DIR first on PATH,
+and it must exit 0 with exactly the lines that follow it.
 
 With --mandoc, every page must pass `mandoc -Tlint` with exit status 0 and no message,
 and mandoc's rendering must keep to the same margin and breaks; exit status 77 (skipped)
