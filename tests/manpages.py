@@ -2,17 +2,24 @@
 """Every program has a manual page that renders cleanly and whose examples are true.
 
 usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
+       manpages.py --mandoc MAN_DIR PROGRAM...
 
 For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
 (the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
-`groff -man -ww -z` without a single warning and with `mandoc -Tlint` without a message
-(mandoc's style hint about source lines over 80 bytes aside; skipped, saying so, when
-mandoc is not installed). `PROGRAM --version` must print "PROGRAM (batchcalc) VERSION"
-first, the version the page names. In its EXAMPLES section, each .EX/.EE block holds commands
-("$ " lines) each followed by the output it prints; every command is run by sh with
-BIN_DIR first on PATH, and it must exit 0 with exactly the lines that follow it.
+`groff -man -ww -z` without a single warning. Rendered by groff for a terminal of 80
+columns (lines of 78), no line may pass the margin and no word may be broken across two
+lines except at a hyphen of its own (so no command or option name is hyphenated).
+`PROGRAM --version` must print "PROGRAM (batchcalc) VERSION" first, the version the page
+names. In its EXAMPLES section, each .EX/.EE block holds commands ("$ " lines) each
+followed by the output it prints; every command is run by sh with BIN_DIR first on PATH,
+and it must exit 0 with exactly the lines that follow it.
+
+With --mandoc, every page must pass `mandoc -Tlint` with exit status 0 and no message,
+and mandoc's rendering must keep to the same margin and breaks; exit status 77 (skipped)
+when mandoc is not installed.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,9 +27,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import examples as pairs_of, run_example  # noqa: E402
 
-# mandoc's one style hint that the pages do not follow: their source lines are not wrapped
-# at 80 bytes (the rendered text is filled whatever the source width).
-MANDOC_IGNORED = "input text line longer than 80 bytes"
+# man(1) on a terminal of 80 columns sets lines of 78: no rendered line may pass them.
+LINE_LENGTH = 78
+SKIPPED = 77  # CTest's skip status (SKIP_RETURN_CODE)
 
 
 def unroff(line):
@@ -52,19 +59,68 @@ def sections(page):
     return {line[3:].strip().strip('"') for line in page.splitlines() if line.startswith(".SH")}
 
 
-def mandoc_messages(path):
-    run = subprocess.run(["mandoc", "-Tlint", path], capture_output=True, text=True)
-    lines = (run.stdout + run.stderr).splitlines()
-    return [line for line in lines if MANDOC_IGNORED not in line]
+def source_words(page):
+    """The page's text with its escapes and font changes taken out, for finding words."""
+    text = re.sub(r"\\f[BIRP]|\\f\(..|\\f\[[^]]*\]", "", unroff(page))
+    return text.replace("\\", "")
+
+
+def rendering_faults(rendered, page):
+    """Lines of a rendering past the margin, and words broken across two lines where the
+    page has no hyphen (a hyphenated name such as ro-mancount)."""
+    faults, lines, words = [], rendered.splitlines(), source_words(page)
+    for number, line in enumerate(lines, 1):
+        if len(line) > LINE_LENGTH:
+            faults.append(f"line {number} is {len(line)} columns wide: {line.strip()!r}")
+        if re.search("[A-Za-z][-\u2010]$", line) and number < len(lines):
+            left = line.split()[-1][:-1].lstrip("(\"'")
+            after = lines[number].split()
+            right = re.sub(r"[^A-Za-z0-9-]+$", "", after[0]) if after else ""
+            if left and right and f"{left}-{right}" not in words:
+                faults.append(f"line {number} breaks {left}-{right} where the page has no hyphen")
+    return faults
+
+
+def groff_rendering(path):
+    """The page as man(1) shows it on an 80-column terminal, without bold or underline."""
+    run = subprocess.run(["groff", "-man", "-Tutf8", "-P-cbou", f"-rLL={LINE_LENGTH}n", path],
+                         capture_output=True, text=True)
+    return run.stdout
+
+
+def mandoc_check(man_dir, programs):
+    if shutil.which("mandoc") is None:
+        print("SKIP: mandoc is not installed (apt-get install mandoc; .ci/run installs it)")
+        return SKIPPED
+    passed = failed = 0
+    for program in programs:
+        path = os.path.join(man_dir, program + ".1")
+        lint = subprocess.run(["mandoc", "-Tlint", path], capture_output=True, text=True)
+        messages = (lint.stdout + lint.stderr).strip()
+        render = subprocess.run(["mandoc", "-Tutf8", f"-Owidth={LINE_LENGTH}", path],
+                                capture_output=True, text=True)
+        plain = re.sub(r".\x08", "", render.stdout)  # overstruck bold and underline
+        with open(path, encoding="utf-8") as f:
+            faults = rendering_faults(plain, f.read())
+        for ok, what in ((lint.returncode == 0 and not messages,
+                          f"mandoc -Tlint exits {lint.returncode}: {messages}"),
+                         (render.returncode == 0 and not faults,
+                          "mandoc renders: " + "; ".join(faults))):
+            if ok:
+                passed += 1
+            else:
+                failed += 1
+                print(f"FAIL {program}: {what}")
+    print(f"manpages-mandoc: {passed} passed, {failed} failed")
+    return 1 if failed else 0
 
 
 def main():
+    if len(sys.argv) >= 4 and sys.argv[1] == "--mandoc":
+        return mandoc_check(sys.argv[2], sys.argv[3:])
     if len(sys.argv) < 5 or sys.argv[1] != "--version":
         sys.exit(__doc__)
     version, man_dir, bin_dir, programs = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
-    mandoc = shutil.which("mandoc") is not None
-    if not mandoc:
-        print("SKIP mandoc -Tlint: mandoc is not installed (apt-get install mandoc)")
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 
@@ -85,11 +141,10 @@ def main():
                                 text=True)
         verdict(render.returncode == 0 and not render.stderr,
                 f"{program}: groff warns: {render.stderr.strip()}")
-        if mandoc:
-            messages = mandoc_messages(path)
-            verdict(not messages, f"{program}: mandoc -Tlint says: " + "; ".join(messages))
         with open(path, encoding="utf-8") as f:
             page = f.read()
+        faults = rendering_faults(groff_rendering(path), page)
+        verdict(not faults, f"{program}: groff renders: " + "; ".join(faults))
         th = next((line for line in page.splitlines() if line.startswith(".TH")), "")
         verdict(f'"batchcalc {version}"' in th and "@" not in th,
                 f"{program}: the footer does not name batchcalc {version}: {th}")
