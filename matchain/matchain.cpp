@@ -33,6 +33,7 @@ constexpr const char *program_name = "matchain";
 // Output: buffered, written by write(2) when the buffer is full, after every case when
 // standard output is a terminal, and at the end. A failed write ends the run at once with
 // "write error: REASON", except a reader that went away (EPIPE), which ends it silently.
+// Out of memory refuses the case being read or answered, as bad input does.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -42,6 +43,7 @@ constexpr const char *program_name = "matchain";
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <unistd.h>
 
 #ifndef BATCHCALC_VERSION
@@ -64,6 +66,9 @@ static void write_about(); // the program's own part of --help, defined after th
 constexpr size_t output_slack = 8;
 static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
+// The bytes of the buffer that hold whole answers: the answer of the case under way starts
+// there, and is dropped when the case is refused midway (out of memory).
+static size_t output_answered = 0;
 static bool output_is_terminal = false;
 
 // The byte after the last one read is always a 0, which is neither space nor digit: the
@@ -78,8 +83,16 @@ static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
-static int64_t last_token_line = 1; // line of the last number read
-static const char *last_token_name = nullptr; // and its FILE; nullptr for standard input
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -100,10 +113,13 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. A reader that went away
-// (EPIPE) needs no word, so the message stays then. With a FILE name, "PROGRAM: FILE:
-// <message>": bytes of the name below 0x20, 0x7F and the backslash are shown as \xHH, so
-// that the message is one line whatever the name.
-[[noreturn]] __attribute__((format(printf, 2, 0))) static void fail_with(const char *name,
+// (EPIPE) needs no word, so the message stays then. The message says where, as far as it
+// is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no FILE, `line`
+// and `case_shown` 0: no line, no case). Bytes of the name below 0x20, 0x7F and the backslash
+// are shown as \xHH, so that the message is one line whatever the name.
+[[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
+                                                                         int64_t line,
+                                                                         int64_t case_shown,
                                                                          const char *format,
                                                                          va_list args)
 {
@@ -127,6 +143,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
             }
             std::fputs(": ", stderr);
         }
+        if (line > 0)
+            std::fprintf(stderr, "line %" PRId64 ": ", line);
+        if (case_shown > 0)
+            std::fprintf(stderr, "case %" PRId64 ": ", case_shown);
         std::vfprintf(stderr, format, args);
     }
     std::fputc('\n', stderr);
@@ -137,7 +157,7 @@ static bool write_all(int fd, const char *bytes, size_t n)
 {
     va_list args;
     va_start(args, format);
-    fail_with(nullptr, format, args);
+    fail_with(nullptr, 0, 0, format, args);
 }
 
 // fail for a message about FILE `name` (nullptr: standard input, named by nothing).
@@ -146,7 +166,25 @@ static bool write_all(int fd, const char *bytes, size_t n)
 {
     va_list args;
     va_start(args, format);
-    fail_with(name, format, args);
+    fail_with(name, 0, 0, format, args);
+}
+
+// fail for a refusal of the case being read or answered, at the place of its value that
+// is refused: "PROGRAM: FILE: line N: case K: <message>".
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(place.name, place.line, case_number, format, args);
+}
+
+// The new handler: memory that cannot be had refuses the case being read or answered, at
+// its last number read; its answer so far is dropped, the answers before it are written.
+[[noreturn]] static void out_of_memory()
+{
+    output_used = output_answered;
+    fail_at(last_place, "out of memory");
 }
 
 // Writes out the buffered output. Answers that cannot be written end the run: silently
@@ -155,6 +193,7 @@ static void flush_output()
 {
     const size_t n = output_used;
     output_used = 0;
+    output_answered = 0;
     if (write_all(STDOUT_FILENO, output_buffer, n))
         return;
     if (errno == EPIPE)
@@ -305,6 +344,7 @@ static void end_case()
 {
     if (output_is_terminal)
         flush_output();
+    output_answered = output_used;
 }
 
 // At the end of the run: the rest of the output, checked. Returns the exit status.
@@ -430,6 +470,16 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
+// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
+                                                                           const char *format,
+                                                                           ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(token.name, token.line, 0, format, args);
+}
+
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
 // range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
 // first shown_bytes bytes, printable ASCII as it is and other bytes as \xHH, with "..."
@@ -457,9 +507,8 @@ static void keep(Token &token, int c)
     }
     std::strcpy(out, token.length > shown_bytes ? "..." : "");
     if (!out_of_range)
-        fail_in(token.name, "line %" PRId64 ": '%s' is not a decimal integer", token.line, shown);
-    fail_in(token.name, "line %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")",
-            token.line, shown, lo, hi);
+        fail_token(token, "'%s' is not a decimal integer", shown);
+    fail_token(token, "'%s' is out of range (%" PRId64 " to %" PRIu64 ")", shown, lo, hi);
 }
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and
@@ -501,8 +550,7 @@ static void keep(Token &token, int c)
     }
     if (!any_digit)
         bad_token(token, false, true, lo, hi);
-    last_token_line = token.line;
-    last_token_name = token.name;
+    last_place = {token.name, token.line};
     if (c == '\n')
         input_line++;
     number.negative = negative && magnitude != 0;
@@ -556,8 +604,7 @@ static void keep(Token &token, int c)
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_token_line = input_line;
-    last_token_name = input_name;
+    last_place = {input_name, input_line};
     if (*q == '\n')
         input_line++;
     input_next = q + 1;
@@ -603,6 +650,7 @@ static void write_help()
 static void start(int argc, char **argv)
 {
     output_is_terminal = isatty(STDOUT_FILENO) == 1;
+    std::set_new_handler(out_of_memory);
     int files = 0;
     bool options = true;
     for (int i = 1; i < argc; i++) {
@@ -802,9 +850,9 @@ int main(int argc, char **argv)
     start(argc, argv);
     std::vector<int32_t> d;
     int32_t n;
-    for (int64_t cas = 1; read_chain(d, n, cas); cas++) {
+    for (case_number = 1; read_chain(d, n, case_number); case_number++) {
         const uint32_t *split = matco(d.data(), n);
-        write_case(cas, split, n);
+        write_case(case_number, split, n);
         end_case();
     }
     return finish();
