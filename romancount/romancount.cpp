@@ -27,7 +27,9 @@ constexpr const char *program_name = "romancount";
 // terminal a read returns what has been typed, so a case is answered once its line is.
 // Output: buffered, written by write(2) when the buffer is full, after every case when
 // standard output is a terminal, and at the end. A failed write ends the run at once with
-// "write error: REASON", except a reader that went away (EPIPE), which ends it silently.
+// "write error: REASON". A reader that went away kills the program by SIGPIPE, silently,
+// as it does every filter; where SIGPIPE is ignored, the write fails with EPIPE instead,
+// and that is a write error like the others ("write error: Broken pipe"), as in cat.
 // Out of memory refuses the case being read or answered, as bad input does.
 #include <bit>
 #include <cerrno>
@@ -107,8 +109,7 @@ static bool write_all(int fd, const char *bytes, size_t n)
 
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
-// instead ("write error: REASON"): what was lost comes first. A reader that went away
-// (EPIPE) needs no word, so the message stays then. The message says where, as far as it
+// instead ("write error: REASON"): what was lost comes first. The message says where, as far as it
 // is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no FILE, `line`
 // and `case_shown` 0: no line, no case). Bytes of the name below 0x20, 0x7F and the backslash
 // are shown as \xHH, so that the message is one line whatever the name.
@@ -120,7 +121,7 @@ static bool write_all(int fd, const char *bytes, size_t n)
 {
     const size_t pending = output_used;
     output_used = 0;
-    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending) && errno != EPIPE;
+    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
     const int write_errno = errno;
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
@@ -182,8 +183,8 @@ static bool write_all(int fd, const char *bytes, size_t n)
     fail_at(last_place, "out of memory");
 }
 
-// Writes out the buffered output. Answers that cannot be written end the run: silently
-// when the reader went away, with a message otherwise.
+// Writes out the buffered output. Answers that cannot be written end the run with a
+// message.
 static void flush_output()
 {
     const size_t n = output_used;
@@ -191,8 +192,6 @@ static void flush_output()
     output_answered = 0;
     if (write_all(STDOUT_FILENO, output_buffer, n))
         return;
-    if (errno == EPIPE)
-        std::exit(1);
     fail("write error: %s", std::strerror(errno));
 }
 
