@@ -104,12 +104,87 @@ static bool write_all(int fd, const char *bytes, size_t n)
     return true;
 }
 
+// One rule shows FILE names, tokens and options in messages: printable UTF-8 as it stands,
+// every other byte as \xHH, so that a message is one line that shows what it names and
+// cannot move the cursor, change colours or reorder the text of a terminal. Shown as
+// \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
+// that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
+// surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
+// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
+// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
+// as in a FILE saved with a BOM before its first number.
+static bool is_hidden(uint32_t code)
+{
+    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
+}
+
+// The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
+// 0 when the byte at p is shown as \xHH.
+static size_t printable_length(const unsigned char *p, size_t left)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+    size_t length;
+    uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
+    if (c >= 0xC2 && c <= 0xDF)
+        length = 2, code = c & 0x1Fu, least = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF)
+        length = 3, code = c & 0x0Fu, least = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4)
+        length = 4, code = c & 0x07u, least = 0x10000;
+    else
+        return 0;
+    if (length > left)
+        return 0;
+    for (size_t i = 1; i < length; i++) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (p[i] & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || is_hidden(code))
+        return 0;
+    return length;
+}
+
+// Writes at `at` the character of the text [p, end) that starts at p, as the rule shows it,
+// and moves p past it. Writes at most 4 bytes.
+static char *put_shown(char *at, const unsigned char *&p, const unsigned char *end)
+{
+    const size_t length = printable_length(p, static_cast<size_t>(end - p));
+    if (length == 0) {
+        const char hex[] = "0123456789ABCDEF";
+        at[0] = '\\', at[1] = 'x', at[2] = hex[*p >> 4], at[3] = hex[*p & 15];
+        p++;
+        return at + 4;
+    }
+    std::memcpy(at, p, length);
+    p += length;
+    return at + length;
+}
+
+// Writes `text` on standard error as the rule shows it; the empty text as ''.
+static void show(const char *text)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    const unsigned char *end = p + std::strlen(text);
+    if (p == end)
+        std::fputs("''", stderr);
+    while (p != end) {
+        char piece[4];
+        std::fwrite(piece, 1, static_cast<size_t>(put_shown(piece, p, end) - piece), stderr);
+    }
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as far as it
 // is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no FILE, `line`
-// and `case_shown` 0: no line, no case). Bytes of the name below 0x20, 0x7F and the backslash
-// are shown as \xHH, so that the message is one line whatever the name.
+// and `case_shown` 0: no line, no case), the name shown by the rule above. The message
+// leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
                                                                          int64_t case_shown,
@@ -120,6 +195,8 @@ static bool write_all(int fd, const char *bytes, size_t n)
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
     const int write_errno = errno;
+    static char message[4096];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
     if (lost) {
@@ -127,13 +204,7 @@ static bool write_all(int fd, const char *bytes, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            for (; *name != '\0'; name++) {
-                const unsigned char c = static_cast<unsigned char>(*name);
-                if (c < 0x20 || c == 0x7f || c == '\\')
-                    std::fprintf(stderr, "\\x%02X", c);
-                else
-                    std::fputc(c, stderr);
-            }
+            show(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -473,8 +544,8 @@ static void keep(Token &token, int c)
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
 // range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
-// first shown_bytes bytes, printable ASCII as it is and other bytes as \xHH, with "..."
-// when it is longer; it is read only that far, so an endless token ends the run at once.
+// first shown_bytes bytes, by the rule of put_shown, with "..." when it is longer; it is
+// read only that far, so an endless token ends the run at once.
 // A token out of range is "not a decimal integer" when a byte that is no digit follows
 // within those bytes. `ended`: the byte after the token has been read already.
 [[noreturn]] static void bad_token(Token &token, bool out_of_range, bool ended, int64_t lo,
@@ -489,13 +560,8 @@ static void keep(Token &token, int c)
     char shown[shown_bytes * 4 + 4];
     char *out = shown;
     const size_t kept = token.length < shown_bytes ? token.length : shown_bytes;
-    for (size_t i = 0; i < kept; i++) {
-        const unsigned char c = token.bytes[i];
-        if (c > 0x20 && c < 0x7f && c != '\\')
-            *out++ = static_cast<char>(c);
-        else
-            out += std::snprintf(out, 5, "\\x%02X", c);
-    }
+    for (const unsigned char *p = token.bytes; p != token.bytes + kept;)
+        out = put_shown(out, p, token.bytes + kept);
     std::strcpy(out, token.length > shown_bytes ? "..." : "");
     if (!out_of_range)
         fail_token(token, "'%s' is not a decimal integer", shown);

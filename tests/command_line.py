@@ -7,7 +7,8 @@ Takes the first passing golden case with output from CASE_DIR and checks, each r
 the table below on its own: --help and --version; an unknown option (exit 2, nothing
 read); FILE operands read in order as one stream, as cat joins them, with "-" for standard
 input and "--" ending the options; a FILE that is missing, a directory or unreadable
-(PROGRAM: FILE: reason); a message about a token that names its FILE and line; and
+(PROGRAM: FILE: reason); the rule that shows FILE names and tokens in messages (the table
+tests/quoting.tsv); a message about a token that names its FILE and line; and
 endless tokens (/dev/zero, an endless run of 9s) that end the run at once with status 1.
 Tests run as root on CI: the unreadable FILE is then read by a run as user nobody, for
 whom a mode of 000 means what it says.
@@ -20,9 +21,23 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from harness import TIMEOUTS, load_cases, rule_fault, unescape  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
+
+
+def quoting_table():
+    """(bytes, as a message shows them) of each row of tests/quoting.tsv."""
+    rows = []
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "quoting.tsv"),
+              encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                raw, shown = line.split("\t")
+                raw = unescape(raw)
+                rows.append((raw, raw if shown == "=" else unescape(shown)))
+    return rows
 
 
 def main():
@@ -132,6 +147,18 @@ def main():
     path("bad\nname", b"abc\n")
     expect("bad token in a FILE whose name has a line break", run(["bad\nname"], cwd=work), 1,
            err=f"{program}: bad\\x0Aname: line 1: 'abc' is not a decimal integer\n".encode())
+
+    # The one rule that shows FILE names and tokens (tests/quoting.tsv): each row as the
+    # name of a missing FILE and, where it can be one token, as a token.
+    for raw, shown in quoting_table():
+        where = f"quoting {raw!r}"
+        expect(f"{where} as a FILE name", run([raw], cwd=work), 1, out=b"",
+               err=name + b": " + shown + b": No such file or directory\n")
+        if raw and len(raw) <= 40 and not any(c in raw for c in b" \t\n\v\f\r\0"):
+            expect(f"{where} as a token", run([], stdin=raw + b"\n"), 1,
+                   err=name + b": line 1: '" + shown + b"' is not a decimal integer\n")
+    expect("an empty FILE name", run([""]), 1, out=b"",
+           err=f"{program}: '': No such file or directory\n".encode())
 
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")
