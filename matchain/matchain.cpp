@@ -771,27 +771,54 @@ static bool read_chain(std::vector<int32_t> &d, int32_t &n, int64_t cas)
     return true;
 }
 
-// Writes at `at` the parenthesisation of matrices i to j, split at split[i][j] (rows of
-// `width` cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a
-// split; returns the end of what it wrote. The recursion is at most j - i + 1 calls deep.
-static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int32_t j)
+// "A%d": the name of matrix i.
+static char *put_name(char *at, int32_t i)
 {
-    if (i == j) {
-        *at = 'A';
-        if (i < 10) { // most names of short chains
-            at[1] = static_cast<char>('0' + i);
-            return at + 2;
-        }
-        return put_i64(at + 1, i);
+    *at = 'A';
+    if (i < 10) { // most names of short chains
+        at[1] = static_cast<char>('0' + i);
+        return at + 2;
     }
-    const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
-                                                 static_cast<size_t>(j)]);
-    *at = '(';
-    at = print(at + 1, split, width, i, k);
-    at = put_text(at, " x ");
-    at = print(at, split, width, k + 1, j);
-    *at = ')';
-    return at + 1;
+    return put_i64(at + 1, i);
+}
+
+// Writes at `at` the parenthesisation of matrices 1 to n, split at split[i][j] (rows of
+// n + 1 cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
+// returns the end of what it wrote. Without recursion, so that the longest chain, nested
+// max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
+// `open`, with the right half still to write or already written.
+static char *print(char *at, const uint32_t *split, int32_t n)
+{
+    struct Open {
+        int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
+        bool right_written;
+    };
+    static Open open[max_chain]; // each split within another holds fewer matrices
+    const size_t width = static_cast<size_t>(n) + 1;
+    size_t depth = 0;
+    int32_t i = 1, j = n;
+    for (;;) {
+        while (i != j) { // down the left halves: "(" for each split
+            const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
+                                                         static_cast<size_t>(j)]);
+            *at++ = '(';
+            open[depth++] = {k, j, false};
+            j = k;
+        }
+        at = put_name(at, i);
+        // up to the innermost split whose right half is still to write: ")" for each done
+        while (depth > 0 && open[depth - 1].right_written) {
+            *at++ = ')';
+            depth--;
+        }
+        if (depth == 0)
+            return at;
+        Open &split_open = open[depth - 1];
+        split_open.right_written = true;
+        at = put_text(at, " x ");
+        i = split_open.k + 1;
+        j = split_open.j;
+    }
 }
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
@@ -894,7 +921,7 @@ static void write_case(int64_t cas, const uint32_t *split, int32_t n)
     at = put_text(at, "Case ");
     at = put_i64(at, cas);
     at = put_text(at, ": ");
-    at = print(at, split, static_cast<size_t>(n) + 1, 1, n);
+    at = print(at, split, n);
     *at = '\n';
     out_done(at + 1);
 }
