@@ -88,7 +88,8 @@ constexpr const char *program_name = "swapcount";
 // operand meaning standard input, read by read(2) in blocks of input_block bytes; at a
 // terminal a read returns what has been typed, so a case is answered once its line is.
 // Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, and at the end. A failed write ends the run at once with
+// standard output is a terminal, before a read that would wait for input (so that
+// through a pipe each answer leaves once its case is complete), and at the end. A failed write ends the run at once with
 // "write error: REASON". A reader that went away kills the program by SIGPIPE, silently,
 // as it does every filter; where SIGPIPE is ignored, the write fails with EPIPE instead,
 // and that is a write error like the others ("write error: Broken pipe"), as in cat.
@@ -103,6 +104,7 @@ constexpr const char *program_name = "swapcount";
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <poll.h>
 #include <unistd.h>
 
 #ifndef BATCHCALC_VERSION
@@ -503,13 +505,29 @@ static bool open_next_operand()
     return true;
 }
 
+// Whether a read of fd would return at once: input, its end or an error is waiting. A
+// FILE on disk always is; a pipe or terminal is when its writer has got ahead.
+static bool input_waiting(int fd)
+{
+    pollfd request = {fd, POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&request, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready != 0; // poll failing: the read will tell
+}
+
 // Refills the input buffer from the current operand, moving on to the next one at its
-// end. Returns false at the end of the last one. A failed read ends the run.
+// end. Returns false at the end of the last one. A failed read ends the run. The answers
+// so far are written before a read that would wait: a batch read from a FILE, or from a
+// pipe that keeps ahead of the program, is still written in whole blocks.
 static bool refill()
 {
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
+        if (output_used > 0 && !input_waiting(input_fd))
+            flush_output();
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
