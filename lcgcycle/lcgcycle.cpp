@@ -32,8 +32,9 @@ constexpr const char *program_name = "lcgcycle";
 // (program_name) or after it (write_about: what the program reads and writes, its limits,
 // an example), and the accepted range is a parameter of each read.
 //
-// Input: the FILE operands in order, joined as one stream (as cat joins them), "-" or no
-// operand meaning standard input, read by read(2) in blocks of input_block bytes; at a
+// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
+// standard input; the end of a FILE ends the number in it, as white space would (a case
+// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
 // terminal a read returns what has been typed, so a case is answered once its line is.
 // Output: buffered, written by write(2) when the buffer is full, after every case when
 // standard output is a terminal, before a read that would wait for input (so that
@@ -495,6 +496,14 @@ static bool refill()
         if (input_name != nullptr)
             close(input_fd);
         input_fd = -1;
+        // The end of the operand ends its last number: a space, read as if it followed,
+        // so that "4 9" and "9" in two FILEs are three numbers, as wc -w and every tool
+        // of lines count them. A space, not a line end, so lines count as before.
+        input_buffer[0] = ' ';
+        input_buffer[1] = 0;
+        input_next = input_buffer;
+        input_end = input_buffer + 1;
+        return true;
     }
 }
 

@@ -5,8 +5,8 @@ usage: command_line.py PROGRAM_BINARY CASE_DIR VERSION
 
 Takes the first passing golden case with output from CASE_DIR and checks, each row of
 the table below on its own: --help and --version; an unknown option (exit 2, nothing
-read); FILE operands read in order as one stream, as cat joins them, with "-" for standard
-input and "--" ending the options; a FILE that is missing, a directory or unreadable
+read); FILE operands read in order as one stream, the end of a FILE ending a number, with
+"-" for standard input and "--" ending the options; a FILE that is missing, a directory or unreadable
 (PROGRAM: FILE: reason); the rule that shows FILE names and tokens in messages (the table
 tests/quoting.tsv); a message about a token that names its FILE and line; and
 endless tokens (/dev/zero, an endless run of 9s) that end the run at once with status 1.
@@ -103,15 +103,21 @@ def main():
         if offset != 0:
             failures.append(f"unknown option {option}: {offset} bytes of input read")
 
-    # FILE operands, joined as cat joins them, "-" for standard input, "--" before a FILE
-    # whose name starts with "-".
+    # FILE operands read in order, "-" for standard input, "--" before a FILE whose name
+    # starts with "-". The end of a FILE ends a number: a cut inside a token gives what
+    # a space there gives (the status and the output; a message would name the FILE).
     for cut in sorted({0, 1, len(given) // 2, len(given) - 1, len(given)}):
         a, b = path("a", given[:cut]), path("b", given[cut:])
-        expect(f"two FILEs cut at byte {cut}", run([a, b]), 0, out=expected, err=b"")
+        inside = (0 < cut < len(given) and not given[cut - 1:cut].isspace()
+                  and not given[cut:cut + 1].isspace())
+        spaced = run([], stdin=given[:cut] + b" " + given[cut:]) if inside else None
+        status, out, err = ((spaced.returncode, spaced.stdout, None) if inside
+                            else (0, expected, b""))
+        expect(f"two FILEs cut at byte {cut}", run([a, b]), status, out=out, err=err)
         expect(f"FILE, -, FILE cut at byte {cut}", run([path("a1", given[:cut]), "-", b],
-               stdin=b""), 0, out=expected, err=b"")
-        expect(f"-, FILE cut at byte {cut}", run(["-", b], stdin=given[:cut]), 0,
-               out=expected, err=b"")
+               stdin=b""), status, out=out, err=err)
+        expect(f"-, FILE cut at byte {cut}", run(["-", b], stdin=given[:cut]), status,
+               out=out, err=err)
     expect("- alone", run(["-"], stdin=given), 0, out=expected, err=b"")
     expect("FILE read instead of standard input", run([path("whole", given)], stdin=b"x"), 0,
            out=expected, err=b"")
