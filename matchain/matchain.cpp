@@ -88,6 +88,7 @@ static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
+static bool input_ends_line = false; // the last byte read from input_name was a line end
 
 // Where a number stands in the input: its FILE (nullptr for standard input) and line.
 struct Place {
@@ -252,6 +253,13 @@ static void show(const char *text)
     va_list args;
     va_start(args, format);
     fail_with(place.name, place.line, case_number, format, args);
+}
+
+// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
+// line of its last byte (1 when it was empty), for "input ends inside ...".
+[[maybe_unused]] static Place end_place()
+{
+    return {input_name, input_ends_line ? input_line - 1 : input_line};
 }
 
 // The new handler: memory that cannot be had refuses the case being read or answered, at
@@ -435,6 +443,7 @@ static bool open_next_operand()
     const char *name = *operands++;
     operands_left--;
     input_line = 1;
+    input_ends_line = false;
     if (std::strcmp(name, "-") == 0) {
         input_fd = STDIN_FILENO;
         input_name = nullptr;
@@ -477,6 +486,7 @@ static bool refill()
             input_next = input_buffer;
             input_end = input_buffer + got;
             input_buffer[got] = 0;
+            input_ends_line = input_buffer[got - 1] == '\n';
             return true;
         }
         if (got < 0) {
@@ -779,7 +789,7 @@ constexpr int32_t max_chain = 2000;
 // Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
 // count of matrix n. Returns false at a count of 0 or the end of the input before a count.
 // d grows as the pairs arrive, so a large count followed by little data costs little.
-static bool read_chain(std::vector<int32_t> &d, int32_t &n, int64_t cas)
+static bool read_chain(std::vector<int32_t> &d, int32_t &n)
 {
     if (!read_int(n, 0, max_chain) || n == 0)
         return false;
@@ -787,8 +797,8 @@ static bool read_chain(std::vector<int32_t> &d, int32_t &n, int64_t cas)
     for (int32_t m = 1; m <= n; m++) {
         int32_t rows, columns;
         if (!read_int(rows, INT32_MIN, INT32_MAX) || !read_int(columns, INT32_MIN, INT32_MAX))
-            fail("input ends inside case %" PRId64 " (%" PRId32 " of %" PRId32
-                 " matrices read)", cas, m - 1, n);
+            fail_at(end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
+                    " matrices read)", m - 1, n);
         if (d.empty())
             d.push_back(rows);
         else
@@ -969,7 +979,7 @@ int main(int argc, char **argv)
     start(argc, argv);
     std::vector<int32_t> d;
     int32_t n;
-    for (case_number = 1; read_chain(d, n, case_number); case_number++) {
+    for (case_number = 1; read_chain(d, n); case_number++) {
         const uint32_t *split = matco(d.data(), n);
         write_case(case_number, split, n);
         end_case();

@@ -83,6 +83,7 @@ static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
+static bool input_ends_line = false; // the last byte read from input_name was a line end
 
 // Where a number stands in the input: its FILE (nullptr for standard input) and line.
 struct Place {
@@ -247,6 +248,13 @@ static void show(const char *text)
     va_list args;
     va_start(args, format);
     fail_with(place.name, place.line, case_number, format, args);
+}
+
+// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
+// line of its last byte (1 when it was empty), for "input ends inside ...".
+[[maybe_unused]] static Place end_place()
+{
+    return {input_name, input_ends_line ? input_line - 1 : input_line};
 }
 
 // The new handler: memory that cannot be had refuses the case being read or answered, at
@@ -430,6 +438,7 @@ static bool open_next_operand()
     const char *name = *operands++;
     operands_left--;
     input_line = 1;
+    input_ends_line = false;
     if (std::strcmp(name, "-") == 0) {
         input_fd = STDIN_FILENO;
         input_name = nullptr;
@@ -472,6 +481,7 @@ static bool refill()
             input_next = input_buffer;
             input_end = input_buffer + got;
             input_buffer[got] = 0;
+            input_ends_line = input_buffer[got - 1] == '\n';
             return true;
         }
         if (got < 0) {

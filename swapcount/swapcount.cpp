@@ -145,6 +145,7 @@ static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
+static bool input_ends_line = false; // the last byte read from input_name was a line end
 
 // Where a number stands in the input: its FILE (nullptr for standard input) and line.
 struct Place {
@@ -309,6 +310,13 @@ static void show(const char *text)
     va_list args;
     va_start(args, format);
     fail_with(place.name, place.line, case_number, format, args);
+}
+
+// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
+// line of its last byte (1 when it was empty), for "input ends inside ...".
+[[maybe_unused]] static Place end_place()
+{
+    return {input_name, input_ends_line ? input_line - 1 : input_line};
 }
 
 // The new handler: memory that cannot be had refuses the case being read or answered, at
@@ -492,6 +500,7 @@ static bool open_next_operand()
     const char *name = *operands++;
     operands_left--;
     input_line = 1;
+    input_ends_line = false;
     if (std::strcmp(name, "-") == 0) {
         input_fd = STDIN_FILENO;
         input_name = nullptr;
@@ -534,6 +543,7 @@ static bool refill()
             input_next = input_buffer;
             input_end = input_buffer + got;
             input_buffer[got] = 0;
+            input_ends_line = input_buffer[got - 1] == '\n';
             return true;
         }
         if (got < 0) {
@@ -829,18 +839,17 @@ static void start(int argc, char **argv)
 }
 // ==== edge: end ====
 
-// Reads the n values of a list, storing them as they arrive: a count far beyond the
-// values that follow allocates only for the values read.
+// Reads the n values of a list (n <= max_list: main reads the count in that range),
+// storing them as they arrive: a count far beyond the values that follow allocates only
+// for the values read.
 static std::vector<int32_t> read_list(int32_t n)
 {
     std::vector<int32_t> list;
     for (int32_t k = 0; k < n; k++) {
-        if (list.size() == max_list)
-            fail("case %" PRId64 ": a list of %" PRId32 " values is longer than the %zu values this program keeps",
-                 cas, n, max_list);
         int32_t value;
         if (!read_int(value))
-            fail("input ends inside a list of %" PRId32 " values (%" PRId32 " read)", n, k);
+            fail_at(end_place(), "input ends inside a list of %" PRId32 " values (%" PRId32 " read)",
+                    n, k);
         list.push_back(value);
     }
     return list;
@@ -848,12 +857,12 @@ static std::vector<int32_t> read_list(int32_t n)
 
 [[noreturn]] static void too_large()
 {
-    fail("case %" PRId64 ": the number of swap maps passes 2^128 - 1", cas);
+    fail_at(last_place, "the number of swap maps passes 2^128 - 1");
 }
 
 [[noreturn]] static void over_budget(uint64_t limit, const char *what)
 {
-    fail("case %" PRId64 ": counting the swap maps needs more than %" PRIu64 " %s", cas, limit, what);
+    fail_at(last_place, "counting the swap maps needs more than %" PRIu64 " %s", limit, what);
 }
 
 static u128 add(u128 a, u128 b)
@@ -2031,7 +2040,8 @@ int main(int argc, char **argv)
     start(argc, argv);
     int32_t n;
     case_number = cas; // names the case in a refusal while it is read or answered
-    while (read_int(n) && n != 0) {
+    // A count past max_list is refused as soon as it is read, naming the range.
+    while (read_int(n, INT32_MIN, static_cast<int32_t>(max_list)) && n != 0) {
         u128 answer = 0;
         if (n > 0) {
             std::vector<int32_t> list = read_list(n);
