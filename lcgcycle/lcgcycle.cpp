@@ -183,11 +183,11 @@ static char *put_shown(char *at, const unsigned char *&p, const unsigned char *e
     return at + length;
 }
 
-// Writes `text` on standard error as the rule shows it; the empty text as ''.
-static void show(const char *text)
+// Writes the n bytes of `text` on standard error as the rule shows them; none as ''.
+static void show(const char *text, size_t n)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-    const unsigned char *end = p + std::strlen(text);
+    const unsigned char *end = p + n;
     if (p == end)
         std::fputs("''", stderr);
     while (p != end) {
@@ -221,7 +221,7 @@ static void show(const char *text)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name);
+            show(name, std::strlen(name));
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -733,27 +733,70 @@ static void keep(Token &token, int c)
     return true;
 }
 
-// "--help": the usage, what the program reads and writes, and the exit status.
+// "--help": the usage, what the program reads and writes, and the exit status, in lines
+// of at most 80 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
     write_about();
     out_str("\n"
-            "Reads the FILEs in order as one stream; with no FILE, or when FILE is -, reads\n"
-            "standard input. Numbers are separated by any white space; a number is an optional\n"
-            "+ or - and decimal digits.\n"
+            "Reads the FILEs in order as one stream, the end of a FILE ending a number; with\n"
+            "no FILE, or when FILE is -, reads standard input. Numbers are separated by any\n"
+            "white space; a number is an optional + or - and decimal digits.\n"
             "\n"
             "      --help     display this help and exit\n"
             "      --version  output version information and exit\n"
             "\n"
             "Exit status: 0 when every case is answered; 1 on bad input, an unreadable FILE\n"
             "or a write error, after the answers before it (one line on standard error says\n"
-            "what and where); 2 for a wrong option.\n");
+            "what and where); 2 for a wrong option.\n"
+            "\n");
+    out_format("Full documentation: man %s\n", program_name);
 }
 
-// Reads the command line: --help and --version answer and end the run, "--" ends the
-// options, "-" and every other argument not starting with "-" is a FILE operand; any other
-// option ends the run with exit status 2 before anything is read.
+// "--version", as GNU tools write it: the version, the copyright and the license.
+static void write_version()
+{
+    out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+    out_str("Copyright (C) 2026 batchcalc developers.\n"
+            "License MIT: <https://opensource.org/licenses/MIT>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
+// GNU tools take any unambiguous prefix of one: --help and --version share no first
+// letter, so every prefix is unambiguous.
+static bool abbreviates(const char *arg, const char *name)
+{
+    const size_t n = std::strlen(arg);
+    return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
+}
+
+// A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
+// tools write them: "invalid option -- 'x'" for a short option, by its first character,
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
+[[noreturn]] static void wrong_option(const char *arg)
+{
+    static char message[1024];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
+    std::fprintf(stderr, "%s: ", program_name);
+    if (arg[1] == '-') {
+        std::fputs("unrecognized option '", stderr);
+        show(arg, std::strlen(arg));
+    } else {
+        const unsigned char *first = reinterpret_cast<const unsigned char *>(arg + 1);
+        const size_t length = printable_length(first, std::strlen(arg + 1));
+        std::fputs("invalid option -- '", stderr);
+        show(arg + 1, length > 0 ? length : 1);
+    }
+    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    std::exit(2);
+}
+
+// Reads the command line: --help and --version (or an abbreviation) answer and end the
+// run, "--" ends the options, "-" and every other argument not starting with "-" is a
+// FILE operand; any other option ends the run with exit status 2 before anything is read.
 static void start(int argc, char **argv)
 {
     output_is_terminal = isatty(STDOUT_FILENO) == 1;
@@ -766,18 +809,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (std::strcmp(arg, "--help") == 0) {
+        } else if (abbreviates(arg, "--help")) {
             write_help();
             std::exit(finish());
-        } else if (std::strcmp(arg, "--version") == 0) {
-            out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+        } else if (abbreviates(arg, "--version")) {
+            write_version();
             std::exit(finish());
         } else {
-            std::fprintf(stderr,
-                         "%s: unrecognized option '%s'\n"
-                         "Try '%s --help' for more information.\n",
-                         program_name, arg, program_name);
-            std::exit(2);
+            wrong_option(arg);
         }
     }
     static char standard_input[] = "-";

@@ -4,8 +4,8 @@
 usage: command_line.py PROGRAM_BINARY CASE_DIR VERSION
 
 Takes the first passing golden case with output from CASE_DIR and checks, each row of
-the table below on its own: --help and --version; an unknown option (exit 2, nothing
-read); FILE operands read in order as one stream, the end of a FILE ending a number, with
+the table below on its own: --help and --version as GNU tools write them, and their
+abbreviations; a wrong option (exit 2, nothing read, GNU's two lines); FILE operands read in order as one stream, the end of a FILE ending a number, with
 "-" for standard input and "--" ending the options; a FILE that is missing, a directory or unreadable
 (PROGRAM: FILE: reason); the rule that shows FILE names and tokens in messages (the table
 tests/quoting.tsv); a message about a token that names its FILE and line; and
@@ -80,28 +80,56 @@ def main():
             failures.append(f"{label}: " + "; ".join(wrong))
 
     name = program.encode()
-    # --help and --version: standard output, exit 0, nothing read.
+    # --help and --version as GNU tools write them: standard output, exit 0, nothing read.
+    # The help in lines of at most 80 columns, ending with where the manual is.
     r = run(["--help"], stdin=given)
     expect("--help", r, 0, err=b"", out_starts=b"Usage: " + name + b" ")
+    helped = r.stdout
     for word in (b"--help", b"--version", b"FILE", b"Exit status", b"Example"):
-        if word not in r.stdout:
+        if word not in helped:
             failures.append(f"--help: the usage does not mention {word!r}")
-    expect("--version", run(["--version"], stdin=given), 0, err=b"",
-           out_starts=name + b" (batchcalc) " + version.encode() + b"\n")
+    wide = [line for line in helped.decode("utf-8", "replace").splitlines() if len(line) > 80]
+    if wide:
+        failures.append(f"--help: {len(wide)} lines past 80 columns, the first {wide[0]!r}")
+    if not helped.endswith(f"\nFull documentation: man {program}\n".encode()):
+        failures.append(f"--help does not end by pointing to man {program}: {helped[-80:]!r}")
+    versioned = (f"{program} (batchcalc) {version}\n"
+                 "Copyright (C) 2026 batchcalc developers.\n"
+                 "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n").encode()
+    expect("--version", run(["--version"], stdin=given), 0, err=b"", out=versioned)
     expect("--help after a FILE operand", run([path("missing-1"), "--help"]), 0,
            out_starts=b"Usage: ")
+    # Any prefix of a long option abbreviates it (the two share no first letter).
+    for option, out in (("--help", helped), ("--version", versioned)):
+        for length in range(3, len(option)):
+            expect(f"{option[:length]} for {option}", run([option[:length]], stdin=given), 0,
+                   out=out, err=b"")
 
-    # An unknown option: exit 2, two lines on standard error, nothing read or written.
-    for option in ("--x", "-x", "--hel", "---"):
+    # A wrong option: exit 2, two lines on standard error, nothing read or written. A
+    # short option by its first character, a long one whole, each shown by the quoting
+    # rule.
+    for option, said in (("--x", "unrecognized option '--x'"),
+                         ("---", "unrecognized option '---'"),
+                         ("--helpx", "unrecognized option '--helpx'"),
+                         ("--help=1", "unrecognized option '--help=1'"),
+                         ("--versions", "unrecognized option '--versions'"),
+                         ("--v\x1b[2J", "unrecognized option '--v\\x1B[2J'"),
+                         ("-x", "invalid option -- 'x'"),
+                         ("-xyz", "invalid option -- 'x'"),
+                         ("-h", "invalid option -- 'h'"),
+                         ("-\x1b[2J", "invalid option -- '\\x1B'"),
+                         ("-\u00e9", "invalid option -- '\u00e9'")):
         with open(path("input", given), "rb") as stdin:
             r = subprocess.run([binary, option], stdin=stdin, capture_output=True,
                                timeout=TIMEOUT)
             offset = os.lseek(stdin.fileno(), 0, os.SEEK_CUR)
-        expect(f"unknown option {option}", r, 2, out=b"",
-               err=f"{program}: unrecognized option '{option}'\n"
+        expect(f"wrong option {option!r}", r, 2, out=b"",
+               err=f"{program}: {said}\n"
                    f"Try '{program} --help' for more information.\n".encode())
         if offset != 0:
-            failures.append(f"unknown option {option}: {offset} bytes of input read")
+            failures.append(f"wrong option {option!r}: {offset} bytes of input read")
 
     # FILE operands read in order, "-" for standard input, "--" before a FILE whose name
     # starts with "-". The end of a FILE ends a number: a cut inside a token gives what
