@@ -32,12 +32,17 @@ constexpr const char *program_name = "lcgcycle";
 // (program_name) or after it (write_about: what the program reads and writes, its limits,
 // an example), and the accepted range is a parameter of each read.
 //
-// Input: the FILE operands in order, joined as one stream (as cat joins them), "-" or no
-// operand meaning standard input, read by read(2) in blocks of input_block bytes; at a
+// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
+// standard input; the end of a FILE ends the number in it, as white space would (a case
+// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
 // terminal a read returns what has been typed, so a case is answered once its line is.
 // Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, and at the end. A failed write ends the run at once with
-// "write error: REASON", except a reader that went away (EPIPE), which ends it silently.
+// standard output is a terminal, before a read that would wait for input (so that
+// through a pipe each answer leaves once its case is complete), and at the end. A failed write ends the run at once with
+// "write error: REASON". A reader that went away kills the program by SIGPIPE, silently,
+// as it does every filter; where SIGPIPE is ignored, the write fails with EPIPE instead,
+// and that is a write error like the others ("write error: Broken pipe"), as in cat.
+// Out of memory refuses the case being read or answered, as bad input does.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -47,6 +52,8 @@ constexpr const char *program_name = "lcgcycle";
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <poll.h>
 #include <unistd.h>
 
 #ifndef BATCHCALC_VERSION
@@ -69,6 +76,9 @@ static void write_about(); // the program's own part of --help, defined after th
 constexpr size_t output_slack = 8;
 static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
+// The bytes of the buffer that hold whole answers: the answer of the case under way starts
+// there, and is dropped when the case is refused midway (out of memory).
+static size_t output_answered = 0;
 static bool output_is_terminal = false;
 
 // The byte after the last one read is always a 0, which is neither space nor digit: the
@@ -83,8 +93,17 @@ static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
-static int64_t last_token_line = 1; // line of the last number read
-static const char *last_token_name = nullptr; // and its FILE; nullptr for standard input
+static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -102,20 +121,99 @@ static bool write_all(int fd, const char *bytes, size_t n)
     return true;
 }
 
+// One rule shows FILE names, tokens and options in messages: printable UTF-8 as it stands,
+// every other byte as \xHH, so that a message is one line that shows what it names and
+// cannot move the cursor, change colours or reorder the text of a terminal. Shown as
+// \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
+// that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
+// surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
+// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
+// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
+// as in a FILE saved with a BOM before its first number.
+static bool is_hidden(uint32_t code)
+{
+    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
+}
+
+// The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
+// 0 when the byte at p is shown as \xHH.
+static size_t printable_length(const unsigned char *p, size_t left)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+    size_t length;
+    uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
+    if (c >= 0xC2 && c <= 0xDF)
+        length = 2, code = c & 0x1Fu, least = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF)
+        length = 3, code = c & 0x0Fu, least = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4)
+        length = 4, code = c & 0x07u, least = 0x10000;
+    else
+        return 0;
+    if (length > left)
+        return 0;
+    for (size_t i = 1; i < length; i++) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (p[i] & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || is_hidden(code))
+        return 0;
+    return length;
+}
+
+// Writes at `at` the character of the text [p, end) that starts at p, as the rule shows it,
+// and moves p past it. Writes at most 4 bytes.
+static char *put_shown(char *at, const unsigned char *&p, const unsigned char *end)
+{
+    const size_t length = printable_length(p, static_cast<size_t>(end - p));
+    if (length == 0) {
+        const char hex[] = "0123456789ABCDEF";
+        at[0] = '\\', at[1] = 'x', at[2] = hex[*p >> 4], at[3] = hex[*p & 15];
+        p++;
+        return at + 4;
+    }
+    std::memcpy(at, p, length);
+    p += length;
+    return at + length;
+}
+
+// Writes the n bytes of `text` on standard error as the rule shows them; none as ''.
+static void show(const char *text, size_t n)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    const unsigned char *end = p + n;
+    if (p == end)
+        std::fputs("''", stderr);
+    while (p != end) {
+        char piece[4];
+        std::fwrite(piece, 1, static_cast<size_t>(put_shown(piece, p, end) - piece), stderr);
+    }
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
-// instead ("write error: REASON"): what was lost comes first. A reader that went away
-// (EPIPE) needs no word, so the message stays then. With a FILE name, "PROGRAM: FILE:
-// <message>": bytes of the name below 0x20, 0x7F and the backslash are shown as \xHH, so
-// that the message is one line whatever the name.
-[[noreturn]] __attribute__((format(printf, 2, 0))) static void fail_with(const char *name,
+// instead ("write error: REASON"): what was lost comes first. The message says where, as far as it
+// is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no FILE, `line`
+// and `case_shown` 0: no line, no case), the name shown by the rule above. The message
+// leaves in one write.
+[[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
+                                                                         int64_t line,
+                                                                         int64_t case_shown,
                                                                          const char *format,
                                                                          va_list args)
 {
     const size_t pending = output_used;
     output_used = 0;
-    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending) && errno != EPIPE;
+    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
     const int write_errno = errno;
+    static char message[4096];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fputs(program_name, stderr);
     std::fputs(": ", stderr);
     if (lost) {
@@ -123,15 +221,13 @@ static bool write_all(int fd, const char *bytes, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            for (; *name != '\0'; name++) {
-                const unsigned char c = static_cast<unsigned char>(*name);
-                if (c < 0x20 || c == 0x7f || c == '\\')
-                    std::fprintf(stderr, "\\x%02X", c);
-                else
-                    std::fputc(c, stderr);
-            }
+            show(name, std::strlen(name));
             std::fputs(": ", stderr);
         }
+        if (line > 0)
+            std::fprintf(stderr, "line %" PRId64 ": ", line);
+        if (case_shown > 0)
+            std::fprintf(stderr, "case %" PRId64 ": ", case_shown);
         std::vfprintf(stderr, format, args);
     }
     std::fputc('\n', stderr);
@@ -142,7 +238,7 @@ static bool write_all(int fd, const char *bytes, size_t n)
 {
     va_list args;
     va_start(args, format);
-    fail_with(nullptr, format, args);
+    fail_with(nullptr, 0, 0, format, args);
 }
 
 // fail for a message about FILE `name` (nullptr: standard input, named by nothing).
@@ -151,19 +247,43 @@ static bool write_all(int fd, const char *bytes, size_t n)
 {
     va_list args;
     va_start(args, format);
-    fail_with(name, format, args);
+    fail_with(name, 0, 0, format, args);
 }
 
-// Writes out the buffered output. Answers that cannot be written end the run: silently
-// when the reader went away, with a message otherwise.
+// fail for a refusal of the case being read or answered, at the place of its value that
+// is refused: "PROGRAM: FILE: line N: case K: <message>".
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(place.name, place.line, case_number, format, args);
+}
+
+// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
+// line of its last byte (1 when it was empty), for "input ends inside ...".
+[[maybe_unused]] static Place end_place()
+{
+    return {input_name, input_ends_line ? input_line - 1 : input_line};
+}
+
+// The new handler: memory that cannot be had refuses the case being read or answered, at
+// its last number read; its answer so far is dropped, the answers before it are written.
+[[noreturn]] static void out_of_memory()
+{
+    output_used = output_answered;
+    fail_at(last_place, "out of memory");
+}
+
+// Writes out the buffered output. Answers that cannot be written end the run with a
+// message.
 static void flush_output()
 {
     const size_t n = output_used;
     output_used = 0;
+    output_answered = 0;
     if (write_all(STDOUT_FILENO, output_buffer, n))
         return;
-    if (errno == EPIPE)
-        std::exit(1);
     fail("write error: %s", std::strerror(errno));
 }
 
@@ -310,6 +430,7 @@ static void end_case()
 {
     if (output_is_terminal)
         flush_output();
+    output_answered = output_used;
 }
 
 // At the end of the run: the rest of the output, checked. Returns the exit status.
@@ -327,6 +448,7 @@ static bool open_next_operand()
     const char *name = *operands++;
     operands_left--;
     input_line = 1;
+    input_ends_line = false;
     if (std::strcmp(name, "-") == 0) {
         input_fd = STDIN_FILENO;
         input_name = nullptr;
@@ -341,18 +463,35 @@ static bool open_next_operand()
     return true;
 }
 
+// Whether a read of fd would return at once: input, its end or an error is waiting. A
+// FILE on disk always is; a pipe or terminal is when its writer has got ahead.
+static bool input_waiting(int fd)
+{
+    pollfd request = {fd, POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&request, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready != 0; // poll failing: the read will tell
+}
+
 // Refills the input buffer from the current operand, moving on to the next one at its
-// end. Returns false at the end of the last one. A failed read ends the run.
+// end. Returns false at the end of the last one. A failed read ends the run. The answers
+// so far are written before a read that would wait: a batch read from a FILE, or from a
+// pipe that keeps ahead of the program, is still written in whole blocks.
 static bool refill()
 {
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
+        if (output_used > 0 && !input_waiting(input_fd))
+            flush_output();
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
             input_end = input_buffer + got;
             input_buffer[got] = 0;
+            input_ends_line = input_buffer[got - 1] == '\n';
             return true;
         }
         if (got < 0) {
@@ -367,6 +506,14 @@ static bool refill()
         if (input_name != nullptr)
             close(input_fd);
         input_fd = -1;
+        // The end of the operand ends its last number: a space, read as if it followed,
+        // so that "4 9" and "9" in two FILEs are three numbers, as wc -w and every tool
+        // of lines count them. A space, not a line end, so lines count as before.
+        input_buffer[0] = ' ';
+        input_buffer[1] = 0;
+        input_next = input_buffer;
+        input_end = input_buffer + 1;
+        return true;
     }
 }
 
@@ -435,10 +582,20 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
+// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
+                                                                           const char *format,
+                                                                           ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(token.name, token.line, 0, format, args);
+}
+
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
 // range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
-// first shown_bytes bytes, printable ASCII as it is and other bytes as \xHH, with "..."
-// when it is longer; it is read only that far, so an endless token ends the run at once.
+// first shown_bytes bytes, by the rule of put_shown, with "..." when it is longer; it is
+// read only that far, so an endless token ends the run at once.
 // A token out of range is "not a decimal integer" when a byte that is no digit follows
 // within those bytes. `ended`: the byte after the token has been read already.
 [[noreturn]] static void bad_token(Token &token, bool out_of_range, bool ended, int64_t lo,
@@ -453,18 +610,12 @@ static void keep(Token &token, int c)
     char shown[shown_bytes * 4 + 4];
     char *out = shown;
     const size_t kept = token.length < shown_bytes ? token.length : shown_bytes;
-    for (size_t i = 0; i < kept; i++) {
-        const unsigned char c = token.bytes[i];
-        if (c > 0x20 && c < 0x7f && c != '\\')
-            *out++ = static_cast<char>(c);
-        else
-            out += std::snprintf(out, 5, "\\x%02X", c);
-    }
+    for (const unsigned char *p = token.bytes; p != token.bytes + kept;)
+        out = put_shown(out, p, token.bytes + kept);
     std::strcpy(out, token.length > shown_bytes ? "..." : "");
     if (!out_of_range)
-        fail_in(token.name, "line %" PRId64 ": '%s' is not a decimal integer", token.line, shown);
-    fail_in(token.name, "line %" PRId64 ": '%s' is out of range (%" PRId64 " to %" PRIu64 ")",
-            token.line, shown, lo, hi);
+        fail_token(token, "'%s' is not a decimal integer", shown);
+    fail_token(token, "'%s' is out of range (%" PRId64 " to %" PRIu64 ")", shown, lo, hi);
 }
 
 // read_number a byte at a time: for a token that runs past the end of the buffer, and
@@ -506,8 +657,7 @@ static void keep(Token &token, int c)
     }
     if (!any_digit)
         bad_token(token, false, true, lo, hi);
-    last_token_line = token.line;
-    last_token_name = token.name;
+    last_place = {token.name, token.line};
     if (c == '\n')
         input_line++;
     number.negative = negative && magnitude != 0;
@@ -561,8 +711,7 @@ static void keep(Token &token, int c)
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_token_line = input_line;
-    last_token_name = input_name;
+    last_place = {input_name, input_line};
     if (*q == '\n')
         input_line++;
     input_next = q + 1;
@@ -584,30 +733,74 @@ static void keep(Token &token, int c)
     return true;
 }
 
-// "--help": the usage, what the program reads and writes, and the exit status.
+// "--help": the usage, what the program reads and writes, and the exit status, in lines
+// of at most 80 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
     write_about();
     out_str("\n"
-            "Reads the FILEs in order as one stream; with no FILE, or when FILE is -, reads\n"
-            "standard input. Numbers are separated by any white space; a number is an optional\n"
-            "+ or - and decimal digits.\n"
+            "Reads the FILEs in order as one stream, the end of a FILE ending a number; with\n"
+            "no FILE, or when FILE is -, reads standard input. Numbers are separated by any\n"
+            "white space; a number is an optional + or - and decimal digits.\n"
             "\n"
             "      --help     display this help and exit\n"
             "      --version  output version information and exit\n"
             "\n"
             "Exit status: 0 when every case is answered; 1 on bad input, an unreadable FILE\n"
             "or a write error, after the answers before it (one line on standard error says\n"
-            "what and where); 2 for a wrong option.\n");
+            "what and where); 2 for a wrong option.\n"
+            "\n");
+    out_format("Full documentation: man %s\n", program_name);
 }
 
-// Reads the command line: --help and --version answer and end the run, "--" ends the
-// options, "-" and every other argument not starting with "-" is a FILE operand; any other
-// option ends the run with exit status 2 before anything is read.
+// "--version", as GNU tools write it: the version, the copyright and the license.
+static void write_version()
+{
+    out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+    out_str("Copyright (C) 2026 batchcalc developers.\n"
+            "License MIT: <https://opensource.org/licenses/MIT>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
+// GNU tools take any unambiguous prefix of one: --help and --version share no first
+// letter, so every prefix is unambiguous.
+static bool abbreviates(const char *arg, const char *name)
+{
+    const size_t n = std::strlen(arg);
+    return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
+}
+
+// A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
+// tools write them: "invalid option -- 'x'" for a short option, by its first character,
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
+[[noreturn]] static void wrong_option(const char *arg)
+{
+    static char message[1024];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
+    std::fprintf(stderr, "%s: ", program_name);
+    if (arg[1] == '-') {
+        std::fputs("unrecognized option '", stderr);
+        show(arg, std::strlen(arg));
+    } else {
+        const unsigned char *first = reinterpret_cast<const unsigned char *>(arg + 1);
+        const size_t length = printable_length(first, std::strlen(arg + 1));
+        std::fputs("invalid option -- '", stderr);
+        show(arg + 1, length > 0 ? length : 1);
+    }
+    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    std::exit(2);
+}
+
+// Reads the command line: --help and --version (or an abbreviation) answer and end the
+// run, "--" ends the options, "-" and every other argument not starting with "-" is a
+// FILE operand; any other option ends the run with exit status 2 before anything is read.
 static void start(int argc, char **argv)
 {
     output_is_terminal = isatty(STDOUT_FILENO) == 1;
+    std::set_new_handler(out_of_memory);
     int files = 0;
     bool options = true;
     for (int i = 1; i < argc; i++) {
@@ -616,18 +809,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (std::strcmp(arg, "--help") == 0) {
+        } else if (abbreviates(arg, "--help")) {
             write_help();
             std::exit(finish());
-        } else if (std::strcmp(arg, "--version") == 0) {
-            out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+        } else if (abbreviates(arg, "--version")) {
+            write_version();
             std::exit(finish());
         } else {
-            std::fprintf(stderr,
-                         "%s: unrecognized option '%s'\n"
-                         "Try '%s --help' for more information.\n",
-                         program_name, arg, program_name);
-            std::exit(2);
+            wrong_option(arg);
         }
     }
     static char standard_input[] = "-";
@@ -637,15 +826,20 @@ static void start(int argc, char **argv)
 }
 // ==== edge: end ====
 
+static Place modulus_place = {nullptr, 1}; // where the modulus of the group read stands
+
 // Reads multiplier, increment, modulus and seed into slots 0 to 3. Returns false at the
 // end of the input before a group.
 static bool read_group(int32_t slot[4])
 {
     if (!read_int(slot[0]))
         return false;
-    for (int k = 1; k < 4; k++)
+    for (int k = 1; k < 4; k++) {
         if (!read_int(slot[k]))
-            fail("input ends inside a group of four numbers (%d read)", k);
+            fail_at(end_place(), "input ends inside a group of four numbers (%d read)", k);
+        if (k == 2)
+            modulus_place = last_place;
+    }
     return true;
 }
 
@@ -1132,12 +1326,12 @@ int main(int argc, char **argv)
 {
     start(argc, argv);
     int32_t slot[4];
-    for (int64_t cas = 1; read_group(slot); cas++) {
+    for (case_number = 1; read_group(slot); case_number++) {
         if (slot[0] == 0 && slot[1] == 0 && slot[2] == 0 && slot[3] == 0)
             break;
         if (slot[2] == 0)
-            fail("case %" PRId64 ": the modulus is 0, which leaves the remainder undefined", cas);
-        write_case(cas, func(slot[0], slot[1], slot[2], slot[3]));
+            fail_at(modulus_place, "the modulus is 0, which leaves the remainder undefined");
+        write_case(case_number, func(slot[0], slot[1], slot[2], slot[3]));
         end_case();
     }
     return finish();

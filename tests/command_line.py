@@ -4,10 +4,11 @@
 usage: command_line.py PROGRAM_BINARY CASE_DIR VERSION
 
 Takes the first passing golden case with output from CASE_DIR and checks, each row of
-the table below on its own: --help and --version; an unknown option (exit 2, nothing
-read); FILE operands read in order as one stream, as cat joins them, with "-" for standard
-input and "--" ending the options; a FILE that is missing, a directory or unreadable
-(PROGRAM: FILE: reason); a message about a token that names its FILE and line; and
+the table below on its own: --help and --version as GNU tools write them, and their
+abbreviations; a wrong option (exit 2, nothing read, GNU's two lines); FILE operands read in order as one stream, the end of a FILE ending a number, with
+"-" for standard input and "--" ending the options; a FILE that is missing, a directory or unreadable
+(PROGRAM: FILE: reason); the rule that shows FILE names and tokens in messages (the table
+tests/quoting.tsv); a message about a token that names its FILE and line; and
 endless tokens (/dev/zero, an endless run of 9s) that end the run at once with status 1.
 Tests run as root on CI: the unreadable FILE is then read by a run as user nobody, for
 whom a mode of 000 means what it says.
@@ -20,9 +21,23 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from harness import TIMEOUTS, load_cases, rule_fault, unescape  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
+
+
+def quoting_table():
+    """(bytes, as a message shows them) of each row of tests/quoting.tsv."""
+    rows = []
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "quoting.tsv"),
+              encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                raw, shown = line.split("\t")
+                raw = unescape(raw)
+                rows.append((raw, raw if shown == "=" else unescape(shown)))
+    return rows
 
 
 def main():
@@ -65,38 +80,72 @@ def main():
             failures.append(f"{label}: " + "; ".join(wrong))
 
     name = program.encode()
-    # --help and --version: standard output, exit 0, nothing read.
+    # --help and --version as GNU tools write them: standard output, exit 0, nothing read.
+    # The help in lines of at most 80 columns, ending with where the manual is.
     r = run(["--help"], stdin=given)
     expect("--help", r, 0, err=b"", out_starts=b"Usage: " + name + b" ")
+    helped = r.stdout
     for word in (b"--help", b"--version", b"FILE", b"Exit status", b"Example"):
-        if word not in r.stdout:
+        if word not in helped:
             failures.append(f"--help: the usage does not mention {word!r}")
-    expect("--version", run(["--version"], stdin=given), 0, err=b"",
-           out_starts=name + b" (batchcalc) " + version.encode() + b"\n")
+    wide = [line for line in helped.decode("utf-8", "replace").splitlines() if len(line) > 80]
+    if wide:
+        failures.append(f"--help: {len(wide)} lines past 80 columns, the first {wide[0]!r}")
+    if not helped.endswith(f"\nFull documentation: man {program}\n".encode()):
+        failures.append(f"--help does not end by pointing to man {program}: {helped[-80:]!r}")
+    versioned = (f"{program} (batchcalc) {version}\n"
+                 "Copyright (C) 2026 batchcalc developers.\n"
+                 "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n").encode()
+    expect("--version", run(["--version"], stdin=given), 0, err=b"", out=versioned)
     expect("--help after a FILE operand", run([path("missing-1"), "--help"]), 0,
            out_starts=b"Usage: ")
+    # Any prefix of a long option abbreviates it (the two share no first letter).
+    for option, out in (("--help", helped), ("--version", versioned)):
+        for length in range(3, len(option)):
+            expect(f"{option[:length]} for {option}", run([option[:length]], stdin=given), 0,
+                   out=out, err=b"")
 
-    # An unknown option: exit 2, two lines on standard error, nothing read or written.
-    for option in ("--x", "-x", "--hel", "---"):
+    # A wrong option: exit 2, two lines on standard error, nothing read or written. A
+    # short option by its first character, a long one whole, each shown by the quoting
+    # rule.
+    for option, said in (("--x", "unrecognized option '--x'"),
+                         ("---", "unrecognized option '---'"),
+                         ("--helpx", "unrecognized option '--helpx'"),
+                         ("--help=1", "unrecognized option '--help=1'"),
+                         ("--versions", "unrecognized option '--versions'"),
+                         ("--v\x1b[2J", "unrecognized option '--v\\x1B[2J'"),
+                         ("-x", "invalid option -- 'x'"),
+                         ("-xyz", "invalid option -- 'x'"),
+                         ("-h", "invalid option -- 'h'"),
+                         ("-\x1b[2J", "invalid option -- '\\x1B'"),
+                         ("-\u00e9", "invalid option -- '\u00e9'")):
         with open(path("input", given), "rb") as stdin:
             r = subprocess.run([binary, option], stdin=stdin, capture_output=True,
                                timeout=TIMEOUT)
             offset = os.lseek(stdin.fileno(), 0, os.SEEK_CUR)
-        expect(f"unknown option {option}", r, 2, out=b"",
-               err=f"{program}: unrecognized option '{option}'\n"
+        expect(f"wrong option {option!r}", r, 2, out=b"",
+               err=f"{program}: {said}\n"
                    f"Try '{program} --help' for more information.\n".encode())
         if offset != 0:
-            failures.append(f"unknown option {option}: {offset} bytes of input read")
+            failures.append(f"wrong option {option!r}: {offset} bytes of input read")
 
-    # FILE operands, joined as cat joins them, "-" for standard input, "--" before a FILE
-    # whose name starts with "-".
+    # FILE operands read in order, "-" for standard input, "--" before a FILE whose name
+    # starts with "-". The end of a FILE ends a number: a cut inside a token gives what
+    # a space there gives (the status and the output; a message would name the FILE).
     for cut in sorted({0, 1, len(given) // 2, len(given) - 1, len(given)}):
         a, b = path("a", given[:cut]), path("b", given[cut:])
-        expect(f"two FILEs cut at byte {cut}", run([a, b]), 0, out=expected, err=b"")
+        inside = (0 < cut < len(given) and not given[cut - 1:cut].isspace()
+                  and not given[cut:cut + 1].isspace())
+        spaced = run([], stdin=given[:cut] + b" " + given[cut:]) if inside else None
+        status, out, err = ((spaced.returncode, spaced.stdout, None) if inside
+                            else (0, expected, b""))
+        expect(f"two FILEs cut at byte {cut}", run([a, b]), status, out=out, err=err)
         expect(f"FILE, -, FILE cut at byte {cut}", run([path("a1", given[:cut]), "-", b],
-               stdin=b""), 0, out=expected, err=b"")
-        expect(f"-, FILE cut at byte {cut}", run(["-", b], stdin=given[:cut]), 0,
-               out=expected, err=b"")
+               stdin=b""), status, out=out, err=err)
+        expect(f"-, FILE cut at byte {cut}", run(["-", b], stdin=given[:cut]), status,
+               out=out, err=err)
     expect("- alone", run(["-"], stdin=given), 0, out=expected, err=b"")
     expect("FILE read instead of standard input", run([path("whole", given)], stdin=b"x"), 0,
            out=expected, err=b"")
@@ -132,6 +181,18 @@ def main():
     path("bad\nname", b"abc\n")
     expect("bad token in a FILE whose name has a line break", run(["bad\nname"], cwd=work), 1,
            err=f"{program}: bad\\x0Aname: line 1: 'abc' is not a decimal integer\n".encode())
+
+    # The one rule that shows FILE names and tokens (tests/quoting.tsv): each row as the
+    # name of a missing FILE and, where it can be one token, as a token.
+    for raw, shown in quoting_table():
+        where = f"quoting {raw!r}"
+        expect(f"{where} as a FILE name", run([raw], cwd=work), 1, out=b"",
+               err=name + b": " + shown + b": No such file or directory\n")
+        if raw and len(raw) <= 40 and not any(c in raw for c in b" \t\n\v\f\r\0"):
+            expect(f"{where} as a token", run([], stdin=raw + b"\n"), 1,
+                   err=name + b": line 1: '" + shown + b"' is not a decimal integer\n")
+    expect("an empty FILE name", run([""]), 1, out=b"",
+           err=f"{program}: '': No such file or directory\n".encode())
 
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")

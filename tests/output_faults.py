@@ -10,8 +10,11 @@ standard output closed, and into a file that may grow to one byte less than the 
 exit status 1 and one line on standard error starting with the program's name; the cut
 file with "write error: File too large". Then runs whose answers fill the output buffer
 before a bad token, on /dev/full and into a file that holds one byte less than 1, 2, ...
-blocks (or than three answers): the write error comes first and is the one reported, not the token. Last, endless
-input and a reader that goes away, with SIGPIPE ignored: the run ends at once, silently.
+blocks (or than three answers): the write error comes first and is the one reported, not
+the token. Last, endless input and a reader that goes away: with SIGPIPE at its default
+the program dies of it, silently; with SIGPIPE ignored it ends at once with exit status 1
+and "PROGRAM: write error: Broken pipe", as seq does in `(trap '' PIPE; seq 1 200000 |
+head -c 10)`.
 """
 import os
 import resource
@@ -111,30 +114,35 @@ def main():
             print(f"FAIL {program}: block {k} cut short, then a bad token: exit"
                   f" {run.returncode}, standard error {run.stderr!r}, expected {want!r}")
 
-    # A reader that goes away while the input is endless: with SIGPIPE ignored the next
-    # write fails with EPIPE, which ends the run at once, silently, with status 1.
-    feeder = subprocess.Popen(["yes", line.rstrip(b"\n").decode()], stdout=subprocess.PIPE)
-    run = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, restore_signals=False)
-    feeder.stdout.close()
-    run.stdout.read(20)
-    run.stdout.close()
-    run.stdout = None
-    try:
-        err = run.communicate(timeout=TIMEOUTS["run"])[1]
-        status = run.returncode
-    except subprocess.TimeoutExpired:
-        run.kill()
-        run.communicate()
-        status, err = run.returncode, b"(did not end)"
-    feeder.kill()
-    feeder.wait()
-    if status == 1 and err == b"":
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL {program}: endless input, reader gone: exit {status}, standard error"
-              f" {err!r}, expected exit 1 and nothing")
+    # A reader that goes away while the input is endless: the next write raises SIGPIPE,
+    # or, with SIGPIPE ignored, fails with EPIPE, a write error like any other.
+    broken = f"{program}: write error: Broken pipe\n".encode()
+    for disposition, want_status, want_err in ((signal.SIG_DFL, -signal.SIGPIPE, b""),
+                                               (signal.SIG_IGN, 1, broken)):
+        feeder = subprocess.Popen(["yes", line.rstrip(b"\n").decode()], stdout=subprocess.PIPE)
+        run = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE,
+                               preexec_fn=lambda d=disposition: signal.signal(signal.SIGPIPE, d))
+        feeder.stdout.close()
+        run.stdout.read(20)
+        run.stdout.close()
+        run.stdout = None
+        try:
+            err = run.communicate(timeout=TIMEOUTS["run"])[1]
+            status = run.returncode
+        except subprocess.TimeoutExpired:
+            run.kill()
+            run.communicate()
+            status, err = run.returncode, b"(did not end)"
+        feeder.kill()
+        feeder.wait()
+        if status == want_status and err == want_err:
+            passed += 1
+        else:
+            failed += 1
+            name = "at its default" if disposition == signal.SIG_DFL else "ignored"
+            print(f"FAIL {program}: endless input, reader gone, SIGPIPE {name}: exit {status},"
+                  f" standard error {err!r}, expected exit {want_status} and {want_err!r}")
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""At a terminal each case is answered as soon as the line that completes it is typed.
+"""At a terminal each case is answered as soon as the line that completes it is typed, and
+through a pipe as soon as the program waits for more input.
 
 usage: terminal.py BIN_DIR PROGRAM...
 
 Each program runs on a pseudo-terminal; one line completing a case is typed, and the
 answer must appear while the program still waits for more input (no end of input yet).
+Then through pipes: the line is written, and the answer must leave before the second case
+is written; that case then ends the input, and the whole output must be that of the two
+cases given at once, exit status 0.
 The line and the answer are PROGRAM/tests/terminal.tsv: `line <TAB> answer`, written with
 the escapes of cases.tsv (a terminal shows a line end as \\r\\n).
 """
 import os
 import pty
+import subprocess
 import select
 import sys
 import time
@@ -47,6 +52,37 @@ def answer_at_terminal(binary, line, expected, wait=TIMEOUTS["terminal"]):
         os.close(fd)
 
 
+def answer_through_pipe(binary, line, expected, wait=TIMEOUTS["terminal"]):
+    """Whether the answer to `line` leaves before more input is written, and the faults."""
+    expected = expected.replace(b"\r\n", b"\n")  # no terminal turns \n into \r\n here
+    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+    faults = []
+    try:
+        child.stdin.write(line)
+        child.stdin.flush()
+        seen = b""
+        deadline = time.time() + wait
+        while time.time() < deadline and expected not in seen:
+            if select.select([child.stdout], [], [], 0.05)[0]:
+                chunk = os.read(child.stdout.fileno(), 4096)
+                if not chunk:
+                    break
+                seen += chunk
+        if expected not in seen:
+            faults.append(f"through a pipe, {line!r} written: {seen[:200]!r} within {wait} s,"
+                          f" without {expected!r}")
+        out, err = child.communicate(line, timeout=wait)
+        whole = subprocess.run([binary], input=line * 2, capture_output=True, timeout=wait).stdout
+        if child.returncode != 0 or err or seen + out != whole:
+            faults.append(f"through a pipe, {line!r} twice: exit {child.returncode},"
+                          f" output {(seen + out)[:200]!r}, standard error {err[:200]!r}")
+    finally:
+        child.kill()
+        child.wait()
+    return faults
+
+
 def main():
     bin_dir, programs = sys.argv[1], sys.argv[2:]
     passed = failed = 0
@@ -58,6 +94,11 @@ def main():
         else:
             failed += 1
             print(f"FAIL {program}: typed {line!r}, the terminal shows {seen[:200]!r}")
+        faults = answer_through_pipe(os.path.join(bin_dir, program), line, expected)
+        passed += not faults
+        failed += bool(faults)
+        for fault in faults:
+            print(f"FAIL {program}: {fault}")
     print(f"terminal: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

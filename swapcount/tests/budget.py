@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The list budget at its edge: a list of exactly max_list values (the constant of
-swapcount.cpp) is counted, one of max_list + 1 values is refused while it is read, with a
-message naming the case, the list's length and the budget. And the list
+swapcount.cpp) is counted, one of max_list + 1 values is refused as its count is read,
+with a message naming the line and the range of counts. And the list
 2 0 N-1 1 3 4 ... N-2, one value carried across all the others past a small tangle, with
 (N - 3) N / 2 swap maps, is answered for N up to max_list, all in one run.
 
@@ -36,8 +36,7 @@ def main():
         (longest, listing(longest) + "0\n", 0, "There are 0 swap maps for input data set 1.\n", ""),
         (longest + 1, "2 2 1\n" + listing(longest + 1), 1,
          "There are 1 swap maps for input data set 1.\n",
-         f"swapcount: case 2: a list of {longest + 1} values is longer than the {longest}"
-         " values this program keeps\n"),
+         f"swapcount: line 2: '{longest + 1}' is out of range (-2147483648 to {longest})\n"),
     ]
     failed = 0
     for count, given, status, output, message in runs:

@@ -43,9 +43,9 @@ what the output must be is pinned down without knowing the program:
   that would be read gives status 1 ("'-' is not a decimal integer");
 - early reader: a cut of V that ends with status 0, with answers, before the terminator
   (x appended is read) is a complete run of cases; repeated until the output passes
-  2 MiB, it goes to a reader that closes after 20 bytes. With SIGPIPE at its default the program must die of it (or exit 1, if it
-  ignores the signal itself); with SIGPIPE ignored it must exit 1; either way silently
-  and within 10 s.
+  2 MiB, it goes to a reader that closes after 20 bytes. With SIGPIPE at its default the
+  program must die of it, silently; with SIGPIPE ignored it must exit 1 with
+  "PROGRAM: write error: Broken pipe"; either way within 10 s.
 
 --dump DIR writes every input of the suite into DIR (for bench/memory) and runs nothing.
 """
@@ -316,8 +316,9 @@ class Suite:
     def check_early_reader(self, given):
         with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as errors:
             source.write(given)
-            for disposition, expected in ((signal.SIG_DFL, (-signal.SIGPIPE, 1)),
-                                          (signal.SIG_IGN, (1,))):
+            broken = f"{self.program}: write error: Broken pipe\n".encode()
+            for disposition, expected, said in ((signal.SIG_DFL, -signal.SIGPIPE, b""),
+                                                (signal.SIG_IGN, 1, broken)):
                 source.seek(0)
                 errors.seek(0)
                 errors.truncate()
@@ -342,9 +343,9 @@ class Suite:
                 errors.seek(0)
                 err = errors.read()
                 name = "default" if disposition == signal.SIG_DFL else "ignored"
-                if status not in expected or err:
+                if status != expected or err != said:
                     self.fault(given, f"early reader, SIGPIPE {name}: status {status},"
-                               f" standard error {err[:200]!r}; expected {expected}, silent")
+                               f" standard error {err[:200]!r}; expected {expected}, {said!r}")
 
     def check_extra(self):
         def one(case):
