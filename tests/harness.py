@@ -24,6 +24,11 @@ TIMEOUTS = {
     "test": 600,          # one whole test, for tests/mutate.py (a fault may make a program hang)
 }
 
+# The exit status of a check that cannot run here (a tool, a library or a user missing):
+# CTest reports it as Skipped (the SKIP_RETURN_CODE of the tests in tests/CMakeLists.txt),
+# and the check prints why.
+SKIPPED = 77
+
 
 # -- the programs ----------------------------------------------------------------------
 def programs(build):

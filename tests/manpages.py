@@ -2,15 +2,17 @@
 """Every program has a manual page that renders cleanly and whose examples are true.
 
 usage: manpages.py --version VERSION MAN_DIR BIN_DIR PROGRAM...
+       manpages.py --mandoc MAN_DIR PROGRAM...
 
 For each program, MAN_DIR/PROGRAM.1 must exist, name "batchcalc VERSION" in its footer
 (the .TH line), hold the sections OPTIONS and EXIT STATUS, and render with
-`groff -man -ww -z` without a single warning and with `mandoc -Tlint` without a message
-(mandoc's style hint about source lines over 80 bytes aside; skipped, saying so, when
-mandoc is not installed). `PROGRAM --version` must print "PROGRAM (batchcalc) VERSION"
-first, the version the page names. In its EXAMPLES section, each .EX/.EE block holds commands
-("$ " lines) each followed by the output it prints; every command is run by sh with
-BIN_DIR first on PATH, and it must exit 0 with exactly the lines that follow it.
+`groff -man -ww -z` without a single warning. `PROGRAM --version` must print "PROGRAM
+(batchcalc) VERSION" first, the version the page names. In its EXAMPLES section, each
+.EX/.EE block holds commands ("$ " lines) each followed by the output it prints; every
+command is run by sh with BIN_DIR first on PATH, and it must exit 0 with exactly the
+lines that follow it. With --mandoc, each page must pass `mandoc -Tlint` without a
+message (mandoc's style hint about source lines over 80 bytes aside). Where groff or
+mandoc is not installed, the check that needs it exits with status 77 (Skipped), saying so.
 """
 import os
 import shutil
@@ -18,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import examples as pairs_of, run_example  # noqa: E402
+from harness import SKIPPED, examples as pairs_of, run_example  # noqa: E402
 
 # mandoc's one style hint that the pages do not follow: their source lines are not wrapped
 # at 80 bytes (the rendered text is filled whatever the source width).
@@ -58,13 +60,30 @@ def mandoc_messages(path):
     return [line for line in lines if MANDOC_IGNORED not in line]
 
 
+def lint(man_dir, programs):
+    """mandoc -Tlint on every page: status 0 when none has a message."""
+    if shutil.which("mandoc") is None:
+        print("SKIP mandoc -Tlint: mandoc is not installed (apt-get install mandoc)")
+        return SKIPPED
+    failed = 0
+    for program in programs:
+        messages = mandoc_messages(os.path.join(man_dir, program + ".1"))
+        if messages:
+            failed += 1
+            print(f"FAIL {program}: mandoc -Tlint says: " + "; ".join(messages))
+    print(f"manpages, mandoc -Tlint: {len(programs) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
 def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "--mandoc":
+        return lint(sys.argv[2], sys.argv[3:])
     if len(sys.argv) < 5 or sys.argv[1] != "--version":
         sys.exit(__doc__)
     version, man_dir, bin_dir, programs = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
-    mandoc = shutil.which("mandoc") is not None
-    if not mandoc:
-        print("SKIP mandoc -Tlint: mandoc is not installed (apt-get install mandoc)")
+    if shutil.which("groff") is None:
+        print("SKIP manual pages: groff is not installed (apt-get install groff-base)")
+        return SKIPPED
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 
@@ -85,9 +104,6 @@ def main():
                                 text=True)
         verdict(render.returncode == 0 and not render.stderr,
                 f"{program}: groff warns: {render.stderr.strip()}")
-        if mandoc:
-            messages = mandoc_messages(path)
-            verdict(not messages, f"{program}: mandoc -Tlint says: " + "; ".join(messages))
         with open(path, encoding="utf-8") as f:
             page = f.read()
         th = next((line for line in page.splitlines() if line.startswith(".TH")), "")
