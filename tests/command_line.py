@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from harness import TIMEOUTS, rule_fault, sample_case  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
 
@@ -28,7 +28,7 @@ TIMEOUT = TIMEOUTS["run"]
 def main():
     binary, case_dir, version = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
     program = os.path.basename(binary)
-    sample = next(c for c in load_cases(case_dir) if c[3] == 0 and c[2])
+    sample = sample_case(case_dir)
     given, expected = sample[1], sample[2]
     work = tempfile.mkdtemp(prefix=f"{program}-cmdline-")
     atexit.register(shutil.rmtree, work, ignore_errors=True)

@@ -181,6 +181,18 @@ def load_cases(case_dir, table_name="cases.tsv", files=True):
     return cases
 
 
+def sample_case(case_dir):
+    """The first golden case of CASE_DIR that passes (status 0) with output, as
+    (name, input, output, status, message); the runners that need a valid input with an
+    answer take it. An error saying what is missing when there is none."""
+    for case in load_cases(case_dir):
+        if case[3] == 0 and case[2]:
+            return case
+    raise SystemExit(f"{os.path.abspath(case_dir)} has no golden case with status 0 and"
+                     " output: add one to its cases.tsv (name, 0, input, output) or as"
+                     " cases/NAME.in with NAME.out")
+
+
 # -- the rule every run keeps ------------------------------------------------------------
 def rule_fault(program, status, err):
     """What breaks the rule "exit 0 with nothing on standard error, or exit 1 with exactly
