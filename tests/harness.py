@@ -8,6 +8,8 @@ PROGRAM/tests/; the list of programs is the one the build was configured with
 """
 import os
 import re
+import resource
+import signal
 import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -23,6 +25,11 @@ TIMEOUTS = {
     "long": 300,          # a check of a program's largest cases in one run
     "test": 600,          # one whole test, for tests/mutate.py (a fault may make a program hang)
 }
+
+# The exit status of a check that cannot run here (a tool, a library or a user missing):
+# CTest reports it as Skipped (the SKIP_RETURN_CODE of the tests in tests/CMakeLists.txt),
+# and the check prints why.
+SKIPPED = 77
 
 
 # -- the programs ----------------------------------------------------------------------
@@ -174,6 +181,18 @@ def load_cases(case_dir, table_name="cases.tsv", files=True):
     return cases
 
 
+def sample_case(case_dir):
+    """The first golden case of CASE_DIR that passes (status 0) with output, as
+    (name, input, output, status, message); the runners that need a valid input with an
+    answer take it. An error saying what is missing when there is none."""
+    for case in load_cases(case_dir):
+        if case[3] == 0 and case[2]:
+            return case
+    raise SystemExit(f"{os.path.abspath(case_dir)} has no golden case with status 0 and"
+                     " output: add one to its cases.tsv (name, 0, input, output) or as"
+                     " cases/NAME.in with NAME.out")
+
+
 # -- the rule every run keeps ------------------------------------------------------------
 def rule_fault(program, status, err):
     """What breaks the rule "exit 0 with nothing on standard error, or exit 1 with exactly
@@ -189,13 +208,46 @@ def rule_fault(program, status, err):
     return None
 
 
-def run_checked(binary, given, timeout=TIMEOUTS["run"]):
-    """Runs BINARY on GIVEN: (completed run, None), or (None or the run, what broke the
-    rule), a hang included."""
+# The limit of a run catches a program that spins or one that waits for ever. Counted in
+# processor time, a program that spins is caught alike under any load: with one test per
+# core, the sanitizer build's runs take several times longer by the clock than alone. A
+# program that waits is caught by the clock, at WAIT_FACTOR times the limit.
+WAIT_FACTOR = 6
+
+
+def run_limited(command, given, limit=TIMEOUTS["run"], **options):
+    """subprocess.run(COMMAND) on the bytes GIVEN, output captured, with at most LIMIT
+    seconds of processor time (RLIMIT_CPU: the kernel stops it with SIGXCPU) and
+    WAIT_FACTOR * LIMIT seconds by the clock. Returns (run, None), or (the run or None,
+    why it was stopped)."""
+    child = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, **options)
+    try:  # set from outside, so that no preexec_fn runs in a threaded runner
+        # no core file when it is stopped; the hard limit stays, as the sanitizers' start
+        # sets the soft one to 0 too and fails if the hard one changed under it
+        resource.prlimit(child.pid, resource.RLIMIT_CORE,
+                         (0, resource.prlimit(child.pid, resource.RLIMIT_CORE)[1]))
+        resource.prlimit(child.pid, resource.RLIMIT_CPU, (limit, limit + 1))
+    except (ProcessLookupError, PermissionError):
+        pass  # it has ended already
     try:
-        run = subprocess.run([binary], input=given, capture_output=True, timeout=timeout)
+        out, err = child.communicate(given, timeout=WAIT_FACTOR * limit)
     except subprocess.TimeoutExpired:
-        return None, f"did not end within {timeout} s"
+        child.kill()
+        child.communicate()
+        return None, f"did not end within {WAIT_FACTOR * limit} s (waiting, not computing)"
+    run = subprocess.CompletedProcess(command, child.returncode, out, err)
+    if child.returncode in (-signal.SIGXCPU, -signal.SIGKILL):
+        return run, f"did not end within {limit} s of processor time"
+    return run, None
+
+
+def run_checked(binary, given, timeout=TIMEOUTS["run"]):
+    """Runs BINARY on GIVEN (see run_limited): (completed run, None), or (None or the run,
+    what broke the rule), a hang included."""
+    run, stopped = run_limited([binary], given, timeout)
+    if stopped:
+        return run, stopped
     return run, rule_fault(os.path.basename(binary), run.returncode, run.stderr)
 
 

@@ -23,7 +23,8 @@ news=$(sed -n '1s/^batchcalc \([^ ]*\) .*/\1/p' "$src/NEWS")
 [ "${version%-*}" = "$news" ] || fail "package version $version, NEWS begins with $news"
 # Run as root, lintian says so on standard error; that line is left out.
 status=0
-lintian --display-info --pedantic "$deb" >"$scratch/tags" 2>"$scratch/err" || status=$?
+# lintian leaves work files (mldbm-elf-*) in the temporary folder: they go to the scratch one.
+TMPDIR=$scratch lintian --display-info --pedantic "$deb" >"$scratch/tags" 2>"$scratch/err" || status=$?
 grep -v 'running with root privileges' "$scratch/err" >>"$scratch/tags" || true
 cat "$scratch/tags"
 [ "$status" -eq 0 ] || fail "lintian exited with status $status"

@@ -16,7 +16,7 @@ and it must exit 0 with exactly the lines that follow it.
 
 With --mandoc, every page must pass `mandoc -Tlint` with exit status 0 and no message,
 and mandoc's rendering must keep to the same margin and breaks; exit status 77 (skipped)
-when mandoc is not installed.
+when mandoc is not installed, and without groff the rendering checks are skipped too.
 """
 import os
 import re
@@ -25,11 +25,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import examples as pairs_of, run_example  # noqa: E402
+from harness import SKIPPED, examples as pairs_of, run_example  # noqa: E402
 
 # man(1) on a terminal of 80 columns sets lines of 78: no rendered line may pass them.
 LINE_LENGTH = 78
-SKIPPED = 77  # CTest's skip status (SKIP_RETURN_CODE)
 
 
 def unroff(line):
@@ -121,6 +120,9 @@ def main():
     if len(sys.argv) < 5 or sys.argv[1] != "--version":
         sys.exit(__doc__)
     version, man_dir, bin_dir, programs = sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+    if shutil.which("groff") is None:
+        print("SKIP manual pages: groff is not installed (apt-get install groff-base)")
+        return SKIPPED
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 

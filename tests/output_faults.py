@@ -24,7 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, load_cases, rule_fault  # noqa: E402
+from harness import TIMEOUTS, rule_fault, sample_case  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
@@ -43,7 +43,7 @@ def limited_file(size):
 def main():
     binary, case_dir = sys.argv[1], sys.argv[2]
     program = os.path.basename(binary)
-    sample = next(c for c in load_cases(case_dir) if c[3] == 0 and c[2])
+    sample = sample_case(case_dir)
     given = sample[1]
     passed = failed = 0
     for label, command in (("/dev/full", 'exec "$0" >/dev/full'),

@@ -26,7 +26,12 @@ from harness import ROOT, TIMEOUTS, table_rows, unescape  # noqa: E402
 def first_case(program):
     """A line that completes the program's first case, and the start of its answer."""
     path = os.path.join(ROOT, program, "tests", "terminal.tsv")
-    (_, (typed, answer)), = table_rows(path, {2})
+    rows = table_rows(path, {2}) if os.path.exists(path) else []
+    if len(rows) != 1:
+        raise SystemExit(f"{path} must hold one line: a line typed at a terminal that"
+                         " completes a case, a tab, and the start of its answer"
+                         f" ({'it holds ' + str(len(rows)) if rows else 'there is none'})")
+    (_, (typed, answer)), = rows
     return unescape(typed), unescape(answer)
 
 

@@ -17,9 +17,10 @@ between programs, as lines "key <TAB> value":
 CASE_DIR/hostile.tsv, if present, adds the program's own hostile cases in the
 cases.tsv format (huge counts followed by little data, and the like).
 
-Every run must end within 10 s, with exit status 0 and nothing on standard error, or exit
-status 1 and one line on standard error starting with "PROGRAM: ". On top of that rule,
-what the output must be is pinned down without knowing the program:
+Every run must end within 10 s of processor time (harness.run_limited: the same under
+any load), with exit status 0 and nothing on standard error, or exit status 1 and one
+line on standard error starting with "PROGRAM: ". On top of that rule, what the output
+must be is pinned down without knowing the program:
 
 - empty input and white space only (up to 10 MB): exactly the `empty` output, status 0;
 - a first token that is not a decimal integer (--5, 5-, 12abc, 0x10, a NUL byte, 0x7F,
@@ -61,8 +62,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from harness import (TIMEOUTS, expand, load_cases, program_of, rule_fault, table_rows,  # noqa: E402
-                     unescape)
+from harness import (TIMEOUTS, expand, load_cases, program_of, rule_fault, run_limited,  # noqa: E402
+                     table_rows, unescape)
 from run_cases import check  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
@@ -102,15 +103,13 @@ class Suite:
             if self.hangs >= MAX_HANGS:
                 return None
             self.runs += 1
-        try:
-            r = subprocess.run([self.binary], input=given, capture_output=True,
-                               timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
+        r, stopped = run_limited([self.binary], given, TIMEOUT)
+        if stopped:
             with self.lock:
                 self.hangs += 1
                 if self.hangs == MAX_HANGS:
                     self.faults.append(f"{MAX_HANGS} runs did not end: the rest is skipped")
-            return self.fault(given, f"did not end within {TIMEOUT} s")
+            return self.fault(given, stopped)
         err = r.stderr
         broken = rule_fault(self.program, r.returncode, err)
         if broken:
