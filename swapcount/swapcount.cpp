@@ -90,10 +90,11 @@ constexpr const char *program_name = "swapcount";
 // terminal a read returns what has been typed, so a case is answered once its line is.
 // Output: buffered, written by write(2) when the buffer is full, after every case when
 // standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed write ends the run at once with
-// "write error: REASON". A reader that went away kills the program by SIGPIPE, silently,
-// as it does every filter; where SIGPIPE is ignored, the write fails with EPIPE instead,
-// and that is a write error like the others ("write error: Broken pipe"), as in cat.
+// through a pipe each answer leaves once its case is complete), and at the end. A failed
+// write ends the run at once with "write error: REASON". A reader that went away kills
+// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
+// the write fails with EPIPE instead, a write error like the others ("write error:
+// Broken pipe"), as other filters report it.
 // Out of memory refuses the case being read or answered, as bad input does.
 #include <bit>
 #include <cerrno>
@@ -250,10 +251,10 @@ static void show(const char *text, size_t n)
 
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
-// instead ("write error: REASON"): what was lost comes first. The message says where, as far as it
-// is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no FILE, `line`
-// and `case_shown` 0: no line, no case), the name shown by the rule above. The message
-// leaves in one write.
+// instead ("write error: REASON"): what was lost comes first. The message says where, as
+// far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
                                                                          int64_t case_shown,
@@ -559,8 +560,8 @@ static bool refill()
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
-        // so that "4 9" and "9" in two FILEs are three numbers, as wc -w and every tool
-        // of lines count them. A space, not a line end, so lines count as before.
+        // so that "4 9" and "9" in two FILEs are three numbers, as tools that count words
+        // or lines see them. A space, not a line end, so that lines count as before.
         input_buffer[0] = ' ';
         input_buffer[1] = 0;
         input_next = input_buffer;
