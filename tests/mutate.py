@@ -20,9 +20,10 @@ SURVIVED, or NOT BUILT (the fault does not compile, so it proves nothing), and a
 Without --every, ctest stops at the first failing test. --shared adds the tests of all
 programs at once (those whose name has no dot: terminal, manpages, readme-examples; not
 edge-block, which any fault in one copy of the edge block breaks), for faults in what the
-programs share. With --sanitize the copy is built with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a second time
-(in DIR/build-sanitize), for faults that only read or write out of bounds. Exit status 0
-when every fault listed was killed.
+programs share. With --sanitize the copy is built with AddressSanitizer and
+UndefinedBehaviorSanitizer, as CI runs the suite a second time (in DIR/build-sanitize),
+for faults that only read or write out of bounds. Exit status 0 when every fault listed
+was killed.
 
 This is a tool to run by hand; it is not part of the test suite.
 """

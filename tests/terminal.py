@@ -81,14 +81,18 @@ def answer_on_terminal_output(binary, line, expected, wait=TIMEOUTS["terminal"])
         os.close(master)
 
 
+# How the line reaches the program, and the check of its answer.
+WAYS = (("typed", answer_at_terminal),
+        ("piped, standard output alone a terminal,", answer_on_terminal_output))
+
+
 def main():
     bin_dir, programs = sys.argv[1], sys.argv[2:]
     passed = failed = 0
     for program in programs:
         line, expected = first_case(program)
         binary = os.path.join(bin_dir, program)
-        for how, answer in (("typed", answer_at_terminal),
-                            ("piped, standard output alone a terminal,", answer_on_terminal_output)):
+        for how, answer in WAYS:
             ok, seen = answer(binary, line, expected)
             if ok:
                 passed += 1
