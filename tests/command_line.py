@@ -21,7 +21,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, rule_fault, sample_case, unescape  # noqa: E402
+from harness import TIMEOUTS, limit, rule_fault, sample_case, unescape  # noqa: E402
+from terminal import first_case  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
 
@@ -193,6 +194,40 @@ def main():
            1, err_has=f"{program}: {work}/bad2: line 2: 'abc'".encode())
     expect("bad token on standard input after a FILE", run([path("newline"), "-"], stdin=b"\n\nabc"),
            1, err_has=f"{program}: line 3: 'abc' is not a decimal integer".encode())
+
+    # Standard input named twice: read to its end once; the second "-" finds it ended.
+    expect("- - (standard input named twice)", run(["-", "-"], stdin=given), 0,
+           out=expected, err=b"")
+    expect("-, empty FILE, -", run(["-", path("empty", b""), "-"], stdin=given), 0,
+           out=expected, err=b"")
+
+    # The byte 0x7F in a FILE name is shown as \x7F, the message on one line.
+    expect("missing FILE whose name has 0x7F", run([path("del\x7fname")]), 1, out=b"",
+           err_has=b"del\\x7Fname: No such file or directory")
+    path("bad\x7f", b"abc\n")
+    expect("bad token in a FILE whose name has 0x7F", run(["bad\x7f"], cwd=work), 1,
+           err_has=f"{program}: bad\\x7F: line 1: 'abc' is not a decimal integer".encode())
+
+    # The last token of a line across the end of the first read (64 KiB), then a bad
+    # token two lines on: the message counts the lines across the read, the line break
+    # after the token included, in a FILE and on standard input.
+    line = first_case(program)[0]
+    block = limit(program, "input_block")  # what one read takes
+    last = line.split()[-1]
+    pad = block - max(1, len(last) // 2) - (len(line.rstrip()) - len(last))  # newlines
+    crossing = b"\n" * pad + line + b"\nabc\n"
+    answer = run([], stdin=line).stdout
+    for label, args in (("in a FILE", [path("crossing", crossing)]), ("on standard input", [])):
+        with open(path("crossing"), "rb") as stdin:
+            r = subprocess.run([binary] + args, stdin=stdin, capture_output=True,
+                               timeout=TIMEOUT)
+        where = f"{path('crossing')}: " if args else ""
+        expect(f"a token across the first 64 KiB read {label}, then a bad token", r, 1,
+               err_has=f"{program}: {where}line {pad + 3}: 'abc' is not a decimal"
+                       " integer".encode())
+        if not (r.stdout and answer.startswith(r.stdout)):
+            failures.append(f"a token across the first 64 KiB read {label}: standard output"
+                            f" {r.stdout[:200]!r}, not the answer to {line!r} ({answer[:200]!r})")
 
     # Endless tokens end the run at once (TIMEOUT is only there to catch a hang).
     zeros = "\\x00" * 40 + "..."

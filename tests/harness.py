@@ -219,9 +219,10 @@ def run_limited(command, given, limit=TIMEOUTS["run"], **options):
     """subprocess.run(COMMAND) on the bytes GIVEN, output captured, with at most LIMIT
     seconds of processor time (RLIMIT_CPU: the kernel stops it with SIGXCPU) and
     WAIT_FACTOR * LIMIT seconds by the clock. Returns (run, None), or (the run or None,
-    why it was stopped)."""
-    child = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE, **options)
+    why it was stopped). OPTIONS go to subprocess.Popen: stdin=a file, GIVEN None."""
+    options.setdefault("stdin", subprocess.PIPE)
+    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             **options)
     try:  # set from outside, so that no preexec_fn runs in a threaded runner
         # no core file when it is stopped; the hard limit stays, as the sanitizers' start
         # sets the soft one to 0 too and fails if the hard one changed under it

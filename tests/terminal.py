@@ -8,7 +8,9 @@ Each program runs on a pseudo-terminal; one line completing a case is typed, and
 answer must appear while the program still waits for more input (no end of input yet).
 Then through pipes: the line is written, and the answer must leave before the second case
 is written; that case then ends the input, and the whole output must be that of the two
-cases given at once, exit status 0.
+cases given at once, exit status 0. And with only standard output on the terminal and
+standard input a pipe that stays open, the answer must appear too: whether to show each
+answer at once follows standard output alone.
 The line and the answer are PROGRAM/tests/terminal.tsv: `line <TAB> answer`, written with
 the escapes of cases.tsv (a terminal shows a line end as \\r\\n).
 """
@@ -57,6 +59,32 @@ def answer_at_terminal(binary, line, expected, wait=TIMEOUTS["terminal"]):
         os.close(fd)
 
 
+def answer_on_terminal_output(binary, line, expected, wait=TIMEOUTS["terminal"]):
+    """LINE written to a pipe that stays open, standard output a pseudo-terminal."""
+    master, slave = os.openpty()
+    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=slave,
+                             stderr=subprocess.DEVNULL)
+    os.close(slave)
+    try:
+        child.stdin.write(line)
+        child.stdin.flush()
+        seen = b""
+        deadline = time.time() + wait
+        while time.time() < deadline and expected not in seen:
+            ready, _, _ = select.select([master], [], [], 0.05)
+            if ready:
+                try:
+                    seen += os.read(master, 4096)
+                except OSError:
+                    break
+        return expected in seen, seen
+    finally:
+        child.kill()
+        child.wait()
+        child.stdin.close()
+        os.close(master)
+
+
 def answer_through_pipe(binary, line, expected, wait=TIMEOUTS["terminal"]):
     """Whether the answer to `line` leaves before more input is written, and the faults."""
     expected = expected.replace(b"\r\n", b"\n")  # no terminal turns \n into \r\n here
@@ -93,13 +121,17 @@ def main():
     passed = failed = 0
     for program in programs:
         line, expected = first_case(program)
-        ok, seen = answer_at_terminal(os.path.join(bin_dir, program), line, expected)
-        if ok:
-            passed += 1
-        else:
-            failed += 1
-            print(f"FAIL {program}: typed {line!r}, the terminal shows {seen[:200]!r}")
-        faults = answer_through_pipe(os.path.join(bin_dir, program), line, expected)
+        binary = os.path.join(bin_dir, program)
+        for how, answer in (("typed", answer_at_terminal),
+                            ("piped, standard output alone a terminal,",
+                             answer_on_terminal_output)):
+            ok, seen = answer(binary, line, expected)
+            if ok:
+                passed += 1
+            else:
+                failed += 1
+                print(f"FAIL {program}: {how} {line!r}, the terminal shows {seen[:200]!r}")
+        faults = answer_through_pipe(binary, line, expected)
         passed += not faults
         failed += bool(faults)
         for fault in faults:

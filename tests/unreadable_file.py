@@ -52,13 +52,16 @@ def reachable_folder(binary, user):
         except OSError as error:
             tried.append(f"{parent}: {error.strerror}")
             continue
-        os.chmod(work, 0o755)
         copy = os.path.join(work, os.path.basename(binary))
-        shutil.copy2(binary, copy)
         try:
+            os.chmod(work, 0o755)
+            shutil.copy2(binary, copy)
             status = run([copy, "--version"], user, work).returncode
         except OSError as error:  # the user cannot enter the folder's parents
             status = error.strerror
+        except BaseException:
+            shutil.rmtree(work, ignore_errors=True)
+            raise
         if status == 0:
             return work, copy, None
         tried.append(f"{parent}: the copy run as {user.pw_name}: {status}")

@@ -62,8 +62,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from harness import (TIMEOUTS, expand, load_cases, program_of, rule_fault, run_limited,  # noqa: E402
-                     table_rows, unescape)
+from harness import (TIMEOUTS, expand, limit, load_cases, program_of, rule_fault,  # noqa: E402
+                     run_limited, table_rows, unescape)
 from run_cases import check  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
@@ -74,6 +74,13 @@ EXAMPLE_LIMIT = 2000   # largest example cut at every byte or rewritten token by
 APPENDED = [(b" x\n", "not a decimal integer"),
             (b" 999999999999999999999999\n", "out of range")]  # beyond 2^64 too
 MAX_HANGS = 10         # after this many runs that do not end, the suite gives up
+ACROSS_BUDGET = 300    # runs with a number of a valid example across the first read
+# Bytes just outside '0' to '9' ('/' is 0x2F, ':' 0x3A) after, inside and before digits, at
+# the ends of the reader's 8-byte words.
+BESIDE_DIGITS = [b"1/", b"1:", b"/1", b":1", b"/", b":", b"-/", b"+:", b"1/2", b"12:34",
+                 b"1234567/", b"1234567:", b"12345678/", b"12345678:", b"123456789/",
+                 b"123456789:", b"1234567/9", b"12345678:9", b"0/", b"0000000:", b"00000000/",
+                 b"000000000:1", b"1234567812345678/", b"-12345678:"]
 
 
 class Suite:
@@ -92,18 +99,20 @@ class Suite:
         self.low, self.high = (int(x) for x in facts["range"].split())
         self.tail = unescape(facts["tail"])
         self.empty = unescape(facts["empty"]) if "empty" in facts else self.tail
+        self.block = limit(self.program, "input_block", program_of(case_dir)[1])
         self.examples = [(name, given, expected) for name, given, expected, status, _
                          in load_cases(case_dir) if status == 0]
         self.extra = load_cases(case_dir, "hostile.tsv", files=False)
 
     # -- running -----------------------------------------------------------------------
-    def run(self, given):
-        """Returns (status, output, error) or None after a fault (rule broken, hang)."""
+    def run(self, given, **options):
+        """Returns (status, output, error) or None after a fault (rule broken, hang).
+        OPTIONS go to subprocess.Popen (stdin=a file, GIVEN None)."""
         with self.lock:
             if self.hangs >= MAX_HANGS:
                 return None
             self.runs += 1
-        r, stopped = run_limited([self.binary], given, TIMEOUT)
+        r, stopped = run_limited([self.binary], given, TIMEOUT, **options)
         if stopped:
             with self.lock:
                 self.hangs += 1
@@ -145,11 +154,68 @@ class Suite:
                    b"99999999999999999999" + b"9" * max(0, len(str(self.high)) - 19),
                    str(self.low).encode(), str(self.high).encode(), b"+5", b"-0",
                    b"0" * 1000 + b"5", b"-" + b"0" * 1000 + b"1", b"+" + b"0" * 1000]
+        not_number += BESIDE_DIGITS
+        numbers += self.word_boundaries()
         cases = [(t, "not a decimal integer") for t in not_number]
         cases += [(t, None if self.low <= int(t) <= self.high else "out of range")
                   for t in numbers]
         cases.append((b"1" * 10_000_000, "out of range"))
         return cases
+
+    def word_boundaries(self):
+        """Numbers at the edges of the word-at-a-time reader: 8 digits to a word, then a
+        digit at a time up to 19, where the reader gives up for the bytewise one: 10^k - 1
+        and 10^k for k = 8, 16, 19 and their negatives, tokens of exactly 8, 16, 19 and 20
+        digits, and the range's ends after 1, 7, 8, 9, 15, 16 and 17 leading zeros (the
+        zeros end across the words)."""
+        found = []
+        for k in (8, 16, 19):
+            for value in (10**k - 1, 10**k):
+                found += [str(value).encode(), str(-value).encode()]
+        for digits in (8, 16, 19, 20):
+            found += [b"9" * digits, b"1" + b"0" * (digits - 1), b"1" * digits]
+        for zeros in (1, 7, 8, 9, 15, 16, 17):
+            for value in (self.high, self.high + 1, self.low, self.low - 1):
+                sign = b"-" if value < 0 else b""
+                found.append(sign + b"0" * zeros + str(abs(value)).encode())
+        return found
+
+    def check_read_twice(self, tokens):
+        """Each number in range ends the same read by either reader: with a line break
+        after it, the word-at-a-time reader takes it; at the very end of the input, the
+        bytewise one. Same status, output and message."""
+        numbers = [t for t, kind in tokens if kind is None and len(t) < 2000]
+        runs = self.parallel(self.run, [t + b"\n" for t in numbers] + numbers)
+        for token, fast, bytewise in zip(numbers, runs, runs[len(numbers):]):
+            if fast and bytewise and fast != bytewise:
+                self.fault(token, f"read with a line break after it: status {fast[0]}, output"
+                           f" {fast[1][:200]!r}, message {fast[2].strip()[:200]!r}; at the end"
+                           f" of the input: status {bytewise[0]}, output {bytewise[1][:200]!r},"
+                           f" message {bytewise[2].strip()[:200]!r}")
+
+    def check_across_reads(self, examples):
+        """Each number of the valid examples (the smallest first, up to ACROSS_BUDGET runs)
+        read by the bytewise reader: spaces before it put it across the end of the first
+        read (or, a single byte, as its last byte). The output stays the golden one."""
+        jobs = []
+        for name, given, expected in sorted(examples, key=lambda e: len(e[1])):
+            for match in re.finditer(rb"[^ \t\n\v\f\r]+", given):
+                if len(jobs) < ACROSS_BUDGET and len(given) < self.block // 2:
+                    start = self.block - max(1, len(match.group()) // 2)
+                    spaces = b" " * (start - match.start())
+                    jobs.append((name, match.group(), given[:match.start()] + spaces
+                                 + given[match.start():], expected))
+
+        def one(job):
+            name, token, given, expected = job
+            with tempfile.TemporaryFile() as source:  # a file: each read takes a whole block
+                source.write(given)
+                source.seek(0)
+                got = self.run(None, stdin=source)
+            if got and got[:2] != (0, expected):
+                self.fault(given, f"{name} with {token!r} across the first read: status"
+                           f" {got[0]}, output {got[1][:200]!r}, expected {expected[:200]!r}")
+        self.parallel(one, jobs)
 
     @staticmethod
     def shown(token):
@@ -397,8 +463,10 @@ def main():
                 f.write(given)
         return 0
     suite.check_lone_tokens()
+    suite.check_read_twice(suite.first_tokens())
     examples = suite.examples_as_run()
     suite.check_rewritings(examples)
+    suite.check_across_reads(examples)
     complete = suite.check_cuts(examples)
     early = suite.early_input(complete)
     if early is None:
