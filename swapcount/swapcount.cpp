@@ -47,8 +47,6 @@ typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 constexpr u128 u128_max = ~static_cast<u128>(0);
 constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
 
-static int64_t cas = 1;        // number of the case being read or answered
-
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
 constexpr size_t packed_max_values = 16;
 // Blocks of up to 24 values (the short ones and those one step longer, from 1 x w) have
@@ -73,8 +71,6 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // (among 19,000 random orderings of 14 to 16 values) examines 9.6 million, a seventh;
 // at 20 to 30 ns a value, a refusal comes within about two seconds.
 constexpr uint64_t max_work = uint64_t{1} << 26;
-// Transitions one inside another: a frame of the recursion is under 200 bytes.
-constexpr size_t max_depth = 1000;
 
 constexpr const char *program_name = "swapcount";
 
@@ -689,44 +685,45 @@ static void start(int argc, char **argv)
 }
 // ==== edge: end ====
 
+// Why a case has no answer. The count notes the first reason in its Refusal and goes on
+// with zeros (no undefined behaviour, no answer written) until it returns to main, which
+// writes the message (refuse).
+enum class Refusal : uint8_t { none, too_large, over_budget, list_too_long };
+
+static u128 too_large(Refusal &refusal)
+{
+    if (refusal == Refusal::none)
+        refusal = Refusal::too_large;
+    return 0;
+}
+
 // Reads the n values of a list, storing them as they arrive: a count far beyond the
 // values that follow allocates only for the values read.
-static std::vector<int32_t> read_list(int32_t n)
+static Refusal read_list(int32_t n, std::vector<int32_t> &list)
 {
-    std::vector<int32_t> list;
+    list.clear();
     for (int32_t k = 0; k < n; k++) {
         if (list.size() == max_list)
-            fail("case %" PRId64 ": a list of %" PRId32 " values is longer than the %zu values this program keeps",
-                 cas, n, max_list);
+            return Refusal::list_too_long;
         int32_t value;
         if (!read_int(value))
             fail("input ends inside a list of %" PRId32 " values (%" PRId32 " read)", n, k);
         list.push_back(value);
     }
-    return list;
+    return Refusal::none;
 }
 
-[[noreturn]] static void too_large()
-{
-    fail("case %" PRId64 ": the number of swap maps passes 2^128 - 1", cas);
-}
-
-[[noreturn]] static void over_budget(uint64_t limit, const char *what)
-{
-    fail("case %" PRId64 ": counting the swap maps needs more than %" PRIu64 " %s", cas, limit, what);
-}
-
-static u128 add(u128 a, u128 b)
+static u128 add(u128 a, u128 b, Refusal &refusal)
 {
     if (b > u128_max - a)
-        too_large();
+        return too_large(refusal);
     return a + b;
 }
 
-static u128 mul(u128 a, u128 b)
+static u128 mul(u128 a, u128 b, Refusal &refusal)
 {
     if (a != 0 && b > u128_max / a)
-        too_large();
+        return too_large(refusal);
     return a * b;
 }
 
@@ -744,7 +741,7 @@ static u128 gcd(u128 a, u128 b)
 // passes 2^128. Exact: after dividing out g = gcd(c, i), i / g divides a - b + i because
 // c * (a - b + i) / i is the integer C(a - b + i, i); every partial result is at most the
 // final one.
-__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
+__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b, Refusal &refusal)
 {
     b = std::min(b, a - b);
     u128 c = 1;
@@ -754,7 +751,7 @@ __attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
             continue;
         }
         u128 g = gcd(c, i);
-        c = mul(c / g, (a - b + i) / (i / g));
+        c = mul(c / g, (a - b + i) / (i / g), refusal);
     }
     return c;
 }
@@ -762,11 +759,11 @@ __attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
 // Overflow-checked products without a 128-bit division: a * b passes 2^128 - 1 exactly
 // when both have high halves, or the high half times the other's low half passes 2^64,
 // or adding the low product carries out.
-static u128 mul_exact(u128 a, u128 b)
+static u128 mul_exact(u128 a, u128 b, Refusal &refusal)
 {
     uint64_t a_hi = static_cast<uint64_t>(a >> 64), b_hi = static_cast<uint64_t>(b >> 64);
     if (a_hi != 0 && b_hi != 0)
-        too_large();
+        return too_large(refusal);
     if (a_hi == 0) {
         std::swap(a, b);
         std::swap(a_hi, b_hi);
@@ -774,38 +771,44 @@ static u128 mul_exact(u128 a, u128 b)
     uint64_t a_lo = static_cast<uint64_t>(a), b_lo = static_cast<uint64_t>(b);
     u128 cross = static_cast<u128>(a_hi) * b_lo; // b_hi is 0 here
     if (cross >> 64 != 0)
-        too_large();
+        return too_large(refusal);
     u128 low = static_cast<u128>(a_lo) * b_lo;
     u128 sum = (cross << 64) + low;
     if (sum < low)
-        too_large();
+        return too_large(refusal);
     return sum;
 }
 
-// C(a, b) for a up to short_cells_max, from Pascal's triangle built once (0 where it
-// passes 2^128 - 1, a value no binomial takes); larger a by the general binomial().
+// C(a, b) for a up to short_cells_max, from Pascal's triangle made at compile time, row
+// a starting at a (a + 1) / 2 (0 where it passes 2^128 - 1, a value no binomial takes);
+// larger a by the general binomial(). Made at run time it took a quarter of a
+// millisecond at the first count, more than the rest of a short run's start.
 constexpr size_t short_cells_max = 17 * 16 / 2; // pairs of a permutation of 17 values
 
-static u128 choose(uint64_t a, uint64_t b)
-{
-    static const std::vector<u128> pascal = [] {
-        const size_t side = short_cells_max + 1;
-        std::vector<u128> t(side * side, 0);
-        for (size_t i = 0; i < side; i++) {
-            t[i * side] = 1;
+struct PascalTriangle {
+    u128 entry[(short_cells_max + 1) * (short_cells_max + 2) / 2] = {};
+    static constexpr size_t at(size_t a, size_t b) { return a * (a + 1) / 2 + b; }
+    constexpr PascalTriangle()
+    {
+        for (size_t i = 0; i <= short_cells_max; i++) {
+            entry[at(i, 0)] = 1;
             for (size_t j = 1; j <= i; j++) {
-                u128 x = t[(i - 1) * side + j - 1], y = j < i ? t[(i - 1) * side + j] : 0;
+                u128 x = entry[at(i - 1, j - 1)], y = j < i ? entry[at(i - 1, j)] : 0;
                 bool over = x == 0 || (j < i && y == 0) || y > u128_max - x;
-                t[i * side + j] = over ? 0 : x + y;
+                entry[at(i, j)] = over ? 0 : x + y;
             }
         }
-        return t;
-    }();
+    }
+};
+constexpr PascalTriangle pascal;
+
+static u128 choose(uint64_t a, uint64_t b, Refusal &refusal)
+{
     if (a > short_cells_max)
-        return binomial(a, b);
-    u128 c = pascal[a * (short_cells_max + 1) + b];
+        return binomial(a, b, refusal);
+    u128 c = pascal.entry[PascalTriangle::at(a, b)];
     if (c == 0)
-        too_large();
+        return too_large(refusal);
     return c;
 }
 
@@ -866,16 +869,18 @@ static perm relabel(const std::vector<int32_t> &list)
     return w;
 }
 
-// ---- The state of one case ----------------------------------------------------------
+// ---- The state of the count --------------------------------------------------------
 
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
-// a block holds at least 2 values), linear probing, at most half full.
+// a block holds at least 2 values), linear probing, at most half full. The keys stand
+// apart from the counts, so that a probe reads only keys (four or eight to a cache line
+// rather than two) and a count only when found. A case starts from an empty table of
+// short_memo_start slots; the memory of the largest table so far is kept from case to
+// case (two buffers, since growing rehashes from one into the other), so that no case
+// pays for taking it from the system again.
 template <class Key> struct PackedMemo {
-    struct Slot {
-        Key key;
-        u128 value;
-    };
-    std::vector<Slot> slots; // key and count side by side: one cache line a probe
+    std::vector<Key> keys, old_keys;
+    std::vector<u128> values, old_values;
     size_t used = 0;
     int shift = 64;
     Key sink = 0; // what touch read, kept so that the reads are made
@@ -889,11 +894,11 @@ template <class Key> struct PackedMemo {
     {
         if (used == 0)
             return nullptr;
-        size_t mask = slots.size() - 1;
+        size_t mask = keys.size() - 1;
         for (size_t i = slot(key);; i = (i + 1) & mask) {
-            if (slots[i].key == key)
-                return &slots[i].value;
-            if (slots[i].key == 0)
+            if (keys[i] == key)
+                return &values[i];
+            if (keys[i] == 0)
                 return nullptr;
         }
     }
@@ -901,36 +906,52 @@ template <class Key> struct PackedMemo {
     // for one another, so the cache misses of a node's children overlap (on the heaviest
     // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
     // the time; this saves about 5% there).
-    void touch(const Key *keys, size_t n)
+    void touch(const Key *children, size_t n)
     {
         if (used == 0)
             return;
         Key seen = 0;
         for (size_t i = 0; i < n; i++)
-            seen ^= slots[slot(keys[i])].key;
+            seen ^= keys[slot(children[i])];
         sink = seen;
     }
     void insert(Key key, u128 value)
     {
-        if (2 * (used + 1) > slots.size())
+        if (2 * (used + 1) > keys.size())
             grow();
-        size_t mask = slots.size() - 1;
+        place(key, value);
+    }
+    void place(Key key, u128 value)
+    {
+        size_t mask = keys.size() - 1;
         size_t i = slot(key);
-        while (slots[i].key != 0 && slots[i].key != key)
+        while (keys[i] != 0 && keys[i] != key)
             i = (i + 1) & mask;
-        used += slots[i].key == 0;
-        slots[i] = Slot{key, value};
+        used += keys[i] == 0;
+        keys[i] = key;
+        values[i] = value;
     }
     void grow()
     {
-        std::vector<Slot> old = std::move(slots);
-        size_t size = old.empty() ? short_memo_start : 2 * old.size();
-        slots.assign(size, Slot{0, 0});
+        size_t size = keys.empty() ? short_memo_start : 2 * keys.size();
+        keys.swap(old_keys);
+        values.swap(old_values);
+        keys.assign(size, 0);
+        if (values.size() < size) // counts are read only where a key is found
+            values.resize(size);
         shift = 64 - std::countr_zero(size);
         used = 0;
-        for (const Slot &e : old)
-            if (e.key != 0)
-                insert(e.key, e.value);
+        for (size_t i = 0; i < old_keys.size(); i++)
+            if (old_keys[i] != 0)
+                place(old_keys[i], old_values[i]);
+    }
+    void clear()
+    {
+        if (used != 0 || keys.size() > short_memo_start) {
+            keys.assign(short_memo_start, 0); // the memory stays with the vectors
+            shift = 64 - std::countr_zero(short_memo_start);
+            used = 0;
+        }
     }
 };
 
@@ -1001,26 +1022,93 @@ struct LongMemo {
         table[i] = e;
         used++;
     }
+    void clear()
+    {
+        arena.clear();
+        table.clear();
+        used = 0;
+    }
 };
 
-// Everything one case computes with: made for the case, dropped after it.
+// A block of a permutation, as one packing or the other, or in place in an array.
+enum class Packing : uint8_t { short_block, medium_block, long_block };
+struct Block {
+    Packing packing = Packing::short_block;
+    bool known = false; // value already found (long blocks: remembered or a leaf)
+    size_t k = 0;       // values
+    uint64_t pairs = 0; // its length
+    uint64_t word = 0;  // short: 4 bits a value
+    u128 word5 = 0;     // medium: 5 bits a value
+    const uint32_t *w = nullptr; // long: the values w[i] - offset, i < k
+    uint32_t offset = 0;
+    uint64_t hash = 0;
+    u128 value = 0;
+};
+
+// One block being counted by the transition (or, at the bottom of the stack, the whole
+// list): its children, counted one at a time, each split into blocks as it is counted.
+// The count keeps these on a stack of its own, not the machine's, so that the only limit
+// on how deeply transitions nest is memory.
+struct Node {
+    Block block;
+    bool root = false;
+    u128 sum = 0;            // of the children counted so far
+    size_t size = 0;         // values of each child
+    // packed blocks: their children, and the one being counted
+    size_t children_count = 0, next_child = 0;
+    uint64_t children[packed_max_values] = {};
+    u128 children5[medium_max_values] = {};
+    // long blocks: the child being counted, in place; the root: the list
+    std::vector<uint32_t> v;
+    const uint32_t *array = nullptr;
+    size_t r = 0, i = 0;     // the transition's position, the i of the child
+    int64_t between = -1;    // the largest value below v[r] seen between i and r
+    bool swapped = false;    // v holds the child (v[i] and v[r] exchanged)
+    // a child that is one block as it stands (1 x w in the next packing)
+    bool direct = false;
+    Block direct_block;
+    // the current child split into blocks: the next position, where the block began,
+    // the largest value so far, the lengths of the blocks so far, their product
+    uint64_t child = 0;
+    u128 child5 = 0;
+    uint8_t x[medium_max_values + 1] = {};
+    size_t j = 0, start = 0;
+    uint32_t top = 0;
+    uint64_t split_length = 0;
+    u128 product = 1;
+};
+
+// Everything a count computes with. The memos are emptied for each case and keep their
+// memory from case to case.
 struct Case {
     PackedMemo<uint64_t> short_memo, shapes; // counts of short blocks, tableaux of their shapes
     PackedMemo<u128> medium_memo, shapes5;   // the same for medium blocks
     LongMemo long_memo;
+    Refusal refusal = Refusal::none;
     uint64_t work = 0;  // values of the blocks examined so far (see max_work)
-    size_t depth = 0;   // transitions under way, one inside another
-    size_t layer_max = layer_sum_max_values;
+    size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
+    std::vector<Node> stack;                 // the transitions under way, the list at the bottom
+    size_t depth = 0;
     std::vector<std::pair<uint64_t, u128>> layer, next;  // the plain layer sum's layers
-    std::vector<std::vector<uint32_t>> children;         // per depth, a long block's child
     std::vector<uint32_t> tree, code;                    // a long block's Lehmer code
     std::vector<uint64_t> rows, numer, denom;            // a long shape's hook lengths
 
+    void start_case()
+    {
+        short_memo.clear();
+        shapes.clear();
+        medium_memo.clear();
+        shapes5.clear();
+        long_memo.clear();
+        refusal = Refusal::none;
+        work = 0;
+        depth = 0;
+    }
     void charge(size_t values)
     {
         work += values;
-        if (work > max_work)
-            over_budget(max_work, "values examined in transitions");
+        if (work > max_work && refusal == Refusal::none)
+            refusal = Refusal::over_budget;
     }
 };
 
@@ -1192,7 +1280,7 @@ constexpr PrimeTables prime_tables;
 // most mask_max_values rows and prime_cells_max cells), by the hook length formula with
 // prime exponents: N! and the hooks are factored over the primes up to N, so f is a
 // product of prime powers, with no division of a wide number at all.
-static u128 tableaux_small(const uint32_t *rows, size_t row_count)
+static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
 {
     if (row_count <= 1)
         return 1;
@@ -1219,16 +1307,16 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
     for (size_t p = 1; p < prime_tables.count; p++)
         for (int32_t e = 0; e < exponent[p]; e++) {
             if (part >> 55 != 0) {
-                f = mul_exact(f, part);
+                f = mul_exact(f, part, refusal);
                 part = 1;
             }
             part *= prime_tables.prime[p];
         }
-    f = mul_exact(f, part);
+    f = mul_exact(f, part, refusal);
     uint64_t high = static_cast<uint64_t>(f >> 64), low = static_cast<uint64_t>(f);
     int32_t bits = static_cast<int32_t>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(low));
     if (bits + exponent[0] > 128)
-        too_large();
+        return too_large(refusal);
     return f << exponent[0];
 }
 
@@ -1269,7 +1357,7 @@ static u128 code_tableaux(Case &c, uint64_t w, size_t k)
         return tableaux_tiny(rows, row_count, cells);
     if (const u128 *known = c.shapes.find(shape))
         return *known;
-    u128 f = tableaux_small(rows, row_count);
+    u128 f = tableaux_small(rows, row_count, c.refusal);
     c.shapes.insert(shape, f);
     return f;
 }
@@ -1296,16 +1384,12 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
         c.layer.clear();
         for (const auto &[code, ways] : c.next) {
             if (!c.layer.empty() && c.layer.back().first == code)
-                c.layer.back().second = add(c.layer.back().second, ways);
+                c.layer.back().second = add(c.layer.back().second, ways, c.refusal);
             else
                 c.layer.emplace_back(code, ways);
         }
     }
 }
-
-static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length);
-static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs);
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
 
 // The transition's children (see count_long_block) of a packed block that is not
 // vexillary: at most k - 1 of them, none when no i qualifies.
@@ -1328,76 +1412,6 @@ static size_t transition_children(uint64_t w, size_t k, uint64_t *children)
         children[n++] = swap_at(v, i, r);
     }
     return n;
-}
-
-// The count of a packed permutation of k <= 16 values: its blocks (where the first j
-// values are 0 .. j-1, no out-of-order pair crosses) counted apart and their exchange
-// sequences interleaved freely: the product of the block counts times the multinomial
-// of their lengths; total_length is w's length.
-static u128 count_short(Case &c, uint64_t w, size_t k, uint64_t total_length)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, nib(w, j));
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t mask = size == 16 ? ~uint64_t{0} : (uint64_t{1} << (4 * size)) - 1;
-            uint64_t block = ((w >> (4 * start)) & mask) - (0x1111111111111111u & mask) * start;
-            // a block that ends the permutation holds the pairs the others left
-            uint64_t pairs = j + 1 == k ? total_length - length : length_of(block, size);
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, count_short_block(c, block, size, pairs));
-        }
-        start = j + 1;
-    }
-    return count;
-}
-
-// The count of a block of at most 16 values (see count_long_block for the recursion);
-// where the transition has no child, it goes on from 1 x w, which has one more value.
-static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
-{
-    if (k <= c.layer_max)
-        return count_layers(c, w, k);
-    // A leaf is found and counted (its shape's tableaux remembered) in about the time of
-    // one memo miss, so only the other blocks are remembered: the memo is smaller and more
-    // of it stays in the cache (the heaviest lists of 16 values: 5% faster).
-    if (is_vexillary(w, k)) {
-        c.charge(k);
-        return code_tableaux(c, w, k);
-    }
-    if (const u128 *known = c.short_memo.find(w))
-        return *known;
-    c.charge(k);
-    u128 count = 0;
-    {
-        uint64_t children[packed_max_values];
-        size_t n = transition_children(w, k, children);
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        size_t size = k;
-        if (n == 0 && k < packed_max_values) { // 1 x w, still packed
-            uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
-            n = transition_children(grown, k + 1, children);
-            size = k + 1;
-        } else if (n == 0) { // 1 x w, a medium block
-            u128 grown = 0;
-            for (size_t i = 0; i < k; i++)
-                grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
-            count = count_medium_block(c, grown, k + 1, length);
-        }
-        for (size_t i = 0; i < n; i++)
-            count = add(count, count_short(c, children[i], size, length));
-        c.depth--;
-    }
-    c.short_memo.insert(w, count);
-    return count;
 }
 
 // ---- Medium blocks, 17 to 24 values packed 5 bits a value ----------------------------
@@ -1470,7 +1484,7 @@ static u128 code_tableaux5(Case &c, u128 w, size_t k)
         return 1;
     if (const u128 *known = c.shapes5.find(shape))
         return *known;
-    u128 f = tableaux_small(rows, row_count);
+    u128 f = tableaux_small(rows, row_count, c.refusal);
     c.shapes5.insert(shape, f);
     return f;
 }
@@ -1498,98 +1512,6 @@ static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *chi
     return n;
 }
 
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
-
-// As count_short, on a permutation of at most medium_max_values values; its blocks go to
-// the packing that fits them.
-static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
-    for (size_t j = 0; j < k; j++) {
-        top = std::max<uint32_t>(top, x[j]);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t pairs = 0;
-            if (j + 1 == k) {
-                pairs = total_length - length;
-            } else {
-                uint32_t seen = 0;
-                for (size_t i = j + 1; i-- > start;) {
-                    uint32_t v = x[i] - static_cast<uint32_t>(start);
-                    pairs += bits32(seen & ((uint32_t{1} << v) - 1));
-                    seen |= uint32_t{1} << v;
-                }
-            }
-            u128 block_count = 0;
-            if (size <= packed_max_values) {
-                uint64_t block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<uint64_t>(x[start + i] - start) << (4 * i);
-                block_count = count_short_block(c, block, size, pairs);
-            } else {
-                u128 block = ((w >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
-                             ones5(size) * start;
-                block_count = count_medium_block(c, block, size, pairs);
-            }
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, block_count);
-        }
-        start = j + 1;
-    }
-    return count;
-}
-
-// As count_short_block, on a medium block; past medium_max_values values, 1 x w goes on
-// as a long block.
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
-{
-    uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
-    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
-        c.charge(k);
-        return code_tableaux5(c, w, k); // leaves are not remembered: see count_short_block
-    }
-    if (const u128 *known = c.medium_memo.find(w))
-        return *known;
-    c.charge(k);
-    u128 count = 0;
-    {
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        u128 children[medium_max_values];
-        size_t n = transition_children5(w, x, k, children), size = k;
-        c.medium_memo.touch(children, n);
-        if (n == 0 && k < medium_max_values) { // 1 x w, still packed
-            uint8_t grown[medium_max_values + 1];
-            grown[0] = 0;
-            for (size_t i = 0; i < k; i++)
-                grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
-            n = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, children);
-            size = k + 1;
-        } else if (n == 0) {
-            uint32_t grown[medium_max_values + 1];
-            grown[0] = 0;
-            for (size_t i = 0; i < k; i++)
-                grown[i + 1] = x[i] + 1u;
-            uint64_t pairs = 0;
-            count = count_long_block(c, grown, k + 1, 0, pairs);
-        }
-        for (size_t i = 0; i < n; i++)
-            count = add(count, count_medium(c, children[i], size, length));
-        c.depth--;
-    }
-    c.medium_memo.insert(w, count);
-    return count;
-}
-
 // ---- Long blocks, as arrays ---------------------------------------------------------
 
 // Number of standard Young tableaux of the shape with the given rows (any order, zeros
@@ -1610,7 +1532,7 @@ static u128 tableaux_large(Case &c)
     if (rows.size() <= 1)
         return 1;
     if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
-        too_large();
+        return too_large(c.refusal);
     if (rows.size() > rows[0]) { // transpose: fewer than 130 columns, each found by bisection
         std::vector<uint64_t> columns(rows[0]);
         for (uint64_t j = 0; j < columns.size(); j++)
@@ -1622,7 +1544,7 @@ static u128 tableaux_large(Case &c)
             return 1;
     }
     if (rows[1] > 140)
-        too_large();
+        return too_large(c.refusal);
     uint64_t total = 0;
     for (uint64_t len : rows)
         total += len;
@@ -1644,7 +1566,7 @@ static u128 tableaux_large(Case &c)
     for (uint64_t x : denom)
         log2f -= std::log2(static_cast<double>(x));
     if (log2f > 130)
-        too_large();
+        return too_large(c.refusal);
     // Each prime power of a hook is taken from the numbers it divides; after d /= gcd(d, x)
     // and x /= gcd, the two share no prime, so one pass clears d since f is an integer.
     for (uint64_t d : denom)
@@ -1655,7 +1577,7 @@ static u128 tableaux_large(Case &c)
         }
     u128 f = 1;
     for (uint64_t x : numer)
-        f = mul_exact(f, x);
+        f = mul_exact(f, x, c.refusal);
     return f;
 }
 
@@ -1701,111 +1623,383 @@ static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset
     return inverse_down <= 1;
 }
 
-// The count of the permutation w[i] - offset, i < k, of any length: its blocks counted
-// apart as in count_short, those of at most 16 values packed, of at most 24 packed 5 bits
-// a value, longer ones as arrays.
-static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, w[j] - offset);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t pairs = 0;
-            u128 block_count = 0;
-            if (size <= packed_max_values) {
-                uint64_t block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<uint64_t>(w[start + i] - offset - start) << (4 * i);
-                pairs = length_of(block, size);
-                block_count = count_short_block(c, block, size, pairs);
-            } else if (size <= medium_max_values) {
-                u128 block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<u128>(w[start + i] - offset - start) << (5 * i);
-                uint32_t parts[medium_max_values] = {};
-                pairs = lehmer_parts5(block, size, parts);
-                block_count = count_medium_block(c, block, size, pairs);
-            } else {
-                block_count = count_long_block(c, w + start, size,
-                                               offset + static_cast<uint32_t>(start), pairs);
-            }
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, block_count);
-        }
-        start = j + 1;
-    }
-    return count;
-}
+// ---- The count: transitions on a stack of their own ---------------------------------
 
 // The transition (Lascoux-Schützenberger): with r the last descent of w, s the last
 // position after r holding a value below w[r], and v = w with r and s exchanged, the
 // reduced words of w correspond one to one to those of the permutations v t(i, r), i < r,
 // v[i] < v[r] and no value of v between them at a position between them (these have w's
 // length). Where there is no such i, w is first written as 1 x w (a fixed value in front,
-// which changes no count). Every child is closer to a vexillary leaf, so the recursion
-// ends. Time: O(k log k) a block, plus the children; pairs is set to w's length.
-static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs)
+// which changes no count). Every child is closer to a vexillary leaf, so the count ends.
+// A child is split into its blocks (where the first j values are 0 .. j-1, no
+// out-of-order pair crosses), which are counted apart and whose exchange sequences
+// interleave freely: the product of the block counts times the multinomial of their
+// lengths. A block that is neither a leaf nor remembered is counted by a transition of
+// its own, one node higher on the stack.
+
+static Block short_block(uint64_t word, size_t k, uint64_t pairs)
 {
-    uint64_t h = LongMemo::hash_of(w, k, offset);
-    if (const LongMemo::Entry *known = c.long_memo.find(h, w, k, offset)) {
-        pairs = known->pairs;
-        return known->value;
+    Block b;
+    b.packing = Packing::short_block;
+    b.word = word;
+    b.k = k;
+    b.pairs = pairs;
+    return b;
+}
+
+static Block medium_block(u128 word5, size_t k, uint64_t pairs)
+{
+    Block b;
+    b.packing = Packing::medium_block;
+    b.word5 = word5;
+    b.k = k;
+    b.pairs = pairs;
+    return b;
+}
+
+// The block w[i] - offset, i < k, in the packing that fits it. A long block's length
+// takes its Lehmer code, which also tells a simple leaf: its count, or a remembered one,
+// is found here.
+static Block array_block(Case &c, const uint32_t *w, size_t k, uint32_t offset)
+{
+    if (k <= packed_max_values) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < k; i++)
+            word |= static_cast<uint64_t>(w[i] - offset) << (4 * i);
+        return short_block(word, k, length_of(word, k));
+    }
+    if (k <= medium_max_values) {
+        u128 word5 = 0;
+        for (size_t i = 0; i < k; i++)
+            word5 |= static_cast<u128>(w[i] - offset) << (5 * i);
+        uint32_t parts[medium_max_values] = {};
+        return medium_block(word5, k, lehmer_parts5(word5, k, parts));
+    }
+    Block b;
+    b.packing = Packing::long_block;
+    b.w = w;
+    b.k = k;
+    b.offset = offset;
+    b.hash = LongMemo::hash_of(w, k, offset);
+    if (const LongMemo::Entry *known = c.long_memo.find(b.hash, w, k, offset)) {
+        b.known = true;
+        b.value = known->value;
+        b.pairs = known->pairs;
+        return b;
     }
     c.charge(k);
-    pairs = lehmer_code(c, w, k, offset);
-    bool leaf = is_simple_leaf(c, w, k, offset);
-    u128 count = 0;
-    if (leaf) {
+    b.pairs = lehmer_code(c, w, k, offset);
+    if (is_simple_leaf(c, w, k, offset)) {
         c.rows.assign(c.code.begin(), c.code.end());
-        count = tableaux_large(c);
+        b.known = true;
+        b.value = tableaux_large(c);
+        c.long_memo.insert(b.hash, w, k, offset, b.value, b.pairs);
     }
-    if (!leaf) {
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        if (c.children.empty())
-            c.children.resize(max_depth + 2); // never resized again: references stay valid
-        std::vector<uint32_t> &v = c.children[c.depth];
-        v.resize(k + 1);
+    return b;
+}
+
+// The count of a packed block found without a transition: a short one by the layer sum,
+// a leaf by its tableaux, or one remembered. Leaves are found and counted (their shape's
+// tableaux remembered) in about the time of one memo miss, so only the other blocks are
+// remembered: the memo is smaller and more of it stays in the cache (the heaviest lists
+// of 16 values: 5% faster).
+static bool count_at_once(Case &c, Block &b)
+{
+    if (b.packing == Packing::short_block) {
+        if (b.k <= c.layer_max) {
+            b.value = count_layers(c, b.word, b.k);
+            return true;
+        }
+        if (is_vexillary(b.word, b.k)) {
+            c.charge(b.k);
+            b.value = code_tableaux(c, b.word, b.k);
+            return true;
+        }
+        const u128 *known = c.short_memo.find(b.word);
+        if (known != nullptr)
+            b.value = *known;
+        return known != nullptr;
+    }
+    if (b.packing == Packing::medium_block) {
+        uint8_t x[medium_max_values + 1];
+        unpack5(b.word5, b.k, x);
+        if (vexillary_by_masks(b.k, [&x](size_t i) { return uint32_t{x[i]}; })) {
+            c.charge(b.k);
+            b.value = code_tableaux5(c, b.word5, b.k);
+            return true;
+        }
+        const u128 *known = c.medium_memo.find(b.word5);
+        if (known != nullptr)
+            b.value = *known;
+        return known != nullptr;
+    }
+    return false; // long blocks: see array_block
+}
+
+// The transition's children of a short block: where there is none, those of 1 x w, still
+// packed up to 16 values; past them 1 x w is itself the only child, a medium block.
+static void short_children(Case &c, Node &f)
+{
+    const uint64_t w = f.block.word;
+    const size_t k = f.block.k;
+    c.charge(k);
+    f.size = k;
+    f.children_count = transition_children(w, k, f.children);
+    if (f.children_count == 0 && k < packed_max_values) {
+        uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
+        f.children_count = transition_children(grown, k + 1, f.children);
+        f.size = k + 1;
+    } else if (f.children_count == 0) {
+        u128 grown = 0;
         for (size_t i = 0; i < k; i++)
-            v[i] = w[i] - offset;
-        size_t size = k, r = k - 1;
-        while (v[r - 1] < v[r])
-            r--;
+            grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
+        f.direct = true;
+        f.direct_block = medium_block(grown, k + 1, f.block.pairs);
+    }
+}
+
+// As short_children, on a medium block; past 24 values 1 x w is a long block.
+static void medium_children(Case &c, Node &f)
+{
+    const u128 w = f.block.word5;
+    const size_t k = f.block.k;
+    c.charge(k);
+    uint8_t x[medium_max_values + 1];
+    unpack5(w, k, x);
+    f.size = k;
+    f.children_count = transition_children5(w, x, k, f.children5);
+    c.medium_memo.touch(f.children5, f.children_count);
+    if (f.children_count == 0 && k < medium_max_values) {
+        uint8_t grown[medium_max_values + 1];
+        grown[0] = 0;
+        for (size_t i = 0; i < k; i++)
+            grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
+        f.children_count = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, f.children5);
+        f.size = k + 1;
+    } else if (f.children_count == 0) {
+        f.v.resize(k + 1);
+        f.v[0] = 0;
+        for (size_t i = 0; i < k; i++)
+            f.v[i + 1] = x[i] + 1u;
+        f.direct = true;
+        f.direct_block = array_block(c, f.v.data(), k + 1, 0);
+    }
+}
+
+// The transition on a long block, in place: v is the block with r and s exchanged (and
+// written as 1 x w where no i qualifies); each child is v with i and r exchanged, made
+// by next_child. (The block was charged when array_block found its length.)
+static void long_children(Node &f)
+{
+    const size_t k = f.block.k;
+    std::vector<uint32_t> &v = f.v;
+    v.resize(k + 1);
+    for (size_t i = 0; i < k; i++)
+        v[i] = f.block.w[i] - f.block.offset;
+    f.size = k;
+    size_t r = k - 1;
+    while (v[r - 1] < v[r])
         r--;
-        size_t s = k - 1;
-        while (v[s] > v[r])
-            s--;
-        std::swap(v[r], v[s]);
-        bool any = false;
-        for (size_t i = 0; i < r && !any; i++)
-            any = v[i] < v[r];
-        if (!any) {
-            for (size_t i = k; i > 0; i--)
-                v[i] = v[i - 1] + 1;
-            v[0] = 0;
-            size = k + 1;
-            r++;
+    r--;
+    size_t s = k - 1;
+    while (v[s] > v[r])
+        s--;
+    std::swap(v[r], v[s]);
+    bool any = false;
+    for (size_t i = 0; i < r && !any; i++)
+        any = v[i] < v[r];
+    if (!any) {
+        for (size_t i = k; i > 0; i--)
+            v[i] = v[i - 1] + 1;
+        v[0] = 0;
+        f.size = k + 1;
+        r++;
+    }
+    f.array = v.data();
+    f.r = r;
+    f.i = r;
+    f.between = -1;
+    f.swapped = false;
+}
+
+// Makes f's next child the one being split; false when every child is counted.
+static bool next_child(Node &f)
+{
+    f.j = 0;
+    f.start = 0;
+    f.top = 0;
+    f.split_length = 0;
+    f.product = 1;
+    if (f.root || f.direct)
+        return f.next_child++ == 0;
+    if (f.block.packing == Packing::short_block) {
+        if (f.next_child == f.children_count)
+            return false;
+        f.child = f.children[f.next_child++];
+        return true;
+    }
+    if (f.block.packing == Packing::medium_block) {
+        if (f.next_child == f.children_count)
+            return false;
+        f.child5 = f.children5[f.next_child++];
+        unpack5(f.child5, f.size, f.x);
+        return true;
+    }
+    std::vector<uint32_t> &v = f.v;
+    if (f.swapped)
+        std::swap(v[f.i], v[f.r]);
+    f.swapped = false;
+    for (size_t i = f.i; i-- > 0;) {
+        if (v[i] > v[f.r] || static_cast<int64_t>(v[i]) < f.between)
+            continue;
+        f.between = v[i];
+        std::swap(v[i], v[f.r]);
+        f.i = i;
+        f.swapped = true;
+        return true;
+    }
+    f.i = 0;
+    return false;
+}
+
+// The next block of more than one value of f's current child (its pairs set); false when
+// none is left. A block that ends a packed child holds the pairs the others left.
+static bool next_block(Case &c, Node &f, Block &b)
+{
+    if (f.direct) {
+        if (f.j++ != 0)
+            return false;
+        b = f.direct_block;
+        return true;
+    }
+    const bool packed = !f.root && f.block.packing != Packing::long_block;
+    while (f.j < f.size) {
+        const size_t j = f.j++;
+        uint32_t value = !packed ? f.array[j]
+                         : f.block.packing == Packing::short_block ? nib(f.child, j) : uint32_t{f.x[j]};
+        f.top = std::max(f.top, value);
+        if (f.top != j)
+            continue;
+        const size_t start = f.start, size = j + 1 - start;
+        f.start = j + 1;
+        if (size < 2)
+            continue;
+        if (!packed) {
+            b = array_block(c, f.array + start, size, static_cast<uint32_t>(start));
+            return true;
         }
-        int64_t between = -1; // the largest value below v[r] seen between i and r
-        for (size_t i = r; i-- > 0;) {
-            if (v[i] > v[r] || static_cast<int64_t>(v[i]) < between)
-                continue;
-            between = v[i];
-            std::swap(v[i], v[r]);
-            count = add(count, count_any(c, v.data(), size, 0));
-            std::swap(v[i], v[r]);
+        const bool last = j + 1 == f.size;
+        if (f.block.packing == Packing::short_block) {
+            uint64_t mask = size == 16 ? ~uint64_t{0} : (uint64_t{1} << (4 * size)) - 1;
+            uint64_t word = ((f.child >> (4 * start)) & mask) - (0x1111111111111111u & mask) * start;
+            b = short_block(word, size, last ? f.block.pairs - f.split_length : length_of(word, size));
+            return true;
         }
+        uint64_t pairs = 0;
+        if (last) {
+            pairs = f.block.pairs - f.split_length;
+        } else {
+            uint32_t seen = 0;
+            for (size_t i = j + 1; i-- > start;) {
+                uint32_t v = f.x[i] - static_cast<uint32_t>(start);
+                pairs += bits32(seen & ((uint32_t{1} << v) - 1));
+                seen |= uint32_t{1} << v;
+            }
+        }
+        if (size <= packed_max_values) {
+            uint64_t word = 0;
+            for (size_t i = 0; i < size; i++)
+                word |= static_cast<uint64_t>(f.x[start + i] - start) << (4 * i);
+            b = short_block(word, size, pairs);
+        } else {
+            u128 word5 = ((f.child5 >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
+                         ones5(size) * start;
+            b = medium_block(word5, size, pairs);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Starts the transition of block b on top of the stack; its first child is made ready.
+static void push_node(Case &c, const Block &b)
+{
+    if (c.depth == c.stack.size())
+        c.stack.emplace_back();
+    Node &f = c.stack[c.depth++];
+    f.block = b;
+    f.root = false;
+    f.direct = false;
+    f.sum = 0;
+    f.next_child = 0;
+    f.children_count = 0;
+    if (b.packing == Packing::short_block)
+        short_children(c, f);
+    else if (b.packing == Packing::medium_block)
+        medium_children(c, f);
+    else
+        long_children(f);
+    next_child(f);
+}
+
+static void remember(Case &c, const Node &f)
+{
+    const Block &b = f.block;
+    if (b.packing == Packing::short_block)
+        c.short_memo.insert(b.word, f.sum);
+    else if (b.packing == Packing::medium_block)
+        c.medium_memo.insert(b.word5, f.sum);
+    else
+        c.long_memo.insert(b.hash, b.w, b.k, b.offset, f.sum, b.pairs);
+}
+
+// The count of the permutation w of k values (0 for the identity is not asked for: 1,
+// the empty sequence). Each node's children are counted in turn; a child's blocks
+// multiply into its product as they are found, those that need a transition of their
+// own when it returns. Stops with 0 at the first refusal.
+static u128 count_permutation(Case &c, const uint32_t *w, size_t k)
+{
+    if (c.stack.empty())
+        c.stack.emplace_back();
+    Node &root = c.stack[0];
+    root.root = true;
+    root.direct = false;
+    root.array = w;
+    root.size = k;
+    root.sum = 0;
+    root.next_child = 0;
+    next_child(root);
+    c.depth = 1;
+    bool returned = false; // a node above has just given its count, in result
+    u128 result = 0;
+    while (c.refusal == Refusal::none) {
+        Node &f = c.stack[c.depth - 1];
+        if (returned) {
+            f.product = mul_exact(f.product, result, c.refusal);
+            returned = false;
+            continue;
+        }
+        Block b;
+        if (next_block(c, f, b)) {
+            f.split_length += b.pairs;
+            f.product = mul_exact(f.product, choose(f.split_length, b.pairs, c.refusal), c.refusal);
+            if (b.known || count_at_once(c, b))
+                f.product = mul_exact(f.product, b.value, c.refusal);
+            else
+                push_node(c, b); // f is not to be used after this
+            continue;
+        }
+        f.sum = add(f.sum, f.product, c.refusal);
+        if (next_child(f))
+            continue;
+        if (f.root)
+            return c.refusal == Refusal::none ? f.sum : 0;
+        remember(c, f);
+        result = f.sum;
+        returned = true;
         c.depth--;
     }
-    c.long_memo.insert(h, w, k, offset, count, pairs);
-    return count;
+    return 0;
 }
 
 // Ends the case at once when the list's count surely passes 2^128 - 1: the tableaux of
@@ -1845,23 +2039,86 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
             block_bound = tableaux_large(c);
         }
         length += pairs;
-        bound = mul_exact(bound, choose(length, pairs));
-        bound = mul_exact(bound, block_bound);
+        bound = mul_exact(bound, choose(length, pairs, c.refusal), c.refusal);
+        bound = mul_exact(bound, block_bound, c.refusal);
         start = j + 1;
     }
 }
 
-// The number of swap maps of the list with r exchanges still to make, r being the
-// list's exchange count: the blocks' own exchange counts, which count_any finds as it
-// splits the list, add up to r. All state lives in the case's own Case.
-static u128 try1(const std::vector<int32_t> &list, uint64_t r)
+// ---- The list's count --------------------------------------------------------------
+
+// The four lists with one count: w, its inverse (a reduced word read backwards is one of
+// w^-1), and both reflected, n-1-w(n-1-i) (a reduced word with each position i read as
+// n-2-i). The transition's work differs between them, by up to three times on lists
+// of 14 and 16 values; the one with the least sum, over its out-of-order pairs, of the
+// left position goes fastest more often than the others (on random orderings of 14 and
+// 16 values, 1.16 to 1.19 times the work of the cheapest of the four, against 1.35 to
+// 1.38 for w as given). From one pass over w's pairs (p, q), p < q: w's left
+// positions are p, the inverse's w[q], the reflection's n-1-q, the reflected inverse's
+// n-1-w[p]. Time: O(n log n), a Fenwick tree over the values passed.
+static perm cheapest_form(Case &c, const perm &w)
 {
-    (void)r;
-    Case c;
-    perm w = relabel(list);
+    const size_t n = w.size();
+    u128 measure[4] = {};
+    std::vector<uint32_t> &tree = c.tree;
+    tree.assign(n + 1, 0);
+    for (size_t q = 0; q < n; q++) { // pairs (p, q): the values greater than w[q] before q
+        uint32_t below = 0;
+        for (size_t x = w[q]; x > 0; x &= x - 1)
+            below += tree[x];
+        uint64_t greater_before = q - below;
+        measure[1] += static_cast<u128>(w[q]) * greater_before;
+        measure[2] += static_cast<u128>(n - 1 - q) * greater_before;
+        for (size_t x = w[q] + size_t{1}; x <= n; x += x & (~x + 1))
+            tree[x]++;
+    }
+    tree.assign(n + 1, 0);
+    for (size_t p = n; p-- > 0;) { // pairs (p, q): the values less than w[p] after p
+        uint32_t smaller_after = 0;
+        for (size_t x = w[p]; x > 0; x &= x - 1)
+            smaller_after += tree[x];
+        measure[0] += static_cast<u128>(p) * smaller_after;
+        measure[3] += static_cast<u128>(n - 1 - w[p]) * smaller_after;
+        for (size_t x = w[p] + size_t{1}; x <= n; x += x & (~x + 1))
+            tree[x]++;
+    }
+    size_t best = 0;
+    for (size_t f = 1; f < 4; f++)
+        if (measure[f] < measure[best])
+            best = f;
+    perm form(n);
+    for (size_t i = 0; i < n; i++) {
+        if (best == 0)
+            form[i] = w[i];
+        else if (best == 1)
+            form[w[i]] = static_cast<uint32_t>(i);
+        else if (best == 2)
+            form[i] = static_cast<uint32_t>(n - 1) - w[n - 1 - i];
+        else
+            form[n - 1 - w[i]] = static_cast<uint32_t>(n - 1 - i); // the inverse, reflected
+    }
+    return form;
+}
+
+// A case's answer, or why it has none.
+struct Outcome {
+    u128 count = 0;
+    Refusal refusal = Refusal::none;
+};
+
+// The number of swap maps of a list that is not sorted, counted on the cheapest of its
+// equivalent forms. c's memos are emptied first and keep their memory for the next case.
+static Outcome try1(Case &c, const std::vector<int32_t> &list)
+{
+    c.start_case();
+    perm w = cheapest_form(c, relabel(list));
     if (w.size() > bounded_max_values)
         refuse_hopeless(c, w.data(), w.size());
-    return count_any(c, w.data(), w.size(), 0);
+    Outcome outcome;
+    if (c.refusal == Refusal::none)
+        outcome.count = count_permutation(c, w.data(), w.size());
+    outcome.refusal = c.refusal;
+    return outcome;
 }
 
 static void write_about()
@@ -1876,31 +2133,48 @@ static void write_about()
                INT32_MIN, INT32_MAX, max_list, program_name);
 }
 
+// Ends the run for case case_number (a list of n values), which has no answer, after
+// the answers before it.
+[[noreturn]] static void refuse(Refusal refusal, int64_t case_number, int32_t n)
+{
+    if (refusal == Refusal::list_too_long)
+        fail("case %" PRId64 ": a list of %" PRId32 " values is longer than the %zu values this program keeps",
+             case_number, n, max_list);
+    if (refusal == Refusal::too_large)
+        fail("case %" PRId64 ": the number of swap maps passes 2^128 - 1", case_number);
+    fail("case %" PRId64 ": counting the swap maps needs more than %" PRIu64 " values examined in transitions",
+         case_number, max_work);
+}
+
 // "There are %s swap maps for input data set %d.\n"
-static void write_answer(u128 answer)
+static void write_answer(u128 answer, int64_t case_number)
 {
     out_str("There are ");
     out_u128(answer);
     out_str(" swap maps for input data set ");
-    out_i64(cas);
+    out_i64(case_number);
     out_str(".\n");
 }
 
 int main(int argc, char **argv)
 {
     start(argc, argv);
+    Case c; // the memos' memory, kept from case to case
+    std::vector<int32_t> list;
+    int64_t case_number = 1;
     int32_t n;
     while (read_int(n) && n != 0) {
-        u128 answer = 0;
+        Outcome outcome;
         if (n > 0) {
-            std::vector<int32_t> list = read_list(n);
-            uint64_t exchanges = bub_srt(list.size(), list.data());
-            if (exchanges != 0)
-                answer = try1(list, exchanges);
+            outcome.refusal = read_list(n, list);
+            if (outcome.refusal == Refusal::none && bub_srt(list.size(), list.data()) != 0)
+                outcome = try1(c, list);
         }
-        write_answer(answer);
+        if (outcome.refusal != Refusal::none)
+            refuse(outcome.refusal, case_number, n);
+        write_answer(outcome.count, case_number);
         end_case();
-        cas++;
+        case_number++;
     }
     return finish();
 }

@@ -15,6 +15,9 @@
 //                           mostly sorted lists of MINN to MAXN values with runs of equal
 //                           values, up to MOVES values each moved a few places; counts
 //                           fit, layers as for fit
+//   far CASES MINN MAXN MOVES MAXLAYER
+//                           as few, but one value moved anywhere as well (long chains
+//                           of transitions one inside another)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -98,8 +101,9 @@ int main(int argc, char **argv)
             placed++;
         }
         write_list(a, rng);
-    } else if (std::strcmp(mode, "fit") == 0 || std::strcmp(mode, "few") == 0) {
-        bool few = mode[1] == 'e';
+    } else if (std::strcmp(mode, "fit") == 0 || std::strcmp(mode, "few") == 0 ||
+               std::strcmp(mode, "far") == 0) {
+        bool far = mode[1] == 'a', few = mode[1] == 'e' || far;
         long cases = arg(3), minn = arg(4), maxn = arg(5), knob = arg(6);
         size_t max_layer = static_cast<size_t>(arg(7));
         auto below = [&](long m) { return static_cast<size_t>(rng() % static_cast<unsigned long>(m)); };
@@ -117,6 +121,12 @@ int main(int argc, char **argv)
                     size_t from = below(static_cast<long>(n)), to = from;
                     size_t step = 1 + below(6);
                     to = rng() % 2 ? std::min(n - 1, from + step) : (from >= step ? from - step : 0);
+                    int moved = a[from];
+                    a.erase(a.begin() + static_cast<std::ptrdiff_t>(from));
+                    a.insert(a.begin() + static_cast<std::ptrdiff_t>(to), moved);
+                }
+                if (far) {
+                    size_t from = below(static_cast<long>(n)), to = below(static_cast<long>(n));
                     int moved = a[from];
                     a.erase(a.begin() + static_cast<std::ptrdiff_t>(from));
                     a.insert(a.begin() + static_cast<std::ptrdiff_t>(to), moved);
