@@ -6,30 +6,31 @@
 // Every exchange of such a sequence removes one out-of-order pair, so equal values never
 // cross: the list counts like the permutation that numbers its values in order, equal
 // values left to right, and a permutation's swap maps are its reduced words. They are
-// counted exactly in unsigned 128 bits:
+// counted exactly in unsigned 128 bits, on the cheapest of four permutations with the
+// same count (the list, its inverse, and both reflected: cheapest_form):
 // - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
-//   their counts combine with the multinomial of their exchange counts (count_any);
+//   their counts combine with the multinomial of their exchange counts (next_block);
 // - a block of at most 3 values is counted by the plain layer-by-layer sum over the
 //   arrangements it passes through (count_layers);
 // - a longer one by the Lascoux-Schützenberger transition, which rewrites a permutation's
-//   count as a sum of counts of other permutations of the same length (count_short_block,
-//   count_medium_block, count_long_block), down to vexillary leaves, whose reduced words
-//   are as many as the standard Young tableaux of the shape of their sorted code, counted
-//   by the hook length formula from prime exponents (tableaux_small; tableaux_large for
-//   the shapes of long blocks).
+//   count as a sum of counts of other permutations of the same length (push_node,
+//   count_permutation), down to vexillary leaves, whose reduced words are as many as the
+//   standard Young tableaux of the shape of their sorted code, counted by the hook
+//   length formula from prime exponents (tableaux_small; tableaux_large for the shapes
+//   of long blocks). Transitions one inside another wait on a stack of the count's own,
+//   so their nesting is limited by memory alone.
 // Blocks of up to 16 values are packed 4 bits a value in 64 bits, of up to 24 values
-// 5 bits a value in 128 bits, longer ones are arrays; all that a case remembers lives in
-// its own Case, made for it and dropped after it.
+// 5 bits a value in 128 bits, longer ones are arrays. What a case remembers lives in a
+// Case, emptied for each case; its memory is kept for the next.
 //
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
-// copies); at most 2^26 values examined in transitions (a block of k values costs k each
-// time it is not remembered), seven times what the heaviest list of up to 16 values found
-// needs, and a second or two of work; chains of at most 1000 transitions, which keeps
-// the recursion's stack small. A case beyond one of them, or whose count passes
-// 2^128 - 1, ends the run with a message naming the case, after the answers before it.
+// copies); at most max_work values examined in transitions (a block of k values costs k
+// each time it is not remembered; a second or two of work). A case beyond one of them,
+// or whose count passes 2^128 - 1, ends the run with a message naming the case, after
+// the answers before it.
 //
 // Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
 // input inside a list), or a failed read or write ends the run with a one-line message
@@ -67,10 +68,12 @@ constexpr size_t bounded_max_values = 11;
 constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
-// Values examined in transitions per case: the heaviest list of up to 16 values found
-// (among 19,000 random orderings of 14 to 16 values) examines 9.6 million, a seventh;
-// at 20 to 30 ns a value, a refusal comes within about two seconds.
-constexpr uint64_t max_work = uint64_t{1} << 26;
+// Values examined in transitions per case. The heaviest list of up to 16 values found
+// (tests/worst_lists.cpp, hill climbing for 40 minutes on lists of 13 to 16 values; its
+// count fits) examines 82.4 million in the form the program counts: the budget is 1.6
+// times that. Lists of 17 to 24 values found examine 218 million and more, so some of
+// them are refused. At 20 to 30 ns a value, a refusal comes within about four seconds.
+constexpr uint64_t max_work = uint64_t{1} << 27;
 
 constexpr const char *program_name = "swapcount";
 
@@ -1085,7 +1088,8 @@ struct Case {
     PackedMemo<u128> medium_memo, shapes5;   // the same for medium blocks
     LongMemo long_memo;
     Refusal refusal = Refusal::none;
-    uint64_t work = 0;  // values of the blocks examined so far (see max_work)
+    uint64_t work = 0;  // values of the blocks examined so far
+    uint64_t work_limit = max_work; // tests/worst_lists.cpp lifts it to see past it
     size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
     std::vector<Node> stack;                 // the transitions under way, the list at the bottom
     size_t depth = 0;
@@ -1107,7 +1111,7 @@ struct Case {
     void charge(size_t values)
     {
         work += values;
-        if (work > max_work && refusal == Refusal::none)
+        if (work > work_limit && refusal == Refusal::none)
             refusal = Refusal::over_budget;
     }
 };
