@@ -1048,6 +1048,13 @@ struct Block {
     u128 value = 0;
 };
 
+// Where splitting a permutation into blocks stands: the next position, where the block
+// began, the largest value so far.
+struct Split {
+    size_t j = 0, start = 0;
+    uint32_t top = 0;
+};
+
 // One block being counted by the transition (or, at the bottom of the stack, the whole
 // list): its children, counted one at a time, each split into blocks as it is counted.
 // The count keeps these on a stack of its own, not the machine's, so that the only limit
@@ -1070,15 +1077,20 @@ struct Node {
     // a child that is one block as it stands (1 x w in the next packing)
     bool direct = false;
     Block direct_block;
-    // the current child split into blocks: the next position, where the block began,
-    // the largest value so far, the lengths of the blocks so far, their product
-    uint64_t child = 0;
-    u128 child5 = 0;
+    // the current child split into blocks: its values (a packed child's, one a byte), the
+    // split, the lengths of the blocks so far, their product
     uint8_t x[medium_max_values + 1] = {};
-    size_t j = 0, start = 0;
-    uint32_t top = 0;
+    Split split;
     uint64_t split_length = 0;
     u128 product = 1;
+
+    template <class Word> Word *children_of()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return children;
+        else
+            return children5;
+    }
 };
 
 // Everything a count computes with. The memos are emptied for each case and keep their
@@ -1097,6 +1109,20 @@ struct Case {
     std::vector<uint32_t> tree, code;                    // a long block's Lehmer code
     std::vector<uint64_t> rows, numer, denom;            // a long shape's hook lengths
 
+    template <class Word> PackedMemo<Word> &block_memo()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return short_memo;
+        else
+            return medium_memo;
+    }
+    template <class Word> PackedMemo<Word> &shape_memo()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return shapes;
+        else
+            return shapes5;
+    }
     void start_case()
     {
         short_memo.clear();
@@ -1116,25 +1142,55 @@ struct Case {
     }
 };
 
-// ---- Short blocks, packed 4 bits a value --------------------------------------------
+// ---- Packed blocks ------------------------------------------------------------------
+// Blocks of up to 16 values ("short") are packed 4 bits a value into a 64-bit word, of
+// 17 to 24 values ("medium": they come from 1 x w steps on short blocks, and from lists
+// with blocks of that size) 5 bits a value into 128 bits; the Word type says which. The
+// rules below serve both.
 
-static uint32_t nib(uint64_t w, size_t i)
+template <class Word> constexpr size_t field_bits = sizeof(Word) == 8 ? 4 : 5;
+template <class Word> constexpr size_t packing_max_values = sizeof(Word) == 8 ? packed_max_values : medium_max_values;
+
+template <class Word> static uint32_t field(Word w, size_t i)
 {
-    return static_cast<uint32_t>((w >> (4 * i)) & 15);
+    return static_cast<uint32_t>((w >> (field_bits<Word> * i)) & ((1u << field_bits<Word>) - 1));
 }
 
-static uint64_t swap_at(uint64_t w, size_t i, size_t j)
+template <class Word> static Word exchange(Word w, size_t i, size_t j)
 {
-    uint64_t flip = nib(w, i) ^ nib(w, j);
-    return w ^ (flip << (4 * i)) ^ (flip << (4 * j));
+    Word flip = field(w, i) ^ field(w, j);
+    return w ^ (flip << (field_bits<Word> * i)) ^ (flip << (field_bits<Word> * j));
+}
+
+// The values of a packed block, one a byte (shifting by a constant is cheap, by a
+// variable amount across 128 bits is not).
+template <class Word> static void unpack(Word w, size_t k, uint8_t *out)
+{
+    for (size_t i = 0; i < k; i++, w >>= field_bits<Word>)
+        out[i] = static_cast<uint8_t>(w & ((1u << field_bits<Word>) - 1));
+}
+
+// The block value(0), ..., value(k - 1), packed.
+template <class Word, class Value> static Word pack(size_t k, Value value)
+{
+    Word w = 0;
+    for (size_t i = 0; i < k; i++)
+        w |= static_cast<Word>(value(i)) << (field_bits<Word> * i);
+    return w;
+}
+
+// 1 in each of the k lowest fields.
+template <class Word> static Word ones(size_t k)
+{
+    return pack<Word>(k, [](size_t) { return 1u; });
 }
 
 // The inverse permutation of a packed one of k values.
-static uint64_t inverse(uint64_t w, size_t k)
+template <class Word> static Word inverse(Word w, size_t k)
 {
-    uint64_t inv = 0;
+    Word inv = 0;
     for (size_t i = 0; i < k; i++)
-        inv |= static_cast<uint64_t>(i) << (4 * nib(w, i));
+        inv |= static_cast<Word>(i) << (field_bits<Word> * field(w, i));
     return inv;
 }
 
@@ -1174,44 +1230,25 @@ static uint32_t bits32(uint32_t x)
 
 // The Lehmer code's entries, code[i] = values after position i below w[i], each counted
 // from a mask of the values already passed. Returns their sum, the permutation's length,
-// and counts in parts[c] the entries equal to c.
-static uint64_t lehmer_parts(uint64_t w, size_t k, uint8_t *parts)
+// and counts in parts[c] (if given) the entries equal to c.
+template <class Word> static uint64_t lehmer_parts(Word w, size_t k, uint32_t *parts)
 {
     uint32_t seen = 0;
     uint64_t length = 0;
     for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib(w, i);
+        uint32_t v = field(w, i);
         uint32_t c = bits32(seen & ((uint32_t{1} << v) - 1));
-        parts[c]++;
+        if (parts != nullptr)
+            parts[c]++;
         length += c;
         seen |= uint32_t{1} << v;
     }
     return length;
 }
 
-static uint64_t length_of(uint64_t w, size_t k)
+template <class Word> static uint64_t length_of(Word w, size_t k)
 {
-    uint32_t seen = 0;
-    uint64_t length = 0;
-    for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib(w, i);
-        length += bits32(seen & ((uint32_t{1} << v) - 1));
-        seen |= uint32_t{1} << v;
-    }
-    return length;
-}
-
-// The shape of w's sorted code, packed: nibble t holds the t-th longest row.
-static uint64_t shape_of(uint64_t w, size_t k)
-{
-    uint8_t parts[packed_max_values + 1] = {};
-    lehmer_parts(w, k, parts);
-    uint64_t shape = 0;
-    size_t t = 0;
-    for (size_t len = k - 1; len > 0; len--)
-        for (uint8_t j = 0; j < parts[len]; j++)
-            shape |= static_cast<uint64_t>(len) << (4 * t++);
-    return shape;
+    return lehmer_parts(w, k, nullptr);
 }
 
 // Vexillary (no positions a < b < c < d with w[b] < w[a] < w[d] < w[c]): then, and only
@@ -1242,11 +1279,10 @@ template <class Value> static bool vexillary_by_masks(size_t k, Value value)
     return true;
 }
 
-static bool is_vexillary(uint64_t w, size_t k)
+static bool is_vexillary(const uint8_t *x, size_t k)
 {
-    return vexillary_by_masks(k, [w](size_t i) { return nib(w, i); });
+    return vexillary_by_masks(k, [x](size_t i) { return uint32_t{x[i]}; });
 }
-
 
 // The primes up to prime_cells_max, the exponent of each in N! for N up to that
 // (Legendre's formula), and the least prime factor of each possible hook length.
@@ -1330,7 +1366,7 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
 constexpr size_t tiny_cells_max = 20; // 20! < 2^63
 static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
 {
-    uint32_t columns[packed_max_values] = {};
+    uint32_t columns[mask_max_values] = {};
     for (size_t i = 0; i < row_count; i++)
         for (uint32_t j = 0; j < rows[i]; j++)
             columns[j]++;
@@ -1345,24 +1381,29 @@ static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
 
 // Tableaux of the shape of w's sorted code: w's count if w is vexillary, and never more
 // than w's count otherwise (the shape's Schur function is a term of w's Stanley
-// symmetric function).
-static u128 code_tableaux(Case &c, uint64_t w, size_t k)
+// symmetric function). Shapes past tiny_cells_max cells are remembered, packed as their
+// blocks are, row t (the t-th longest) in field t.
+template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
 {
-    uint64_t shape = shape_of(w, k);
-    if (shape == 0)
-        return 1;
-    uint32_t rows[packed_max_values] = {};
+    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
+    lehmer_parts(w, k, parts);
     size_t row_count = 0, cells = 0;
-    for (; row_count < packed_max_values && nib(shape, row_count) != 0; row_count++) {
-        rows[row_count] = nib(shape, row_count);
-        cells += rows[row_count];
-    }
+    Word shape = 0;
+    for (size_t len = k - 1; len > 0; len--)
+        for (uint32_t t = 0; t < parts[len]; t++) {
+            shape |= static_cast<Word>(len) << (field_bits<Word> * row_count);
+            rows[row_count++] = static_cast<uint32_t>(len);
+            cells += len;
+        }
+    if (row_count == 0)
+        return 1;
     if (cells <= tiny_cells_max)
         return tableaux_tiny(rows, row_count, cells);
-    if (const u128 *known = c.shapes.find(shape))
+    PackedMemo<Word> &shapes = c.shape_memo<Word>();
+    if (const u128 *known = shapes.find(shape))
         return *known;
     u128 f = tableaux_small(rows, row_count, c.refusal);
-    c.shapes.insert(shape, f);
+    shapes.insert(shape, f);
     return f;
 }
 
@@ -1378,8 +1419,8 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
         c.next.clear();
         for (const auto &[code, ways] : c.layer)
             for (uint32_t d = descents(code, k); d != 0; d &= d - 1)
-                c.next.emplace_back(swap_at(code, static_cast<size_t>(std::countr_zero(d)),
-                                            static_cast<size_t>(std::countr_zero(d)) + 1),
+                c.next.emplace_back(exchange(code, static_cast<size_t>(std::countr_zero(d)),
+                                             static_cast<size_t>(std::countr_zero(d)) + 1),
                                     ways);
         if (c.next.empty())
             return c.layer[0].second; // the sorted arrangement, the only one left
@@ -1395,106 +1436,10 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
     }
 }
 
-// The transition's children (see count_long_block) of a packed block that is not
-// vexillary: at most k - 1 of them, none when no i qualifies.
-static size_t transition_children(uint64_t w, size_t k, uint64_t *children)
-{
-    size_t r = static_cast<size_t>(std::bit_width(descents(w, k))) - 1;
-    uint32_t top = nib(w, r);
-    size_t s = k - 1;
-    while (nib(w, s) > top)
-        s--;
-    uint64_t v = swap_at(w, r, s);
-    uint32_t moved = nib(v, r);
-    int32_t between = -1; // the largest value below v[r] seen between i and r
-    size_t n = 0;
-    for (size_t i = r; i-- > 0;) {
-        int32_t x = static_cast<int32_t>(nib(v, i));
-        if (x > static_cast<int32_t>(moved) || x < between)
-            continue;
-        between = x;
-        children[n++] = swap_at(v, i, r);
-    }
-    return n;
-}
-
-// ---- Medium blocks, 17 to 24 values packed 5 bits a value ----------------------------
-// They come from 1 x w steps on short blocks (and from lists with blocks of that size);
-// the same steps as for short blocks, on a 128-bit word.
-
-static uint32_t nib5(u128 w, size_t i)
-{
-    return static_cast<uint32_t>((w >> (5 * i)) & 31);
-}
-
-static u128 swap5(u128 w, size_t i, size_t j)
-{
-    u128 flip = nib5(w, i) ^ nib5(w, j);
-    return w ^ (flip << (5 * i)) ^ (flip << (5 * j));
-}
-
-// The values of a medium block, one a byte (shifting by a constant is cheap, by a
-// variable amount across 128 bits is not).
-static void unpack5(u128 w, size_t k, uint8_t *out)
-{
-    for (size_t i = 0; i < k; i++, w >>= 5)
-        out[i] = static_cast<uint8_t>(w & 31);
-}
-
-// 1 in each of the k lowest 5-bit fields.
-static u128 ones5(size_t k)
-{
-    u128 ones = 0;
-    for (size_t i = 0; i < k; i++)
-        ones |= static_cast<u128>(1) << (5 * i);
-    return ones;
-}
-
-static u128 inverse5(u128 w, size_t k)
-{
-    u128 inv = 0;
-    for (size_t i = 0; i < k; i++)
-        inv |= static_cast<u128>(i) << (5 * nib5(w, i));
-    return inv;
-}
-
-// The length of a medium block, and parts[c] = code entries equal to c.
-static uint64_t lehmer_parts5(u128 w, size_t k, uint32_t *parts)
-{
-    uint32_t seen = 0;
-    uint64_t length = 0;
-    for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib5(w, i);
-        uint32_t below = bits32(seen & ((uint32_t{1} << v) - 1));
-        parts[below]++;
-        length += below;
-        seen |= uint32_t{1} << v;
-    }
-    return length;
-}
-
-static u128 code_tableaux5(Case &c, u128 w, size_t k)
-{
-    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
-    lehmer_parts5(w, k, parts);
-    size_t row_count = 0;
-    u128 shape = 0;
-    for (size_t len = k - 1; len > 0; len--)
-        for (uint32_t t = 0; t < parts[len]; t++) {
-            shape |= static_cast<u128>(len) << (5 * row_count);
-            rows[row_count++] = static_cast<uint32_t>(len);
-        }
-    if (shape == 0)
-        return 1;
-    if (const u128 *known = c.shapes5.find(shape))
-        return *known;
-    u128 f = tableaux_small(rows, row_count, c.refusal);
-    c.shapes5.insert(shape, f);
-    return f;
-}
-
-// As transition_children, on a medium block whose values are x.
-static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *children)
+// The transition's children (see count_permutation) of a packed block w that is not
+// vexillary, whose values are x: at most k - 1 of them, none when no i qualifies. Only r
+// and s (s > r) differ between w and v, so x[i] is v[i] for i < r.
+template <class Word> static size_t transition_children(Word w, const uint8_t *x, size_t k, Word *children)
 {
     size_t r = k - 2;
     while (x[r] < x[r + 1])
@@ -1502,16 +1447,16 @@ static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *chi
     size_t s = k - 1;
     while (x[s] > x[r])
         s--;
-    u128 v = swap5(w, r, s);
-    uint32_t moved = x[s];
-    int32_t between = -1;
+    Word v = exchange(w, r, s);
+    int32_t moved = x[s];
+    int32_t between = -1; // the largest value below v[r] seen between i and r
     size_t n = 0;
     for (size_t i = r; i-- > 0;) {
         int32_t value = x[i];
-        if (value > static_cast<int32_t>(moved) || value < between)
+        if (value > moved || value < between)
             continue;
         between = value;
-        children[n++] = swap5(v, i, r);
+        children[n++] = exchange(v, i, r);
     }
     return n;
 }
@@ -1641,24 +1586,46 @@ static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset
 // lengths. A block that is neither a leaf nor remembered is counted by a transition of
 // its own, one node higher on the stack.
 
-static Block short_block(uint64_t word, size_t k, uint64_t pairs)
+// The next block of more than one value of a permutation being split (where the first j
+// values are 0 .. j-1, no out-of-order pair crosses): its first position and its size;
+// false when none is left. value(j) gives the permutation's j-th value.
+template <class Value> static bool next_split(Split &split, size_t size, Value value, size_t &from, size_t &count)
+{
+    while (split.j < size) {
+        const size_t j = split.j++;
+        split.top = std::max(split.top, value(j));
+        if (split.top != j)
+            continue;
+        from = split.start;
+        count = j + 1 - split.start;
+        split.start = j + 1;
+        if (count > 1)
+            return true;
+    }
+    return false;
+}
+
+template <class Word> static Block packed_block(Word word, size_t k, uint64_t pairs)
 {
     Block b;
-    b.packing = Packing::short_block;
-    b.word = word;
+    if constexpr (sizeof(Word) == 8) {
+        b.packing = Packing::short_block;
+        b.word = word;
+    } else {
+        b.packing = Packing::medium_block;
+        b.word5 = word;
+    }
     b.k = k;
     b.pairs = pairs;
     return b;
 }
 
-static Block medium_block(u128 word5, size_t k, uint64_t pairs)
+template <class Word> static Word block_word(const Block &b)
 {
-    Block b;
-    b.packing = Packing::medium_block;
-    b.word5 = word5;
-    b.k = k;
-    b.pairs = pairs;
-    return b;
+    if constexpr (sizeof(Word) == 8)
+        return b.word;
+    else
+        return b.word5;
 }
 
 // The block w[i] - offset, i < k, in the packing that fits it. A long block's length
@@ -1666,18 +1633,14 @@ static Block medium_block(u128 word5, size_t k, uint64_t pairs)
 // is found here.
 static Block array_block(Case &c, const uint32_t *w, size_t k, uint32_t offset)
 {
+    auto value = [w, offset](size_t i) { return w[i] - offset; };
     if (k <= packed_max_values) {
-        uint64_t word = 0;
-        for (size_t i = 0; i < k; i++)
-            word |= static_cast<uint64_t>(w[i] - offset) << (4 * i);
-        return short_block(word, k, length_of(word, k));
+        uint64_t word = pack<uint64_t>(k, value);
+        return packed_block(word, k, length_of(word, k));
     }
     if (k <= medium_max_values) {
-        u128 word5 = 0;
-        for (size_t i = 0; i < k; i++)
-            word5 |= static_cast<u128>(w[i] - offset) << (5 * i);
-        uint32_t parts[medium_max_values] = {};
-        return medium_block(word5, k, lehmer_parts5(word5, k, parts));
+        u128 word = pack<u128>(k, value);
+        return packed_block(word, k, length_of(word, k));
     }
     Block b;
     b.packing = Packing::long_block;
@@ -1702,90 +1665,66 @@ static Block array_block(Case &c, const uint32_t *w, size_t k, uint32_t offset)
     return b;
 }
 
-// The count of a packed block found without a transition: a short one by the layer sum,
-// a leaf by its tableaux, or one remembered. Leaves are found and counted (their shape's
-// tableaux remembered) in about the time of one memo miss, so only the other blocks are
-// remembered: the memo is smaller and more of it stays in the cache (the heaviest lists
-// of 16 values: 5% faster).
-static bool count_at_once(Case &c, Block &b)
+// The count of a packed block found without a transition: a short one of up to
+// layer_max values by the layer sum, a leaf by its tableaux, or one remembered. Leaves
+// are found and counted (their shape's tableaux remembered) in about the time of one
+// memo miss, so only the other blocks are remembered: the memo is smaller and more of it
+// stays in the cache (the heaviest lists of 16 values: 5% faster).
+template <class Word> static bool count_at_once(Case &c, Word w, size_t k, u128 &value)
 {
-    if (b.packing == Packing::short_block) {
-        if (b.k <= c.layer_max) {
-            b.value = count_layers(c, b.word, b.k);
+    if constexpr (sizeof(Word) == 8)
+        if (k <= c.layer_max) {
+            value = count_layers(c, w, k);
             return true;
         }
-        if (is_vexillary(b.word, b.k)) {
-            c.charge(b.k);
-            b.value = code_tableaux(c, b.word, b.k);
-            return true;
-        }
-        const u128 *known = c.short_memo.find(b.word);
-        if (known != nullptr)
-            b.value = *known;
-        return known != nullptr;
+    uint8_t x[medium_max_values + 1];
+    unpack(w, k, x);
+    if (is_vexillary(x, k)) {
+        c.charge(k);
+        value = code_tableaux(c, w, k);
+        return true;
     }
-    if (b.packing == Packing::medium_block) {
-        uint8_t x[medium_max_values + 1];
-        unpack5(b.word5, b.k, x);
-        if (vexillary_by_masks(b.k, [&x](size_t i) { return uint32_t{x[i]}; })) {
-            c.charge(b.k);
-            b.value = code_tableaux5(c, b.word5, b.k);
-            return true;
-        }
-        const u128 *known = c.medium_memo.find(b.word5);
-        if (known != nullptr)
-            b.value = *known;
-        return known != nullptr;
-    }
-    return false; // long blocks: see array_block
+    const u128 *known = c.block_memo<Word>().find(w);
+    if (known != nullptr)
+        value = *known;
+    return known != nullptr;
 }
 
-// The transition's children of a short block: where there is none, those of 1 x w, still
-// packed up to 16 values; past them 1 x w is itself the only child, a medium block.
-static void short_children(Case &c, Node &f)
+// The transition's children of a packed block: where there is none, those of 1 x w,
+// still in its packing while it fits; past that 1 x w is itself the only child, in the
+// next packing (medium, or a long block in f.v).
+template <class Word> static void packed_children(Case &c, Node &f)
 {
-    const uint64_t w = f.block.word;
+    const Word w = block_word<Word>(f.block);
     const size_t k = f.block.k;
-    c.charge(k);
-    f.size = k;
-    f.children_count = transition_children(w, k, f.children);
-    if (f.children_count == 0 && k < packed_max_values) {
-        uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
-        f.children_count = transition_children(grown, k + 1, f.children);
-        f.size = k + 1;
-    } else if (f.children_count == 0) {
-        u128 grown = 0;
-        for (size_t i = 0; i < k; i++)
-            grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
-        f.direct = true;
-        f.direct_block = medium_block(grown, k + 1, f.block.pairs);
-    }
-}
-
-// As short_children, on a medium block; past 24 values 1 x w is a long block.
-static void medium_children(Case &c, Node &f)
-{
-    const u128 w = f.block.word5;
-    const size_t k = f.block.k;
+    Word *children = f.children_of<Word>();
     c.charge(k);
     uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
+    unpack(w, k, x);
     f.size = k;
-    f.children_count = transition_children5(w, x, k, f.children5);
-    c.medium_memo.touch(f.children5, f.children_count);
-    if (f.children_count == 0 && k < medium_max_values) {
+    f.children_count = transition_children(w, x, k, children);
+    if constexpr (sizeof(Word) != 8) // the medium memo is large: let the misses overlap
+        c.medium_memo.touch(children, f.children_count);
+    if (f.children_count != 0)
+        return;
+    if (k < packing_max_values<Word>) {
         uint8_t grown[medium_max_values + 1];
         grown[0] = 0;
         for (size_t i = 0; i < k; i++)
             grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
-        f.children_count = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, f.children5);
+        Word grown_word = (w << field_bits<Word>) + (ones<Word>(k) << field_bits<Word>);
+        f.children_count = transition_children(grown_word, grown, k + 1, children);
         f.size = k + 1;
-    } else if (f.children_count == 0) {
+        return;
+    }
+    f.direct = true;
+    auto grown = [&x](size_t i) { return i == 0 ? 0u : x[i - 1] + 1u; };
+    if constexpr (sizeof(Word) == 8) {
+        f.direct_block = packed_block(pack<u128>(k + 1, grown), k + 1, f.block.pairs);
+    } else {
         f.v.resize(k + 1);
-        f.v[0] = 0;
-        for (size_t i = 0; i < k; i++)
-            f.v[i + 1] = x[i] + 1u;
-        f.direct = true;
+        for (size_t i = 0; i <= k; i++)
+            f.v[i] = grown(i);
         f.direct_block = array_block(c, f.v.data(), k + 1, 0);
     }
 }
@@ -1826,27 +1765,23 @@ static void long_children(Node &f)
     f.swapped = false;
 }
 
-// Makes f's next child the one being split; false when every child is counted.
+// Makes f's next child the one being split; false when every child is counted. A packed
+// child is split from its values, one a byte.
 static bool next_child(Node &f)
 {
-    f.j = 0;
-    f.start = 0;
-    f.top = 0;
+    f.split = Split{};
     f.split_length = 0;
     f.product = 1;
     if (f.root || f.direct)
         return f.next_child++ == 0;
-    if (f.block.packing == Packing::short_block) {
+    if (f.block.packing != Packing::long_block) {
         if (f.next_child == f.children_count)
             return false;
-        f.child = f.children[f.next_child++];
-        return true;
-    }
-    if (f.block.packing == Packing::medium_block) {
-        if (f.next_child == f.children_count)
-            return false;
-        f.child5 = f.children5[f.next_child++];
-        unpack5(f.child5, f.size, f.x);
+        if (f.block.packing == Packing::short_block)
+            unpack(f.children[f.next_child], f.size, f.x);
+        else
+            unpack(f.children5[f.next_child], f.size, f.x);
+        f.next_child++;
         return true;
     }
     std::vector<uint32_t> &v = f.v;
@@ -1871,58 +1806,49 @@ static bool next_child(Node &f)
 static bool next_block(Case &c, Node &f, Block &b)
 {
     if (f.direct) {
-        if (f.j++ != 0)
+        if (f.split.j++ != 0)
             return false;
         b = f.direct_block;
         return true;
     }
-    const bool packed = !f.root && f.block.packing != Packing::long_block;
-    while (f.j < f.size) {
-        const size_t j = f.j++;
-        uint32_t value = !packed ? f.array[j]
-                         : f.block.packing == Packing::short_block ? nib(f.child, j) : uint32_t{f.x[j]};
-        f.top = std::max(f.top, value);
-        if (f.top != j)
-            continue;
-        const size_t start = f.start, size = j + 1 - start;
-        f.start = j + 1;
-        if (size < 2)
-            continue;
-        if (!packed) {
-            b = array_block(c, f.array + start, size, static_cast<uint32_t>(start));
-            return true;
-        }
-        const bool last = j + 1 == f.size;
-        if (f.block.packing == Packing::short_block) {
-            uint64_t mask = size == 16 ? ~uint64_t{0} : (uint64_t{1} << (4 * size)) - 1;
-            uint64_t word = ((f.child >> (4 * start)) & mask) - (0x1111111111111111u & mask) * start;
-            b = short_block(word, size, last ? f.block.pairs - f.split_length : length_of(word, size));
-            return true;
-        }
-        uint64_t pairs = 0;
-        if (last) {
-            pairs = f.block.pairs - f.split_length;
-        } else {
-            uint32_t seen = 0;
-            for (size_t i = j + 1; i-- > start;) {
-                uint32_t v = f.x[i] - static_cast<uint32_t>(start);
-                pairs += bits32(seen & ((uint32_t{1} << v) - 1));
-                seen |= uint32_t{1} << v;
-            }
-        }
-        if (size <= packed_max_values) {
-            uint64_t word = 0;
-            for (size_t i = 0; i < size; i++)
-                word |= static_cast<uint64_t>(f.x[start + i] - start) << (4 * i);
-            b = short_block(word, size, pairs);
-        } else {
-            u128 word5 = ((f.child5 >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
-                         ones5(size) * start;
-            b = medium_block(word5, size, pairs);
-        }
+    size_t from = 0, size = 0;
+    if (f.root || f.block.packing == Packing::long_block) {
+        if (!next_split(f.split, f.size, [&f](size_t j) { return f.array[j]; }, from, size))
+            return false;
+        b = array_block(c, f.array + from, size, static_cast<uint32_t>(from));
         return true;
     }
-    return false;
+    if (!next_split(f.split, f.size, [&f](size_t j) { return uint32_t{f.x[j]}; }, from, size))
+        return false;
+    auto value = [&f, from](size_t i) { return f.x[from + i] - static_cast<uint32_t>(from); };
+    uint64_t pairs = 0;
+    if (from + size == f.size) {
+        pairs = f.block.pairs - f.split_length;
+    } else {
+        uint32_t seen = 0;
+        for (size_t i = size; i-- > 0;) {
+            uint32_t v = value(i);
+            pairs += bits32(seen & ((uint32_t{1} << v) - 1));
+            seen |= uint32_t{1} << v;
+        }
+    }
+    if (size <= packed_max_values)
+        b = packed_block(pack<uint64_t>(size, value), size, pairs);
+    else
+        b = packed_block(pack<u128>(size, value), size, pairs);
+    return true;
+}
+
+// The count of block b if found without a transition: its value set, true.
+static bool count_at_once(Case &c, Block &b)
+{
+    if (b.known)
+        return true;
+    if (b.packing == Packing::short_block)
+        return count_at_once(c, b.word, b.k, b.value);
+    if (b.packing == Packing::medium_block)
+        return count_at_once(c, b.word5, b.k, b.value);
+    return false; // a long block: see array_block
 }
 
 // Starts the transition of block b on top of the stack; its first child is made ready.
@@ -1938,9 +1864,9 @@ static void push_node(Case &c, const Block &b)
     f.next_child = 0;
     f.children_count = 0;
     if (b.packing == Packing::short_block)
-        short_children(c, f);
+        packed_children<uint64_t>(c, f);
     else if (b.packing == Packing::medium_block)
-        medium_children(c, f);
+        packed_children<u128>(c, f);
     else
         long_children(f);
     next_child(f);
@@ -1987,7 +1913,7 @@ static u128 count_permutation(Case &c, const uint32_t *w, size_t k)
         if (next_block(c, f, b)) {
             f.split_length += b.pairs;
             f.product = mul_exact(f.product, choose(f.split_length, b.pairs, c.refusal), c.refusal);
-            if (b.known || count_at_once(c, b))
+            if (count_at_once(c, b))
                 f.product = mul_exact(f.product, b.value, c.refusal);
             else
                 push_node(c, b); // f is not to be used after this
@@ -2011,41 +1937,37 @@ static u128 count_permutation(Case &c, const uint32_t *w, size_t k)
 // the block's reduced words (the shape's Schur function is a term of the block's Stanley
 // symmetric function), so their product with the multinomial of the blocks' lengths is
 // at most the answer. Time: O(k log k).
+template <class Word> static u128 packed_bound(Case &c, Word w, size_t k)
+{
+    return std::max(code_tableaux(c, w, k), code_tableaux(c, inverse(w, k), k));
+}
+
 static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
 {
     u128 bound = 1;
     uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, w[j]);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
+    Split split;
+    size_t from = 0, size = 0;
+    while (next_split(split, k, [w](size_t j) { return w[j]; }, from, size)) {
+        auto value = [w, from](size_t i) { return w[from + i] - static_cast<uint32_t>(from); };
         uint64_t pairs = 0;
         u128 block_bound = 1;
-        if (size > 1 && size <= packed_max_values) {
-            uint64_t block = 0;
-            for (size_t i = 0; i < size; i++)
-                block |= static_cast<uint64_t>(w[start + i] - start) << (4 * i);
-            pairs = length_of(block, size);
-            block_bound = std::max(code_tableaux(c, block, size), code_tableaux(c, inverse(block, size), size));
-        } else if (size > 1 && size <= medium_max_values) {
-            u128 block = 0;
-            for (size_t i = 0; i < size; i++)
-                block |= static_cast<u128>(w[start + i] - start) << (5 * i);
-            uint32_t parts[medium_max_values] = {};
-            pairs = lehmer_parts5(block, size, parts);
-            block_bound = std::max(code_tableaux5(c, block, size), code_tableaux5(c, inverse5(block, size), size));
-        } else if (size > 1) {
-            pairs = lehmer_code(c, w + start, size, static_cast<uint32_t>(start));
+        if (size <= packed_max_values) {
+            uint64_t word = pack<uint64_t>(size, value);
+            pairs = length_of(word, size);
+            block_bound = packed_bound(c, word, size);
+        } else if (size <= medium_max_values) {
+            u128 word = pack<u128>(size, value);
+            pairs = length_of(word, size);
+            block_bound = packed_bound(c, word, size);
+        } else {
+            pairs = lehmer_code(c, w + from, size, static_cast<uint32_t>(from));
             c.rows.assign(c.code.begin(), c.code.end());
             block_bound = tableaux_large(c);
         }
         length += pairs;
         bound = mul_exact(bound, choose(length, pairs, c.refusal), c.refusal);
         bound = mul_exact(bound, block_bound, c.refusal);
-        start = j + 1;
     }
 }
 
