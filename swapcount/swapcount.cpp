@@ -69,7 +69,7 @@ constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Values examined in transitions per case. The heaviest list of up to 16 values found
-// (tests/worst_lists.cpp, hill climbing for 40 minutes on lists of 13 to 16 values; its
+// (tests/worst_lists.cpp, hill climbing for 50 minutes on lists of 13 to 16 values; its
 // count fits) examines 82.4 million in the form the program counts: the budget is 1.6
 // times that. Lists of 17 to 24 values found examine 218 million and more, so some of
 // them are refused. At 20 to 30 ns a value, a refusal comes within about four seconds.
