@@ -28,7 +28,7 @@
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
 // copies); at most max_work values examined in transitions (a block of k values costs k
-// each time it is not remembered; a second or two of work). A case beyond one of them,
+// each time it is not remembered; a few seconds of work). A case beyond one of them,
 // or whose count passes 2^128 - 1, ends the run with a message naming the case, after
 // the answers before it.
 //
@@ -73,6 +73,8 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // count fits) examines 82.4 million in the form the program counts: the budget is 1.6
 // times that. Lists of 17 to 24 values found examine 218 million and more, so some of
 // them are refused. At 20 to 30 ns a value, a refusal comes within about four seconds.
+// Long blocks under way, one inside another, hold a copy of their values each, counted
+// in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
 
 constexpr const char *program_name = "swapcount";
