@@ -12,6 +12,9 @@
 int main(int argc, char **argv)
 {
     long skip = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
+#ifndef OLD_INTERFACE
+    Case memory;
+#endif
     int n;
     for (long index = 0; std::scanf("%d", &n) == 1 && n > 0; index++) {
         std::vector<int32_t> list(static_cast<size_t>(n));
@@ -20,10 +23,19 @@ int main(int argc, char **argv)
                 return 2;
         if (index < skip)
             continue;
-        cas = index + 1;
         auto start = std::chrono::steady_clock::now();
         uint64_t exchanges = bub_srt(list.size(), list.data());
+#ifdef OLD_INTERFACE // the program before the count kept its memory from case to case
+        cas = index + 1;
         u128 answer = exchanges != 0 ? try1(list, exchanges) : 0;
+#else
+        Outcome outcome;
+        if (exchanges != 0)
+            outcome = try1(memory, list);
+        if (outcome.refusal != Refusal::none)
+            refuse(outcome.refusal, index + 1, n);
+        u128 answer = outcome.count;
+#endif
         auto stop = std::chrono::steady_clock::now();
         std::printf("%lld %llu\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count()),

@@ -42,7 +42,8 @@ def build(folder):
     binaries = {}
     for name, source in (("new", os.path.join(HERE, "swapcount.cpp")), ("old", old_source)):
         timer = os.path.join(folder, f"cases-{name}")
-        subprocess.run(["g++", *FLAGS, f'-DPROGRAM_SOURCE="{source}"', "-o", timer,
+        interface = ["-DOLD_INTERFACE"] if name == "old" else []
+        subprocess.run(["g++", *FLAGS, *interface, f'-DPROGRAM_SOURCE="{source}"', "-o", timer,
                         os.path.join(HERE, "bench_cases.cpp")], check=True)
         binaries[name] = timer
     old_program = os.path.join(folder, f"swapcount-{OLD}")

@@ -6,30 +6,31 @@
 // Every exchange of such a sequence removes one out-of-order pair, so equal values never
 // cross: the list counts like the permutation that numbers its values in order, equal
 // values left to right, and a permutation's swap maps are its reduced words. They are
-// counted exactly in unsigned 128 bits:
+// counted exactly in unsigned 128 bits, on the cheapest of four permutations with the
+// same count (the list, its inverse, and both reflected: cheapest_form):
 // - independent blocks (no out-of-order pair crosses a boundary) interleave freely, so
-//   their counts combine with the multinomial of their exchange counts (count_any);
+//   their counts combine with the multinomial of their exchange counts (next_block);
 // - a block of at most 3 values is counted by the plain layer-by-layer sum over the
 //   arrangements it passes through (count_layers);
 // - a longer one by the Lascoux-Schützenberger transition, which rewrites a permutation's
-//   count as a sum of counts of other permutations of the same length (count_short_block,
-//   count_medium_block, count_long_block), down to vexillary leaves, whose reduced words
-//   are as many as the standard Young tableaux of the shape of their sorted code, counted
-//   by the hook length formula from prime exponents (tableaux_small; tableaux_large for
-//   the shapes of long blocks).
+//   count as a sum of counts of other permutations of the same length (push_node,
+//   count_permutation), down to vexillary leaves, whose reduced words are as many as the
+//   standard Young tableaux of the shape of their sorted code, counted by the hook
+//   length formula from prime exponents (tableaux_small; tableaux_large for the shapes
+//   of long blocks). Transitions one inside another wait on a stack of the count's own,
+//   so their nesting is limited by memory alone.
 // Blocks of up to 16 values are packed 4 bits a value in 64 bits, of up to 24 values
-// 5 bits a value in 128 bits, longer ones are arrays; all that a case remembers lives in
-// its own Case, made for it and dropped after it.
+// 5 bits a value in 128 bits, longer ones are arrays. What a case remembers lives in a
+// Case, emptied for each case; its memory is kept for the next.
 //
 // Every partial count is a term or a factor (the others at least 1) of the answer, so the
 // first partial count that passes 2^128 - 1 proves the answer does too.
 //
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
-// copies); at most 2^26 values examined in transitions (a block of k values costs k each
-// time it is not remembered), seven times what the heaviest list of up to 16 values found
-// needs, and a second or two of work; chains of at most 1000 transitions, which keeps
-// the recursion's stack small. A case beyond one of them, or whose count passes
-// 2^128 - 1, ends the run with a message naming the case, after the answers before it.
+// copies); at most max_work values examined in transitions (a block of k values costs k
+// each time it is not remembered; a few seconds of work). A case beyond one of them,
+// or whose count passes 2^128 - 1, ends the run with a message naming the case, after
+// the answers before it.
 //
 // Bad input (a token that is not a decimal integer in the 32-bit range, the end of the
 // input inside a list), or a failed read or write ends the run with a one-line message
@@ -46,8 +47,6 @@ typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
 constexpr u128 u128_max = ~static_cast<u128>(0);
 constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
-
-static int64_t cas = 1;        // number of the case being read or answered
 
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
 constexpr size_t packed_max_values = 16;
@@ -69,12 +68,14 @@ constexpr size_t bounded_max_values = 11;
 constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
-// Values examined in transitions per case: the heaviest list of up to 16 values found
-// (among 19,000 random orderings of 14 to 16 values) examines 9.6 million, a seventh;
-// at 20 to 30 ns a value, a refusal comes within about two seconds.
-constexpr uint64_t max_work = uint64_t{1} << 26;
-// Transitions one inside another: a frame of the recursion is under 200 bytes.
-constexpr size_t max_depth = 1000;
+// Values examined in transitions per case. The heaviest list of up to 16 values found
+// (tests/worst_lists.cpp, hill climbing for 50 minutes on lists of 13 to 16 values; its
+// count fits) examines 82.4 million in the form the program counts: the budget is 1.6
+// times that. Lists of 17 to 24 values found examine 218 million and more, so some of
+// them are refused. At 20 to 30 ns a value, a refusal comes within about four seconds.
+// Long blocks under way, one inside another, hold a copy of their values each, counted
+// in the work: at most 4 bytes a value examined, 512 MiB.
+constexpr uint64_t max_work = uint64_t{1} << 27;
 
 constexpr const char *program_name = "swapcount";
 
@@ -879,12 +880,24 @@ static void start(int argc, char **argv)
 }
 // ==== edge: end ====
 
+// Why a case has no answer. The count notes the first reason in its Refusal and goes on
+// with zeros (no undefined behaviour, no answer written) until it returns to main, which
+// writes the message (refuse).
+enum class Refusal : uint8_t { none, too_large, over_budget };
+
+static u128 too_large(Refusal &refusal)
+{
+    if (refusal == Refusal::none)
+        refusal = Refusal::too_large;
+    return 0;
+}
+
 // Reads the n values of a list (n <= max_list: main reads the count in that range),
 // storing them as they arrive: a count far beyond the values that follow allocates only
 // for the values read.
-static std::vector<int32_t> read_list(int32_t n)
+static void read_list(int32_t n, std::vector<int32_t> &list)
 {
-    std::vector<int32_t> list;
+    list.clear();
     for (int32_t k = 0; k < n; k++) {
         int32_t value;
         if (!read_int(value))
@@ -892,30 +905,19 @@ static std::vector<int32_t> read_list(int32_t n)
                     n, k);
         list.push_back(value);
     }
-    return list;
 }
 
-[[noreturn]] static void too_large()
-{
-    fail_at(last_place, "the number of swap maps passes 2^128 - 1");
-}
-
-[[noreturn]] static void over_budget(uint64_t limit, const char *what)
-{
-    fail_at(last_place, "counting the swap maps needs more than %" PRIu64 " %s", limit, what);
-}
-
-static u128 add(u128 a, u128 b)
+static u128 add(u128 a, u128 b, Refusal &refusal)
 {
     if (b > u128_max - a)
-        too_large();
+        return too_large(refusal);
     return a + b;
 }
 
-static u128 mul(u128 a, u128 b)
+static u128 mul(u128 a, u128 b, Refusal &refusal)
 {
     if (a != 0 && b > u128_max / a)
-        too_large();
+        return too_large(refusal);
     return a * b;
 }
 
@@ -933,7 +935,7 @@ static u128 gcd(u128 a, u128 b)
 // passes 2^128. Exact: after dividing out g = gcd(c, i), i / g divides a - b + i because
 // c * (a - b + i) / i is the integer C(a - b + i, i); every partial result is at most the
 // final one.
-__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
+__attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b, Refusal &refusal)
 {
     b = std::min(b, a - b);
     u128 c = 1;
@@ -943,7 +945,7 @@ __attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
             continue;
         }
         u128 g = gcd(c, i);
-        c = mul(c / g, (a - b + i) / (i / g));
+        c = mul(c / g, (a - b + i) / (i / g), refusal);
     }
     return c;
 }
@@ -951,11 +953,11 @@ __attribute__((noinline)) static u128 binomial(uint64_t a, uint64_t b)
 // Overflow-checked products without a 128-bit division: a * b passes 2^128 - 1 exactly
 // when both have high halves, or the high half times the other's low half passes 2^64,
 // or adding the low product carries out.
-static u128 mul_exact(u128 a, u128 b)
+static u128 mul_exact(u128 a, u128 b, Refusal &refusal)
 {
     uint64_t a_hi = static_cast<uint64_t>(a >> 64), b_hi = static_cast<uint64_t>(b >> 64);
     if (a_hi != 0 && b_hi != 0)
-        too_large();
+        return too_large(refusal);
     if (a_hi == 0) {
         std::swap(a, b);
         std::swap(a_hi, b_hi);
@@ -963,38 +965,44 @@ static u128 mul_exact(u128 a, u128 b)
     uint64_t a_lo = static_cast<uint64_t>(a), b_lo = static_cast<uint64_t>(b);
     u128 cross = static_cast<u128>(a_hi) * b_lo; // b_hi is 0 here
     if (cross >> 64 != 0)
-        too_large();
+        return too_large(refusal);
     u128 low = static_cast<u128>(a_lo) * b_lo;
     u128 sum = (cross << 64) + low;
     if (sum < low)
-        too_large();
+        return too_large(refusal);
     return sum;
 }
 
-// C(a, b) for a up to short_cells_max, from Pascal's triangle built once (0 where it
-// passes 2^128 - 1, a value no binomial takes); larger a by the general binomial().
+// C(a, b) for a up to short_cells_max, from Pascal's triangle made at compile time, row
+// a starting at a (a + 1) / 2 (0 where it passes 2^128 - 1, a value no binomial takes);
+// larger a by the general binomial(). Made at run time it took a quarter of a
+// millisecond at the first count, more than the rest of a short run's start.
 constexpr size_t short_cells_max = 17 * 16 / 2; // pairs of a permutation of 17 values
 
-static u128 choose(uint64_t a, uint64_t b)
-{
-    static const std::vector<u128> pascal = [] {
-        const size_t side = short_cells_max + 1;
-        std::vector<u128> t(side * side, 0);
-        for (size_t i = 0; i < side; i++) {
-            t[i * side] = 1;
+struct PascalTriangle {
+    u128 entry[(short_cells_max + 1) * (short_cells_max + 2) / 2] = {};
+    static constexpr size_t at(size_t a, size_t b) { return a * (a + 1) / 2 + b; }
+    constexpr PascalTriangle()
+    {
+        for (size_t i = 0; i <= short_cells_max; i++) {
+            entry[at(i, 0)] = 1;
             for (size_t j = 1; j <= i; j++) {
-                u128 x = t[(i - 1) * side + j - 1], y = j < i ? t[(i - 1) * side + j] : 0;
+                u128 x = entry[at(i - 1, j - 1)], y = j < i ? entry[at(i - 1, j)] : 0;
                 bool over = x == 0 || (j < i && y == 0) || y > u128_max - x;
-                t[i * side + j] = over ? 0 : x + y;
+                entry[at(i, j)] = over ? 0 : x + y;
             }
         }
-        return t;
-    }();
+    }
+};
+constexpr PascalTriangle pascal;
+
+static u128 choose(uint64_t a, uint64_t b, Refusal &refusal)
+{
     if (a > short_cells_max)
-        return binomial(a, b);
-    u128 c = pascal[a * (short_cells_max + 1) + b];
+        return binomial(a, b, refusal);
+    u128 c = pascal.entry[PascalTriangle::at(a, b)];
     if (c == 0)
-        too_large();
+        return too_large(refusal);
     return c;
 }
 
@@ -1055,16 +1063,18 @@ static perm relabel(const std::vector<int32_t> &list)
     return w;
 }
 
-// ---- The state of one case ----------------------------------------------------------
+// ---- The state of the count --------------------------------------------------------
 
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
-// a block holds at least 2 values), linear probing, at most half full.
+// a block holds at least 2 values), linear probing, at most half full. The keys stand
+// apart from the counts, so that a probe reads only keys (four or eight to a cache line
+// rather than two) and a count only when found. A case starts from an empty table of
+// short_memo_start slots; the memory of the largest table so far is kept from case to
+// case (two buffers, since growing rehashes from one into the other), so that no case
+// pays for taking it from the system again.
 template <class Key> struct PackedMemo {
-    struct Slot {
-        Key key;
-        u128 value;
-    };
-    std::vector<Slot> slots; // key and count side by side: one cache line a probe
+    std::vector<Key> keys, old_keys;
+    std::vector<u128> values, old_values;
     size_t used = 0;
     int shift = 64;
     Key sink = 0; // what touch read, kept so that the reads are made
@@ -1078,11 +1088,11 @@ template <class Key> struct PackedMemo {
     {
         if (used == 0)
             return nullptr;
-        size_t mask = slots.size() - 1;
+        size_t mask = keys.size() - 1;
         for (size_t i = slot(key);; i = (i + 1) & mask) {
-            if (slots[i].key == key)
-                return &slots[i].value;
-            if (slots[i].key == 0)
+            if (keys[i] == key)
+                return &values[i];
+            if (keys[i] == 0)
                 return nullptr;
         }
     }
@@ -1090,36 +1100,52 @@ template <class Key> struct PackedMemo {
     // for one another, so the cache misses of a node's children overlap (on the heaviest
     // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
     // the time; this saves about 5% there).
-    void touch(const Key *keys, size_t n)
+    void touch(const Key *children, size_t n)
     {
         if (used == 0)
             return;
         Key seen = 0;
         for (size_t i = 0; i < n; i++)
-            seen ^= slots[slot(keys[i])].key;
+            seen ^= keys[slot(children[i])];
         sink = seen;
     }
     void insert(Key key, u128 value)
     {
-        if (2 * (used + 1) > slots.size())
+        if (2 * (used + 1) > keys.size())
             grow();
-        size_t mask = slots.size() - 1;
+        place(key, value);
+    }
+    void place(Key key, u128 value)
+    {
+        size_t mask = keys.size() - 1;
         size_t i = slot(key);
-        while (slots[i].key != 0 && slots[i].key != key)
+        while (keys[i] != 0 && keys[i] != key)
             i = (i + 1) & mask;
-        used += slots[i].key == 0;
-        slots[i] = Slot{key, value};
+        used += keys[i] == 0;
+        keys[i] = key;
+        values[i] = value;
     }
     void grow()
     {
-        std::vector<Slot> old = std::move(slots);
-        size_t size = old.empty() ? short_memo_start : 2 * old.size();
-        slots.assign(size, Slot{0, 0});
+        size_t size = keys.empty() ? short_memo_start : 2 * keys.size();
+        keys.swap(old_keys);
+        values.swap(old_values);
+        keys.assign(size, 0);
+        if (values.size() < size) // counts are read only where a key is found
+            values.resize(size);
         shift = 64 - std::countr_zero(size);
         used = 0;
-        for (const Slot &e : old)
-            if (e.key != 0)
-                insert(e.key, e.value);
+        for (size_t i = 0; i < old_keys.size(); i++)
+            if (old_keys[i] != 0)
+                place(old_keys[i], old_values[i]);
+    }
+    void clear()
+    {
+        if (used != 0 || keys.size() > short_memo_start) {
+            keys.assign(short_memo_start, 0); // the memory stays with the vectors
+            shift = 64 - std::countr_zero(short_memo_start);
+            used = 0;
+        }
     }
 };
 
@@ -1190,48 +1216,172 @@ struct LongMemo {
         table[i] = e;
         used++;
     }
+    void clear()
+    {
+        arena.clear();
+        table.clear();
+        used = 0;
+    }
 };
 
-// Everything one case computes with: made for the case, dropped after it.
+// A block of a permutation, as one packing or the other, or in place in an array.
+enum class Packing : uint8_t { short_block, medium_block, long_block };
+struct Block {
+    Packing packing = Packing::short_block;
+    bool known = false; // value already found (long blocks: remembered or a leaf)
+    size_t k = 0;       // values
+    uint64_t pairs = 0; // its length
+    uint64_t word = 0;  // short: 4 bits a value
+    u128 word5 = 0;     // medium: 5 bits a value
+    const uint32_t *w = nullptr; // long: the values w[i] - offset, i < k
+    uint32_t offset = 0;
+    uint64_t hash = 0;
+    u128 value = 0;
+};
+
+// Where splitting a permutation into blocks stands: the next position, where the block
+// began, the largest value so far.
+struct Split {
+    size_t j = 0, start = 0;
+    uint32_t top = 0;
+};
+
+// One block being counted by the transition (or, at the bottom of the stack, the whole
+// list): its children, counted one at a time, each split into blocks as it is counted.
+// The count keeps these on a stack of its own, not the machine's, so that the only limit
+// on how deeply transitions nest is memory.
+struct Node {
+    Block block;
+    bool root = false;
+    u128 sum = 0;            // of the children counted so far
+    size_t size = 0;         // values of each child
+    // packed blocks: their children, and the one being counted
+    size_t children_count = 0, next_child = 0;
+    uint64_t children[packed_max_values] = {};
+    u128 children5[medium_max_values] = {};
+    // long blocks: the child being counted, in place; the root: the list
+    std::vector<uint32_t> v;
+    const uint32_t *array = nullptr;
+    size_t r = 0, i = 0;     // the transition's position, the i of the child
+    int64_t between = -1;    // the largest value below v[r] seen between i and r
+    bool swapped = false;    // v holds the child (v[i] and v[r] exchanged)
+    // a child that is one block as it stands (1 x w in the next packing)
+    bool direct = false;
+    Block direct_block;
+    // the current child split into blocks: its values (a packed child's, one a byte), the
+    // split, the lengths of the blocks so far, their product
+    uint8_t x[medium_max_values + 1] = {};
+    Split split;
+    uint64_t split_length = 0;
+    u128 product = 1;
+
+    template <class Word> Word *children_of()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return children;
+        else
+            return children5;
+    }
+};
+
+// Everything a count computes with. The memos are emptied for each case and keep their
+// memory from case to case.
 struct Case {
     PackedMemo<uint64_t> short_memo, shapes; // counts of short blocks, tableaux of their shapes
     PackedMemo<u128> medium_memo, shapes5;   // the same for medium blocks
     LongMemo long_memo;
-    uint64_t work = 0;  // values of the blocks examined so far (see max_work)
-    size_t depth = 0;   // transitions under way, one inside another
-    size_t layer_max = layer_sum_max_values;
+    Refusal refusal = Refusal::none;
+    uint64_t work = 0;  // values of the blocks examined so far
+    uint64_t work_limit = max_work; // tests/worst_lists.cpp lifts it to see past it
+    size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
+    std::vector<Node> stack;                 // the transitions under way, the list at the bottom
+    size_t depth = 0;
     std::vector<std::pair<uint64_t, u128>> layer, next;  // the plain layer sum's layers
-    std::vector<std::vector<uint32_t>> children;         // per depth, a long block's child
     std::vector<uint32_t> tree, code;                    // a long block's Lehmer code
     std::vector<uint64_t> rows, numer, denom;            // a long shape's hook lengths
 
+    template <class Word> PackedMemo<Word> &block_memo()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return short_memo;
+        else
+            return medium_memo;
+    }
+    template <class Word> PackedMemo<Word> &shape_memo()
+    {
+        if constexpr (sizeof(Word) == 8)
+            return shapes;
+        else
+            return shapes5;
+    }
+    void start_case()
+    {
+        short_memo.clear();
+        shapes.clear();
+        medium_memo.clear();
+        shapes5.clear();
+        long_memo.clear();
+        refusal = Refusal::none;
+        work = 0;
+        depth = 0;
+    }
     void charge(size_t values)
     {
         work += values;
-        if (work > max_work)
-            over_budget(max_work, "values examined in transitions");
+        if (work > work_limit && refusal == Refusal::none)
+            refusal = Refusal::over_budget;
     }
 };
 
-// ---- Short blocks, packed 4 bits a value --------------------------------------------
+// ---- Packed blocks ------------------------------------------------------------------
+// Blocks of up to 16 values ("short") are packed 4 bits a value into a 64-bit word, of
+// 17 to 24 values ("medium": they come from 1 x w steps on short blocks, and from lists
+// with blocks of that size) 5 bits a value into 128 bits; the Word type says which. The
+// rules below serve both.
 
-static uint32_t nib(uint64_t w, size_t i)
+template <class Word> constexpr size_t field_bits = sizeof(Word) == 8 ? 4 : 5;
+template <class Word> constexpr size_t packing_max_values = sizeof(Word) == 8 ? packed_max_values : medium_max_values;
+
+template <class Word> static uint32_t field(Word w, size_t i)
 {
-    return static_cast<uint32_t>((w >> (4 * i)) & 15);
+    return static_cast<uint32_t>((w >> (field_bits<Word> * i)) & ((1u << field_bits<Word>) - 1));
 }
 
-static uint64_t swap_at(uint64_t w, size_t i, size_t j)
+template <class Word> static Word exchange(Word w, size_t i, size_t j)
 {
-    uint64_t flip = nib(w, i) ^ nib(w, j);
-    return w ^ (flip << (4 * i)) ^ (flip << (4 * j));
+    Word flip = field(w, i) ^ field(w, j);
+    return w ^ (flip << (field_bits<Word> * i)) ^ (flip << (field_bits<Word> * j));
+}
+
+// The values of a packed block, one a byte (shifting by a constant is cheap, by a
+// variable amount across 128 bits is not).
+template <class Word> static void unpack(Word w, size_t k, uint8_t *out)
+{
+    for (size_t i = 0; i < k; i++, w >>= field_bits<Word>)
+        out[i] = static_cast<uint8_t>(w & ((1u << field_bits<Word>) - 1));
+}
+
+// The block value(0), ..., value(k - 1), packed.
+template <class Word, class Value> static Word pack(size_t k, Value value)
+{
+    Word w = 0;
+    for (size_t i = 0; i < k; i++)
+        w |= static_cast<Word>(value(i)) << (field_bits<Word> * i);
+    return w;
+}
+
+// 1 in each of the k lowest fields.
+template <class Word> static Word ones(size_t k)
+{
+    return pack<Word>(k, [](size_t) { return 1u; });
 }
 
 // The inverse permutation of a packed one of k values.
-static uint64_t inverse(uint64_t w, size_t k)
+template <class Word> static Word inverse(Word w, size_t k)
 {
-    uint64_t inv = 0;
+    Word inv = 0;
     for (size_t i = 0; i < k; i++)
-        inv |= static_cast<uint64_t>(i) << (4 * nib(w, i));
+        inv |= static_cast<Word>(i) << (field_bits<Word> * field(w, i));
     return inv;
 }
 
@@ -1271,44 +1421,25 @@ static uint32_t bits32(uint32_t x)
 
 // The Lehmer code's entries, code[i] = values after position i below w[i], each counted
 // from a mask of the values already passed. Returns their sum, the permutation's length,
-// and counts in parts[c] the entries equal to c.
-static uint64_t lehmer_parts(uint64_t w, size_t k, uint8_t *parts)
+// and counts in parts[c] (if given) the entries equal to c.
+template <class Word> static uint64_t lehmer_parts(Word w, size_t k, uint32_t *parts)
 {
     uint32_t seen = 0;
     uint64_t length = 0;
     for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib(w, i);
+        uint32_t v = field(w, i);
         uint32_t c = bits32(seen & ((uint32_t{1} << v) - 1));
-        parts[c]++;
+        if (parts != nullptr)
+            parts[c]++;
         length += c;
         seen |= uint32_t{1} << v;
     }
     return length;
 }
 
-static uint64_t length_of(uint64_t w, size_t k)
+template <class Word> static uint64_t length_of(Word w, size_t k)
 {
-    uint32_t seen = 0;
-    uint64_t length = 0;
-    for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib(w, i);
-        length += bits32(seen & ((uint32_t{1} << v) - 1));
-        seen |= uint32_t{1} << v;
-    }
-    return length;
-}
-
-// The shape of w's sorted code, packed: nibble t holds the t-th longest row.
-static uint64_t shape_of(uint64_t w, size_t k)
-{
-    uint8_t parts[packed_max_values + 1] = {};
-    lehmer_parts(w, k, parts);
-    uint64_t shape = 0;
-    size_t t = 0;
-    for (size_t len = k - 1; len > 0; len--)
-        for (uint8_t j = 0; j < parts[len]; j++)
-            shape |= static_cast<uint64_t>(len) << (4 * t++);
-    return shape;
+    return lehmer_parts(w, k, nullptr);
 }
 
 // Vexillary (no positions a < b < c < d with w[b] < w[a] < w[d] < w[c]): then, and only
@@ -1339,11 +1470,10 @@ template <class Value> static bool vexillary_by_masks(size_t k, Value value)
     return true;
 }
 
-static bool is_vexillary(uint64_t w, size_t k)
+static bool is_vexillary(const uint8_t *x, size_t k)
 {
-    return vexillary_by_masks(k, [w](size_t i) { return nib(w, i); });
+    return vexillary_by_masks(k, [x](size_t i) { return uint32_t{x[i]}; });
 }
-
 
 // The primes up to prime_cells_max, the exponent of each in N! for N up to that
 // (Legendre's formula), and the least prime factor of each possible hook length.
@@ -1381,7 +1511,7 @@ constexpr PrimeTables prime_tables;
 // most mask_max_values rows and prime_cells_max cells), by the hook length formula with
 // prime exponents: N! and the hooks are factored over the primes up to N, so f is a
 // product of prime powers, with no division of a wide number at all.
-static u128 tableaux_small(const uint32_t *rows, size_t row_count)
+static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
 {
     if (row_count <= 1)
         return 1;
@@ -1408,16 +1538,16 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
     for (size_t p = 1; p < prime_tables.count; p++)
         for (int32_t e = 0; e < exponent[p]; e++) {
             if (part >> 55 != 0) {
-                f = mul_exact(f, part);
+                f = mul_exact(f, part, refusal);
                 part = 1;
             }
             part *= prime_tables.prime[p];
         }
-    f = mul_exact(f, part);
+    f = mul_exact(f, part, refusal);
     uint64_t high = static_cast<uint64_t>(f >> 64), low = static_cast<uint64_t>(f);
     int32_t bits = static_cast<int32_t>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(low));
     if (bits + exponent[0] > 128)
-        too_large();
+        return too_large(refusal);
     return f << exponent[0];
 }
 
@@ -1427,7 +1557,7 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count)
 constexpr size_t tiny_cells_max = 20; // 20! < 2^63
 static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
 {
-    uint32_t columns[packed_max_values] = {};
+    uint32_t columns[mask_max_values] = {};
     for (size_t i = 0; i < row_count; i++)
         for (uint32_t j = 0; j < rows[i]; j++)
             columns[j]++;
@@ -1442,24 +1572,29 @@ static u128 tableaux_tiny(const uint32_t *rows, size_t row_count, size_t cells)
 
 // Tableaux of the shape of w's sorted code: w's count if w is vexillary, and never more
 // than w's count otherwise (the shape's Schur function is a term of w's Stanley
-// symmetric function).
-static u128 code_tableaux(Case &c, uint64_t w, size_t k)
+// symmetric function). Shapes past tiny_cells_max cells are remembered, packed as their
+// blocks are, row t (the t-th longest) in field t.
+template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
 {
-    uint64_t shape = shape_of(w, k);
-    if (shape == 0)
-        return 1;
-    uint32_t rows[packed_max_values] = {};
+    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
+    lehmer_parts(w, k, parts);
     size_t row_count = 0, cells = 0;
-    for (; row_count < packed_max_values && nib(shape, row_count) != 0; row_count++) {
-        rows[row_count] = nib(shape, row_count);
-        cells += rows[row_count];
-    }
+    Word shape = 0;
+    for (size_t len = k - 1; len > 0; len--)
+        for (uint32_t t = 0; t < parts[len]; t++) {
+            shape |= static_cast<Word>(len) << (field_bits<Word> * row_count);
+            rows[row_count++] = static_cast<uint32_t>(len);
+            cells += len;
+        }
+    if (row_count == 0)
+        return 1;
     if (cells <= tiny_cells_max)
         return tableaux_tiny(rows, row_count, cells);
-    if (const u128 *known = c.shapes.find(shape))
+    PackedMemo<Word> &shapes = c.shape_memo<Word>();
+    if (const u128 *known = shapes.find(shape))
         return *known;
-    u128 f = tableaux_small(rows, row_count);
-    c.shapes.insert(shape, f);
+    u128 f = tableaux_small(rows, row_count, c.refusal);
+    shapes.insert(shape, f);
     return f;
 }
 
@@ -1475,8 +1610,8 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
         c.next.clear();
         for (const auto &[code, ways] : c.layer)
             for (uint32_t d = descents(code, k); d != 0; d &= d - 1)
-                c.next.emplace_back(swap_at(code, static_cast<size_t>(std::countr_zero(d)),
-                                            static_cast<size_t>(std::countr_zero(d)) + 1),
+                c.next.emplace_back(exchange(code, static_cast<size_t>(std::countr_zero(d)),
+                                             static_cast<size_t>(std::countr_zero(d)) + 1),
                                     ways);
         if (c.next.empty())
             return c.layer[0].second; // the sorted arrangement, the only one left
@@ -1485,187 +1620,17 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
         c.layer.clear();
         for (const auto &[code, ways] : c.next) {
             if (!c.layer.empty() && c.layer.back().first == code)
-                c.layer.back().second = add(c.layer.back().second, ways);
+                c.layer.back().second = add(c.layer.back().second, ways, c.refusal);
             else
                 c.layer.emplace_back(code, ways);
         }
     }
 }
 
-static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length);
-static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs);
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
-
-// The transition's children (see count_long_block) of a packed block that is not
-// vexillary: at most k - 1 of them, none when no i qualifies.
-static size_t transition_children(uint64_t w, size_t k, uint64_t *children)
-{
-    size_t r = static_cast<size_t>(std::bit_width(descents(w, k))) - 1;
-    uint32_t top = nib(w, r);
-    size_t s = k - 1;
-    while (nib(w, s) > top)
-        s--;
-    uint64_t v = swap_at(w, r, s);
-    uint32_t moved = nib(v, r);
-    int32_t between = -1; // the largest value below v[r] seen between i and r
-    size_t n = 0;
-    for (size_t i = r; i-- > 0;) {
-        int32_t x = static_cast<int32_t>(nib(v, i));
-        if (x > static_cast<int32_t>(moved) || x < between)
-            continue;
-        between = x;
-        children[n++] = swap_at(v, i, r);
-    }
-    return n;
-}
-
-// The count of a packed permutation of k <= 16 values: its blocks (where the first j
-// values are 0 .. j-1, no out-of-order pair crosses) counted apart and their exchange
-// sequences interleaved freely: the product of the block counts times the multinomial
-// of their lengths; total_length is w's length.
-static u128 count_short(Case &c, uint64_t w, size_t k, uint64_t total_length)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, nib(w, j));
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t mask = size == 16 ? ~uint64_t{0} : (uint64_t{1} << (4 * size)) - 1;
-            uint64_t block = ((w >> (4 * start)) & mask) - (0x1111111111111111u & mask) * start;
-            // a block that ends the permutation holds the pairs the others left
-            uint64_t pairs = j + 1 == k ? total_length - length : length_of(block, size);
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, count_short_block(c, block, size, pairs));
-        }
-        start = j + 1;
-    }
-    return count;
-}
-
-// The count of a block of at most 16 values (see count_long_block for the recursion);
-// where the transition has no child, it goes on from 1 x w, which has one more value.
-static u128 count_short_block(Case &c, uint64_t w, size_t k, uint64_t length)
-{
-    if (k <= c.layer_max)
-        return count_layers(c, w, k);
-    // A leaf is found and counted (its shape's tableaux remembered) in about the time of
-    // one memo miss, so only the other blocks are remembered: the memo is smaller and more
-    // of it stays in the cache (the heaviest lists of 16 values: 5% faster).
-    if (is_vexillary(w, k)) {
-        c.charge(k);
-        return code_tableaux(c, w, k);
-    }
-    if (const u128 *known = c.short_memo.find(w))
-        return *known;
-    c.charge(k);
-    u128 count = 0;
-    {
-        uint64_t children[packed_max_values];
-        size_t n = transition_children(w, k, children);
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        size_t size = k;
-        if (n == 0 && k < packed_max_values) { // 1 x w, still packed
-            uint64_t grown = (w << 4) + (0x1111111111111111u >> (4 * (16 - k)) << 4);
-            n = transition_children(grown, k + 1, children);
-            size = k + 1;
-        } else if (n == 0) { // 1 x w, a medium block
-            u128 grown = 0;
-            for (size_t i = 0; i < k; i++)
-                grown |= static_cast<u128>(nib(w, i) + 1) << (5 * (i + 1));
-            count = count_medium_block(c, grown, k + 1, length);
-        }
-        for (size_t i = 0; i < n; i++)
-            count = add(count, count_short(c, children[i], size, length));
-        c.depth--;
-    }
-    c.short_memo.insert(w, count);
-    return count;
-}
-
-// ---- Medium blocks, 17 to 24 values packed 5 bits a value ----------------------------
-// They come from 1 x w steps on short blocks (and from lists with blocks of that size);
-// the same steps as for short blocks, on a 128-bit word.
-
-static uint32_t nib5(u128 w, size_t i)
-{
-    return static_cast<uint32_t>((w >> (5 * i)) & 31);
-}
-
-static u128 swap5(u128 w, size_t i, size_t j)
-{
-    u128 flip = nib5(w, i) ^ nib5(w, j);
-    return w ^ (flip << (5 * i)) ^ (flip << (5 * j));
-}
-
-// The values of a medium block, one a byte (shifting by a constant is cheap, by a
-// variable amount across 128 bits is not).
-static void unpack5(u128 w, size_t k, uint8_t *out)
-{
-    for (size_t i = 0; i < k; i++, w >>= 5)
-        out[i] = static_cast<uint8_t>(w & 31);
-}
-
-// 1 in each of the k lowest 5-bit fields.
-static u128 ones5(size_t k)
-{
-    u128 ones = 0;
-    for (size_t i = 0; i < k; i++)
-        ones |= static_cast<u128>(1) << (5 * i);
-    return ones;
-}
-
-static u128 inverse5(u128 w, size_t k)
-{
-    u128 inv = 0;
-    for (size_t i = 0; i < k; i++)
-        inv |= static_cast<u128>(i) << (5 * nib5(w, i));
-    return inv;
-}
-
-// The length of a medium block, and parts[c] = code entries equal to c.
-static uint64_t lehmer_parts5(u128 w, size_t k, uint32_t *parts)
-{
-    uint32_t seen = 0;
-    uint64_t length = 0;
-    for (size_t i = k; i-- > 0;) {
-        uint32_t v = nib5(w, i);
-        uint32_t below = bits32(seen & ((uint32_t{1} << v) - 1));
-        parts[below]++;
-        length += below;
-        seen |= uint32_t{1} << v;
-    }
-    return length;
-}
-
-static u128 code_tableaux5(Case &c, u128 w, size_t k)
-{
-    uint32_t parts[medium_max_values] = {}, rows[medium_max_values] = {};
-    lehmer_parts5(w, k, parts);
-    size_t row_count = 0;
-    u128 shape = 0;
-    for (size_t len = k - 1; len > 0; len--)
-        for (uint32_t t = 0; t < parts[len]; t++) {
-            shape |= static_cast<u128>(len) << (5 * row_count);
-            rows[row_count++] = static_cast<uint32_t>(len);
-        }
-    if (shape == 0)
-        return 1;
-    if (const u128 *known = c.shapes5.find(shape))
-        return *known;
-    u128 f = tableaux_small(rows, row_count);
-    c.shapes5.insert(shape, f);
-    return f;
-}
-
-// As transition_children, on a medium block whose values are x.
-static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *children)
+// The transition's children (see count_permutation) of a packed block w that is not
+// vexillary, whose values are x: at most k - 1 of them, none when no i qualifies. Only r
+// and s (s > r) differ between w and v, so x[i] is v[i] for i < r.
+template <class Word> static size_t transition_children(Word w, const uint8_t *x, size_t k, Word *children)
 {
     size_t r = k - 2;
     while (x[r] < x[r + 1])
@@ -1673,110 +1638,18 @@ static size_t transition_children5(u128 w, const uint8_t *x, size_t k, u128 *chi
     size_t s = k - 1;
     while (x[s] > x[r])
         s--;
-    u128 v = swap5(w, r, s);
-    uint32_t moved = x[s];
-    int32_t between = -1;
+    Word v = exchange(w, r, s);
+    int32_t moved = x[s];
+    int32_t between = -1; // the largest value below v[r] seen between i and r
     size_t n = 0;
     for (size_t i = r; i-- > 0;) {
         int32_t value = x[i];
-        if (value > static_cast<int32_t>(moved) || value < between)
+        if (value > moved || value < between)
             continue;
         between = value;
-        children[n++] = swap5(v, i, r);
+        children[n++] = exchange(v, i, r);
     }
     return n;
-}
-
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length);
-
-// As count_short, on a permutation of at most medium_max_values values; its blocks go to
-// the packing that fits them.
-static u128 count_medium(Case &c, u128 w, size_t k, uint64_t total_length)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
-    for (size_t j = 0; j < k; j++) {
-        top = std::max<uint32_t>(top, x[j]);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t pairs = 0;
-            if (j + 1 == k) {
-                pairs = total_length - length;
-            } else {
-                uint32_t seen = 0;
-                for (size_t i = j + 1; i-- > start;) {
-                    uint32_t v = x[i] - static_cast<uint32_t>(start);
-                    pairs += bits32(seen & ((uint32_t{1} << v) - 1));
-                    seen |= uint32_t{1} << v;
-                }
-            }
-            u128 block_count = 0;
-            if (size <= packed_max_values) {
-                uint64_t block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<uint64_t>(x[start + i] - start) << (4 * i);
-                block_count = count_short_block(c, block, size, pairs);
-            } else {
-                u128 block = ((w >> (5 * start)) & ((static_cast<u128>(1) << (5 * size)) - 1)) -
-                             ones5(size) * start;
-                block_count = count_medium_block(c, block, size, pairs);
-            }
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, block_count);
-        }
-        start = j + 1;
-    }
-    return count;
-}
-
-// As count_short_block, on a medium block; past medium_max_values values, 1 x w goes on
-// as a long block.
-static u128 count_medium_block(Case &c, u128 w, size_t k, uint64_t length)
-{
-    uint8_t x[medium_max_values + 1];
-    unpack5(w, k, x);
-    if (vexillary_by_masks(k, [&x](size_t i) { return uint32_t{x[i]}; })) {
-        c.charge(k);
-        return code_tableaux5(c, w, k); // leaves are not remembered: see count_short_block
-    }
-    if (const u128 *known = c.medium_memo.find(w))
-        return *known;
-    c.charge(k);
-    u128 count = 0;
-    {
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        u128 children[medium_max_values];
-        size_t n = transition_children5(w, x, k, children), size = k;
-        c.medium_memo.touch(children, n);
-        if (n == 0 && k < medium_max_values) { // 1 x w, still packed
-            uint8_t grown[medium_max_values + 1];
-            grown[0] = 0;
-            for (size_t i = 0; i < k; i++)
-                grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
-            n = transition_children5((w << 5) + (ones5(k) << 5), grown, k + 1, children);
-            size = k + 1;
-        } else if (n == 0) {
-            uint32_t grown[medium_max_values + 1];
-            grown[0] = 0;
-            for (size_t i = 0; i < k; i++)
-                grown[i + 1] = x[i] + 1u;
-            uint64_t pairs = 0;
-            count = count_long_block(c, grown, k + 1, 0, pairs);
-        }
-        for (size_t i = 0; i < n; i++)
-            count = add(count, count_medium(c, children[i], size, length));
-        c.depth--;
-    }
-    c.medium_memo.insert(w, count);
-    return count;
 }
 
 // ---- Long blocks, as arrays ---------------------------------------------------------
@@ -1799,7 +1672,7 @@ static u128 tableaux_large(Case &c)
     if (rows.size() <= 1)
         return 1;
     if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
-        too_large();
+        return too_large(c.refusal);
     if (rows.size() > rows[0]) { // transpose: fewer than 130 columns, each found by bisection
         std::vector<uint64_t> columns(rows[0]);
         for (uint64_t j = 0; j < columns.size(); j++)
@@ -1811,7 +1684,7 @@ static u128 tableaux_large(Case &c)
             return 1;
     }
     if (rows[1] > 140)
-        too_large();
+        return too_large(c.refusal);
     uint64_t total = 0;
     for (uint64_t len : rows)
         total += len;
@@ -1833,7 +1706,7 @@ static u128 tableaux_large(Case &c)
     for (uint64_t x : denom)
         log2f -= std::log2(static_cast<double>(x));
     if (log2f > 130)
-        too_large();
+        return too_large(c.refusal);
     // Each prime power of a hook is taken from the numbers it divides; after d /= gcd(d, x)
     // and x /= gcd, the two share no prime, so one pass clears d since f is an integer.
     for (uint64_t d : denom)
@@ -1844,7 +1717,7 @@ static u128 tableaux_large(Case &c)
         }
     u128 f = 1;
     for (uint64_t x : numer)
-        f = mul_exact(f, x);
+        f = mul_exact(f, x, c.refusal);
     return f;
 }
 
@@ -1890,111 +1763,364 @@ static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset
     return inverse_down <= 1;
 }
 
-// The count of the permutation w[i] - offset, i < k, of any length: its blocks counted
-// apart as in count_short, those of at most 16 values packed, of at most 24 packed 5 bits
-// a value, longer ones as arrays.
-static u128 count_any(Case &c, const uint32_t *w, size_t k, uint32_t offset)
-{
-    u128 count = 1;
-    uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, w[j] - offset);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
-        if (size > 1) {
-            uint64_t pairs = 0;
-            u128 block_count = 0;
-            if (size <= packed_max_values) {
-                uint64_t block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<uint64_t>(w[start + i] - offset - start) << (4 * i);
-                pairs = length_of(block, size);
-                block_count = count_short_block(c, block, size, pairs);
-            } else if (size <= medium_max_values) {
-                u128 block = 0;
-                for (size_t i = 0; i < size; i++)
-                    block |= static_cast<u128>(w[start + i] - offset - start) << (5 * i);
-                uint32_t parts[medium_max_values] = {};
-                pairs = lehmer_parts5(block, size, parts);
-                block_count = count_medium_block(c, block, size, pairs);
-            } else {
-                block_count = count_long_block(c, w + start, size,
-                                               offset + static_cast<uint32_t>(start), pairs);
-            }
-            length += pairs;
-            count = mul_exact(count, choose(length, pairs));
-            count = mul_exact(count, block_count);
-        }
-        start = j + 1;
-    }
-    return count;
-}
+// ---- The count: transitions on a stack of their own ---------------------------------
 
 // The transition (Lascoux-Schützenberger): with r the last descent of w, s the last
 // position after r holding a value below w[r], and v = w with r and s exchanged, the
 // reduced words of w correspond one to one to those of the permutations v t(i, r), i < r,
 // v[i] < v[r] and no value of v between them at a position between them (these have w's
 // length). Where there is no such i, w is first written as 1 x w (a fixed value in front,
-// which changes no count). Every child is closer to a vexillary leaf, so the recursion
-// ends. Time: O(k log k) a block, plus the children; pairs is set to w's length.
-static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offset, uint64_t &pairs)
+// which changes no count). Every child is closer to a vexillary leaf, so the count ends.
+// A child is split into its blocks (where the first j values are 0 .. j-1, no
+// out-of-order pair crosses), which are counted apart and whose exchange sequences
+// interleave freely: the product of the block counts times the multinomial of their
+// lengths. A block that is neither a leaf nor remembered is counted by a transition of
+// its own, one node higher on the stack.
+
+// The next block of more than one value of a permutation being split (where the first j
+// values are 0 .. j-1, no out-of-order pair crosses): its first position and its size;
+// false when none is left. value(j) gives the permutation's j-th value.
+template <class Value> static bool next_split(Split &split, size_t size, Value value, size_t &from, size_t &count)
 {
-    uint64_t h = LongMemo::hash_of(w, k, offset);
-    if (const LongMemo::Entry *known = c.long_memo.find(h, w, k, offset)) {
-        pairs = known->pairs;
-        return known->value;
+    while (split.j < size) {
+        const size_t j = split.j++;
+        split.top = std::max(split.top, value(j));
+        if (split.top != j)
+            continue;
+        from = split.start;
+        count = j + 1 - split.start;
+        split.start = j + 1;
+        if (count > 1)
+            return true;
+    }
+    return false;
+}
+
+template <class Word> static Block packed_block(Word word, size_t k, uint64_t pairs)
+{
+    Block b;
+    if constexpr (sizeof(Word) == 8) {
+        b.packing = Packing::short_block;
+        b.word = word;
+    } else {
+        b.packing = Packing::medium_block;
+        b.word5 = word;
+    }
+    b.k = k;
+    b.pairs = pairs;
+    return b;
+}
+
+template <class Word> static Word block_word(const Block &b)
+{
+    if constexpr (sizeof(Word) == 8)
+        return b.word;
+    else
+        return b.word5;
+}
+
+// The block w[i] - offset, i < k, in the packing that fits it. A long block's length
+// takes its Lehmer code, which also tells a simple leaf: its count, or a remembered one,
+// is found here.
+static Block array_block(Case &c, const uint32_t *w, size_t k, uint32_t offset)
+{
+    auto value = [w, offset](size_t i) { return w[i] - offset; };
+    if (k <= packed_max_values) {
+        uint64_t word = pack<uint64_t>(k, value);
+        return packed_block(word, k, length_of(word, k));
+    }
+    if (k <= medium_max_values) {
+        u128 word = pack<u128>(k, value);
+        return packed_block(word, k, length_of(word, k));
+    }
+    Block b;
+    b.packing = Packing::long_block;
+    b.w = w;
+    b.k = k;
+    b.offset = offset;
+    b.hash = LongMemo::hash_of(w, k, offset);
+    if (const LongMemo::Entry *known = c.long_memo.find(b.hash, w, k, offset)) {
+        b.known = true;
+        b.value = known->value;
+        b.pairs = known->pairs;
+        return b;
     }
     c.charge(k);
-    pairs = lehmer_code(c, w, k, offset);
-    bool leaf = is_simple_leaf(c, w, k, offset);
-    u128 count = 0;
-    if (leaf) {
+    b.pairs = lehmer_code(c, w, k, offset);
+    if (is_simple_leaf(c, w, k, offset)) {
         c.rows.assign(c.code.begin(), c.code.end());
-        count = tableaux_large(c);
+        b.known = true;
+        b.value = tableaux_large(c);
+        c.long_memo.insert(b.hash, w, k, offset, b.value, b.pairs);
     }
-    if (!leaf) {
-        if (++c.depth > max_depth)
-            over_budget(max_depth, "transitions one inside another");
-        if (c.children.empty())
-            c.children.resize(max_depth + 2); // never resized again: references stay valid
-        std::vector<uint32_t> &v = c.children[c.depth];
-        v.resize(k + 1);
+    return b;
+}
+
+// The count of a packed block found without a transition: a short one of up to
+// layer_max values by the layer sum, a leaf by its tableaux, or one remembered. Leaves
+// are found and counted (their shape's tableaux remembered) in about the time of one
+// memo miss, so only the other blocks are remembered: the memo is smaller and more of it
+// stays in the cache (the heaviest lists of 16 values: 5% faster).
+template <class Word> static bool count_at_once(Case &c, Word w, size_t k, u128 &value)
+{
+    if constexpr (sizeof(Word) == 8)
+        if (k <= c.layer_max) {
+            value = count_layers(c, w, k);
+            return true;
+        }
+    uint8_t x[medium_max_values + 1];
+    unpack(w, k, x);
+    if (is_vexillary(x, k)) {
+        c.charge(k);
+        value = code_tableaux(c, w, k);
+        return true;
+    }
+    const u128 *known = c.block_memo<Word>().find(w);
+    if (known != nullptr)
+        value = *known;
+    return known != nullptr;
+}
+
+// The transition's children of a packed block: where there is none, those of 1 x w,
+// still in its packing while it fits; past that 1 x w is itself the only child, in the
+// next packing (medium, or a long block in f.v).
+template <class Word> static void packed_children(Case &c, Node &f)
+{
+    const Word w = block_word<Word>(f.block);
+    const size_t k = f.block.k;
+    Word *children = f.children_of<Word>();
+    c.charge(k);
+    uint8_t x[medium_max_values + 1];
+    unpack(w, k, x);
+    f.size = k;
+    f.children_count = transition_children(w, x, k, children);
+    if constexpr (sizeof(Word) != 8) // the medium memo is large: let the misses overlap
+        c.medium_memo.touch(children, f.children_count);
+    if (f.children_count != 0)
+        return;
+    if (k < packing_max_values<Word>) {
+        uint8_t grown[medium_max_values + 1];
+        grown[0] = 0;
         for (size_t i = 0; i < k; i++)
-            v[i] = w[i] - offset;
-        size_t size = k, r = k - 1;
-        while (v[r - 1] < v[r])
-            r--;
+            grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
+        Word grown_word = (w << field_bits<Word>) + (ones<Word>(k) << field_bits<Word>);
+        f.children_count = transition_children(grown_word, grown, k + 1, children);
+        f.size = k + 1;
+        return;
+    }
+    f.direct = true;
+    auto grown = [&x](size_t i) { return i == 0 ? 0u : x[i - 1] + 1u; };
+    if constexpr (sizeof(Word) == 8) {
+        f.direct_block = packed_block(pack<u128>(k + 1, grown), k + 1, f.block.pairs);
+    } else {
+        f.v.resize(k + 1);
+        for (size_t i = 0; i <= k; i++)
+            f.v[i] = grown(i);
+        f.direct_block = array_block(c, f.v.data(), k + 1, 0);
+    }
+}
+
+// The transition on a long block, in place: v is the block with r and s exchanged (and
+// written as 1 x w where no i qualifies); each child is v with i and r exchanged, made
+// by next_child. (The block was charged when array_block found its length.)
+static void long_children(Node &f)
+{
+    const size_t k = f.block.k;
+    std::vector<uint32_t> &v = f.v;
+    v.resize(k + 1);
+    for (size_t i = 0; i < k; i++)
+        v[i] = f.block.w[i] - f.block.offset;
+    f.size = k;
+    size_t r = k - 1;
+    while (v[r - 1] < v[r])
         r--;
-        size_t s = k - 1;
-        while (v[s] > v[r])
-            s--;
-        std::swap(v[r], v[s]);
-        bool any = false;
-        for (size_t i = 0; i < r && !any; i++)
-            any = v[i] < v[r];
-        if (!any) {
-            for (size_t i = k; i > 0; i--)
-                v[i] = v[i - 1] + 1;
-            v[0] = 0;
-            size = k + 1;
-            r++;
+    r--;
+    size_t s = k - 1;
+    while (v[s] > v[r])
+        s--;
+    std::swap(v[r], v[s]);
+    bool any = false;
+    for (size_t i = 0; i < r && !any; i++)
+        any = v[i] < v[r];
+    if (!any) {
+        for (size_t i = k; i > 0; i--)
+            v[i] = v[i - 1] + 1;
+        v[0] = 0;
+        f.size = k + 1;
+        r++;
+    }
+    f.array = v.data();
+    f.r = r;
+    f.i = r;
+    f.between = -1;
+    f.swapped = false;
+}
+
+// Makes f's next child the one being split; false when every child is counted. A packed
+// child is split from its values, one a byte.
+static bool next_child(Node &f)
+{
+    f.split = Split{};
+    f.split_length = 0;
+    f.product = 1;
+    if (f.root || f.direct)
+        return f.next_child++ == 0;
+    if (f.block.packing != Packing::long_block) {
+        if (f.next_child == f.children_count)
+            return false;
+        if (f.block.packing == Packing::short_block)
+            unpack(f.children[f.next_child], f.size, f.x);
+        else
+            unpack(f.children5[f.next_child], f.size, f.x);
+        f.next_child++;
+        return true;
+    }
+    std::vector<uint32_t> &v = f.v;
+    if (f.swapped)
+        std::swap(v[f.i], v[f.r]);
+    f.swapped = false;
+    for (size_t i = f.i; i-- > 0;) {
+        if (v[i] > v[f.r] || static_cast<int64_t>(v[i]) < f.between)
+            continue;
+        f.between = v[i];
+        std::swap(v[i], v[f.r]);
+        f.i = i;
+        f.swapped = true;
+        return true;
+    }
+    f.i = 0;
+    return false;
+}
+
+// The next block of more than one value of f's current child (its pairs set); false when
+// none is left. A block that ends a packed child holds the pairs the others left.
+static bool next_block(Case &c, Node &f, Block &b)
+{
+    if (f.direct) {
+        if (f.split.j++ != 0)
+            return false;
+        b = f.direct_block;
+        return true;
+    }
+    size_t from = 0, size = 0;
+    if (f.root || f.block.packing == Packing::long_block) {
+        if (!next_split(f.split, f.size, [&f](size_t j) { return f.array[j]; }, from, size))
+            return false;
+        b = array_block(c, f.array + from, size, static_cast<uint32_t>(from));
+        return true;
+    }
+    if (!next_split(f.split, f.size, [&f](size_t j) { return uint32_t{f.x[j]}; }, from, size))
+        return false;
+    auto value = [&f, from](size_t i) { return f.x[from + i] - static_cast<uint32_t>(from); };
+    uint64_t pairs = 0;
+    if (from + size == f.size) {
+        pairs = f.block.pairs - f.split_length;
+    } else {
+        uint32_t seen = 0;
+        for (size_t i = size; i-- > 0;) {
+            uint32_t v = value(i);
+            pairs += bits32(seen & ((uint32_t{1} << v) - 1));
+            seen |= uint32_t{1} << v;
         }
-        int64_t between = -1; // the largest value below v[r] seen between i and r
-        for (size_t i = r; i-- > 0;) {
-            if (v[i] > v[r] || static_cast<int64_t>(v[i]) < between)
-                continue;
-            between = v[i];
-            std::swap(v[i], v[r]);
-            count = add(count, count_any(c, v.data(), size, 0));
-            std::swap(v[i], v[r]);
+    }
+    if (size <= packed_max_values)
+        b = packed_block(pack<uint64_t>(size, value), size, pairs);
+    else
+        b = packed_block(pack<u128>(size, value), size, pairs);
+    return true;
+}
+
+// The count of block b if found without a transition: its value set, true.
+static bool count_at_once(Case &c, Block &b)
+{
+    if (b.known)
+        return true;
+    if (b.packing == Packing::short_block)
+        return count_at_once(c, b.word, b.k, b.value);
+    if (b.packing == Packing::medium_block)
+        return count_at_once(c, b.word5, b.k, b.value);
+    return false; // a long block: see array_block
+}
+
+// Starts the transition of block b on top of the stack; its first child is made ready.
+static void push_node(Case &c, const Block &b)
+{
+    if (c.depth == c.stack.size())
+        c.stack.emplace_back();
+    Node &f = c.stack[c.depth++];
+    f.block = b;
+    f.root = false;
+    f.direct = false;
+    f.sum = 0;
+    f.next_child = 0;
+    f.children_count = 0;
+    if (b.packing == Packing::short_block)
+        packed_children<uint64_t>(c, f);
+    else if (b.packing == Packing::medium_block)
+        packed_children<u128>(c, f);
+    else
+        long_children(f);
+    next_child(f);
+}
+
+static void remember(Case &c, const Node &f)
+{
+    const Block &b = f.block;
+    if (b.packing == Packing::short_block)
+        c.short_memo.insert(b.word, f.sum);
+    else if (b.packing == Packing::medium_block)
+        c.medium_memo.insert(b.word5, f.sum);
+    else
+        c.long_memo.insert(b.hash, b.w, b.k, b.offset, f.sum, b.pairs);
+}
+
+// The count of the permutation w of k values (0 for the identity is not asked for: 1,
+// the empty sequence). Each node's children are counted in turn; a child's blocks
+// multiply into its product as they are found, those that need a transition of their
+// own when it returns. Stops with 0 at the first refusal.
+static u128 count_permutation(Case &c, const uint32_t *w, size_t k)
+{
+    if (c.stack.empty())
+        c.stack.emplace_back();
+    Node &root = c.stack[0];
+    root.root = true;
+    root.direct = false;
+    root.array = w;
+    root.size = k;
+    root.sum = 0;
+    root.next_child = 0;
+    next_child(root);
+    c.depth = 1;
+    bool returned = false; // a node above has just given its count, in result
+    u128 result = 0;
+    while (c.refusal == Refusal::none) {
+        Node &f = c.stack[c.depth - 1];
+        if (returned) {
+            f.product = mul_exact(f.product, result, c.refusal);
+            returned = false;
+            continue;
         }
+        Block b;
+        if (next_block(c, f, b)) {
+            f.split_length += b.pairs;
+            f.product = mul_exact(f.product, choose(f.split_length, b.pairs, c.refusal), c.refusal);
+            if (count_at_once(c, b))
+                f.product = mul_exact(f.product, b.value, c.refusal);
+            else
+                push_node(c, b); // f is not to be used after this
+            continue;
+        }
+        f.sum = add(f.sum, f.product, c.refusal);
+        if (next_child(f))
+            continue;
+        if (f.root)
+            return c.refusal == Refusal::none ? f.sum : 0;
+        remember(c, f);
+        result = f.sum;
+        returned = true;
         c.depth--;
     }
-    c.long_memo.insert(h, w, k, offset, count, pairs);
-    return count;
+    return 0;
 }
 
 // Ends the case at once when the list's count surely passes 2^128 - 1: the tableaux of
@@ -2002,55 +2128,114 @@ static u128 count_long_block(Case &c, const uint32_t *w, size_t k, uint32_t offs
 // the block's reduced words (the shape's Schur function is a term of the block's Stanley
 // symmetric function), so their product with the multinomial of the blocks' lengths is
 // at most the answer. Time: O(k log k).
+template <class Word> static u128 packed_bound(Case &c, Word w, size_t k)
+{
+    return std::max(code_tableaux(c, w, k), code_tableaux(c, inverse(w, k), k));
+}
+
 static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
 {
     u128 bound = 1;
     uint64_t length = 0;
-    size_t start = 0;
-    uint32_t top = 0;
-    for (size_t j = 0; j < k; j++) {
-        top = std::max(top, w[j]);
-        if (top != j)
-            continue;
-        size_t size = j + 1 - start;
+    Split split;
+    size_t from = 0, size = 0;
+    while (next_split(split, k, [w](size_t j) { return w[j]; }, from, size)) {
+        auto value = [w, from](size_t i) { return w[from + i] - static_cast<uint32_t>(from); };
         uint64_t pairs = 0;
         u128 block_bound = 1;
-        if (size > 1 && size <= packed_max_values) {
-            uint64_t block = 0;
-            for (size_t i = 0; i < size; i++)
-                block |= static_cast<uint64_t>(w[start + i] - start) << (4 * i);
-            pairs = length_of(block, size);
-            block_bound = std::max(code_tableaux(c, block, size), code_tableaux(c, inverse(block, size), size));
-        } else if (size > 1 && size <= medium_max_values) {
-            u128 block = 0;
-            for (size_t i = 0; i < size; i++)
-                block |= static_cast<u128>(w[start + i] - start) << (5 * i);
-            uint32_t parts[medium_max_values] = {};
-            pairs = lehmer_parts5(block, size, parts);
-            block_bound = std::max(code_tableaux5(c, block, size), code_tableaux5(c, inverse5(block, size), size));
-        } else if (size > 1) {
-            pairs = lehmer_code(c, w + start, size, static_cast<uint32_t>(start));
+        if (size <= packed_max_values) {
+            uint64_t word = pack<uint64_t>(size, value);
+            pairs = length_of(word, size);
+            block_bound = packed_bound(c, word, size);
+        } else if (size <= medium_max_values) {
+            u128 word = pack<u128>(size, value);
+            pairs = length_of(word, size);
+            block_bound = packed_bound(c, word, size);
+        } else {
+            pairs = lehmer_code(c, w + from, size, static_cast<uint32_t>(from));
             c.rows.assign(c.code.begin(), c.code.end());
             block_bound = tableaux_large(c);
         }
         length += pairs;
-        bound = mul_exact(bound, choose(length, pairs));
-        bound = mul_exact(bound, block_bound);
-        start = j + 1;
+        bound = mul_exact(bound, choose(length, pairs, c.refusal), c.refusal);
+        bound = mul_exact(bound, block_bound, c.refusal);
     }
 }
 
-// The number of swap maps of the list with r exchanges still to make, r being the
-// list's exchange count: the blocks' own exchange counts, which count_any finds as it
-// splits the list, add up to r. All state lives in the case's own Case.
-static u128 try1(const std::vector<int32_t> &list, uint64_t r)
+// ---- The list's count --------------------------------------------------------------
+
+// The four lists with one count: w, its inverse (a reduced word read backwards is one of
+// w^-1), and both reflected, n-1-w(n-1-i) (a reduced word with each position i read as
+// n-2-i). The transition's work differs between them, by up to three times on lists
+// of 14 and 16 values; the one with the least sum, over its out-of-order pairs, of the
+// left position goes fastest more often than the others (on random orderings of 14 and
+// 16 values, 1.16 to 1.19 times the work of the cheapest of the four, against 1.35 to
+// 1.38 for w as given). From one pass over w's pairs (p, q), p < q: w's left
+// positions are p, the inverse's w[q], the reflection's n-1-q, the reflected inverse's
+// n-1-w[p]. Time: O(n log n), a Fenwick tree over the values passed.
+static perm cheapest_form(Case &c, const perm &w)
 {
-    (void)r;
-    Case c;
-    perm w = relabel(list);
+    const size_t n = w.size();
+    u128 measure[4] = {};
+    std::vector<uint32_t> &tree = c.tree;
+    tree.assign(n + 1, 0);
+    for (size_t q = 0; q < n; q++) { // pairs (p, q): the values greater than w[q] before q
+        uint32_t below = 0;
+        for (size_t x = w[q]; x > 0; x &= x - 1)
+            below += tree[x];
+        uint64_t greater_before = q - below;
+        measure[1] += static_cast<u128>(w[q]) * greater_before;
+        measure[2] += static_cast<u128>(n - 1 - q) * greater_before;
+        for (size_t x = w[q] + size_t{1}; x <= n; x += x & (~x + 1))
+            tree[x]++;
+    }
+    tree.assign(n + 1, 0);
+    for (size_t p = n; p-- > 0;) { // pairs (p, q): the values less than w[p] after p
+        uint32_t smaller_after = 0;
+        for (size_t x = w[p]; x > 0; x &= x - 1)
+            smaller_after += tree[x];
+        measure[0] += static_cast<u128>(p) * smaller_after;
+        measure[3] += static_cast<u128>(n - 1 - w[p]) * smaller_after;
+        for (size_t x = w[p] + size_t{1}; x <= n; x += x & (~x + 1))
+            tree[x]++;
+    }
+    size_t best = 0;
+    for (size_t f = 1; f < 4; f++)
+        if (measure[f] < measure[best])
+            best = f;
+    perm form(n);
+    for (size_t i = 0; i < n; i++) {
+        if (best == 0)
+            form[i] = w[i];
+        else if (best == 1)
+            form[w[i]] = static_cast<uint32_t>(i);
+        else if (best == 2)
+            form[i] = static_cast<uint32_t>(n - 1) - w[n - 1 - i];
+        else
+            form[n - 1 - w[i]] = static_cast<uint32_t>(n - 1 - i); // the inverse, reflected
+    }
+    return form;
+}
+
+// A case's answer, or why it has none.
+struct Outcome {
+    u128 count = 0;
+    Refusal refusal = Refusal::none;
+};
+
+// The number of swap maps of a list that is not sorted, counted on the cheapest of its
+// equivalent forms. c's memos are emptied first and keep their memory for the next case.
+static Outcome try1(Case &c, const std::vector<int32_t> &list)
+{
+    c.start_case();
+    perm w = cheapest_form(c, relabel(list));
     if (w.size() > bounded_max_values)
         refuse_hopeless(c, w.data(), w.size());
-    return count_any(c, w.data(), w.size(), 0);
+    Outcome outcome;
+    if (c.refusal == Refusal::none)
+        outcome.count = count_permutation(c, w.data(), w.size());
+    outcome.refusal = c.refusal;
+    return outcome;
 }
 
 static void write_about()
@@ -2065,33 +2250,48 @@ static void write_about()
                INT32_MIN, INT32_MAX, max_list, program_name);
 }
 
+// Ends the run for case case_number (a list of n values), which has no answer, after
+// the answers before it.
+// Ends the run on a case without an answer, naming its line and number.
+[[noreturn]] static void refuse(Refusal refusal)
+{
+    if (refusal == Refusal::too_large)
+        fail_at(last_place, "the number of swap maps passes 2^128 - 1");
+    fail_at(last_place,
+            "counting the swap maps needs more than %" PRIu64 " values examined in transitions",
+            max_work);
+}
+
 // "There are %s swap maps for input data set %d.\n"
-static void write_answer(u128 answer)
+static void write_answer(u128 answer, int64_t data_set)
 {
     out_str("There are ");
     out_u128(answer);
     out_str(" swap maps for input data set ");
-    out_i64(cas);
+    out_i64(data_set);
     out_str(".\n");
 }
 
 int main(int argc, char **argv)
 {
     start(argc, argv);
+    Case c; // the memos' memory, kept from case to case
+    std::vector<int32_t> list;
     int32_t n;
-    case_number = cas; // names the case in a refusal while it is read or answered
+    case_number = 1; // names the case in a refusal while it is read or answered
     // A count past max_list is refused as soon as it is read, naming the range.
     while (read_int(n, INT32_MIN, static_cast<int32_t>(max_list)) && n != 0) {
-        u128 answer = 0;
+        Outcome outcome;
         if (n > 0) {
-            std::vector<int32_t> list = read_list(n);
-            uint64_t exchanges = bub_srt(list.size(), list.data());
-            if (exchanges != 0)
-                answer = try1(list, exchanges);
+            read_list(n, list);
+            if (bub_srt(list.size(), list.data()) != 0)
+                outcome = try1(c, list);
         }
-        write_answer(answer);
+        if (outcome.refusal != Refusal::none)
+            refuse(outcome.refusal);
+        write_answer(outcome.count, case_number);
         end_case();
-        case_number = ++cas;
+        case_number++;
     }
     return finish();
 }

@@ -15,6 +15,13 @@
 //                           mostly sorted lists of MINN to MAXN values with runs of equal
 //                           values, up to MOVES values each moved a few places; counts
 //                           fit, layers as for fit
+//   forms CASES MINN MAXN SPREAD MAXLAYER
+//                           lists as for fit, each followed by the three others with its
+//                           count: with equal values numbered left to right, the inverse,
+//                           the reflection n-1-w(n-1-i) and the reflected inverse
+//   far CASES MINN MAXN MOVES MAXLAYER
+//                           as few, but one value moved anywhere as well (long chains
+//                           of transitions one inside another)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +40,26 @@ static long exchanges(const std::vector<int> &a)
         for (size_t q = p + 1; q < a.size(); q++)
             count += a[p] > a[q];
     return count;
+}
+
+// The inverse, the reflection and the reflected inverse of the list numbered in order,
+// equal values left to right.
+static std::vector<std::vector<int>> other_forms(const std::vector<int> &a)
+{
+    size_t n = a.size();
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return a[x] < a[y]; });
+    std::vector<int> w(n), inverse(n), reflected(n), both(n);
+    for (size_t r = 0; r < n; r++)
+        w[order[r]] = static_cast<int>(r);
+    for (size_t i = 0; i < n; i++)
+        inverse[static_cast<size_t>(w[i])] = static_cast<int>(i);
+    for (size_t i = 0; i < n; i++) {
+        reflected[i] = static_cast<int>(n - 1) - w[n - 1 - i];
+        both[i] = static_cast<int>(n - 1) - inverse[n - 1 - i];
+    }
+    return {inverse, reflected, both};
 }
 
 static void write_list(const std::vector<int> &a, std::mt19937_64 &rng)
@@ -98,8 +125,9 @@ int main(int argc, char **argv)
             placed++;
         }
         write_list(a, rng);
-    } else if (std::strcmp(mode, "fit") == 0 || std::strcmp(mode, "few") == 0) {
-        bool few = mode[1] == 'e';
+    } else if (std::strcmp(mode, "fit") == 0 || std::strcmp(mode, "few") == 0 ||
+               std::strcmp(mode, "far") == 0 || std::strcmp(mode, "forms") == 0) {
+        bool far = mode[1] == 'a', few = mode[1] == 'e' || far, forms = mode[1] == 'o';
         long cases = arg(3), minn = arg(4), maxn = arg(5), knob = arg(6);
         size_t max_layer = static_cast<size_t>(arg(7));
         auto below = [&](long m) { return static_cast<size_t>(rng() % static_cast<unsigned long>(m)); };
@@ -121,6 +149,12 @@ int main(int argc, char **argv)
                     a.erase(a.begin() + static_cast<std::ptrdiff_t>(from));
                     a.insert(a.begin() + static_cast<std::ptrdiff_t>(to), moved);
                 }
+                if (far) {
+                    size_t from = below(static_cast<long>(n)), to = below(static_cast<long>(n));
+                    int moved = a[from];
+                    a.erase(a.begin() + static_cast<std::ptrdiff_t>(from));
+                    a.insert(a.begin() + static_cast<std::ptrdiff_t>(to), moved);
+                }
             } else {
                 for (size_t i = 0; i < n; i++)
                     a[i] = knob == 0 ? base + static_cast<int>(i) : base + static_cast<int>(below(knob));
@@ -137,7 +171,20 @@ int main(int argc, char **argv)
             PlainCount plain = plain_count(list, max_layer);
             if (!plain.fits || !plain.within)
                 continue;
+            std::vector<std::vector<int>> others;
+            if (forms) {
+                others = other_forms(a);
+                bool counted = true;
+                for (const std::vector<int> &f : others) {
+                    PlainCount other = plain_count(std::vector<int32_t>(f.begin(), f.end()), max_layer);
+                    counted = counted && other.fits && other.within;
+                }
+                if (!counted)
+                    continue;
+            }
             write_list(a, rng);
+            for (const std::vector<int> &f : others)
+                write_list(f, rng);
             c++;
         }
     } else {

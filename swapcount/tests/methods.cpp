@@ -72,7 +72,7 @@ static u128 counted(const std::vector<uint32_t> &w, size_t layer_max)
 {
     Case c;
     c.layer_max = layer_max;
-    return count_any(c, w.data(), w.size(), 0);
+    return count_permutation(c, w.data(), w.size());
 }
 
 static void compare(const std::vector<uint32_t> &w)
@@ -170,7 +170,8 @@ int main(int argc, char **argv)
         std::vector<int32_t> list;
         for (int v = k; v >= 1; v--)
             list.push_back(v);
-        u128 ours = try1(list, bub_srt(list.size(), list.data()));
+        Case c;
+        u128 ours = try1(c, list).count;
         u128 expected = staircase_tableaux(k);
         if (ours != expected) {
             failures++;
