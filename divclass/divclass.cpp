@@ -1238,23 +1238,6 @@ static Class classify(uint64_t n)
     return sigma < twice ? deficient : sigma == twice ? perfect : abundant;
 }
 
-// Writes the number as read, in decimal, into text (room for 22 bytes).
-static void decimal(const Number &number, char *text)
-{
-    char digits[20];
-    int length = 0;
-    uint64_t v = number.magnitude;
-    do {
-        digits[length++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (number.negative)
-        *text++ = '-';
-    while (length)
-        *text++ = digits[--length];
-    *text = 0;
-}
-
 static void write_about()
 {
     out_format("Reads numbers (each from %" PRId64 " to %" PRIu64 ") until a 0 and\n"
@@ -1271,11 +1254,15 @@ static void write_about()
 // "%5s  DEFICIENT\n", "%5s  PERFECT\n" or "%5s  ABUNDANT\n" with the number as read.
 static void write_class(const Number &number, Class c)
 {
-    char text[24];
-    decimal(number, text);
-    for (size_t width = std::strlen(text); width < 5; width++)
+    char text[1 + max_decimal + 7]; // sign, digits, 7 bytes put_u64 may write past them
+    char *end = text;
+    if (number.negative)
+        *end++ = '-';
+    end = put_u64(end, number.magnitude); // "%" PRIu64
+    const size_t length = static_cast<size_t>(end - text);
+    for (size_t width = length; width < 5; width++)
         out_str(" ");
-    out_str(text);
+    out_bytes(text, length);
     // Looked up rather than switched on: written from constants, the words became
     // immediate fragments in the code ("  PERFEC"), which a spelling check of the
     // package reads as a misspelt word.
