@@ -10,7 +10,8 @@
 // Method: n! is kept in decimal, six digits to a 32-bit limb (base 10^6, least
 // significant limb first), so the digits counted are read straight off the limbs. Up to
 // table_n the factorials are built once, incrementally, and the census of every k! is
-// kept; beyond it n! is a product of prime powers whose trailing zeros are counted, not
+// kept, once enough cases have come to pay for it (up to classic_n at once); otherwise n!
+// is a product of prime powers whose trailing zeros are counted, not
 // multiplied, and whose large products are squarings through a number-theoretic transform
 // modulo one 64-bit prime. The column lines of every census are kept as text, so a
 // repeated n costs a look-up and two writes; every table is built only as far as a run
@@ -29,6 +30,7 @@ typedef std::vector<uint32_t> Limbs; // base 10^6, least significant first, no z
 
 constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
 constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
+constexpr int32_t classic_n = 449; // 449! has 998 digits; the table up to here takes 0.15 ms
 
 constexpr const char *program_name = "factdigits";
 
@@ -1202,16 +1204,18 @@ static void build_table(int32_t n)
     }
 }
 
-// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
-static const std::string &census_lines(int32_t n)
+// A case above classic_n that the table does not reach yet goes the product-tree way,
+// until this many have come; then the table is built as far as they ask. Measured (one
+// core, best of 30): the table up to n costs what 23 product trees of n cost at n = 450,
+// 30 at 1000 and 52 at 3000 (0.15, 0.92 and 10.2 ms); after 32 trees a run has spent at
+// most 2.4 times what the cheaper way alone would have cost it, and a single case of
+// 450 to 3000 takes 7 to 200 us instead of up to 10 ms.
+constexpr int32_t trees_before_table = 32;
+static int32_t small_trees = 0; // trees computed for n in (classic_n, table_n]
+
+// The column lines of n! by the product tree, computed once and then looked up.
+static const std::string &tree_lines(int32_t n)
 {
-    if (n <= table_n) {
-        build_table(n);
-        TableEntry &entry = table[static_cast<size_t>(n)];
-        if (entry.text.empty())
-            entry.text = format_census(entry.census);
-        return entry.text;
-    }
     std::string &text = tree_text[n];
     if (text.empty()) {
         uint32_t zeros = 0;
@@ -1219,9 +1223,26 @@ static const std::string &census_lines(int32_t n)
         count_digits(factorial(static_cast<uint32_t>(n), zeros), census);
         census[0] += static_cast<int32_t>(zeros);
         text = format_census(census);
+        if (n <= table_n)
+            small_trees++;
     }
     return text;
 }
+
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
+static const std::string &census_lines(int32_t n)
+{
+    const bool by_table =
+        n <= built_to || n <= classic_n || (n <= table_n && small_trees >= trees_before_table);
+    if (!by_table)
+        return tree_lines(n);
+    build_table(n);
+    TableEntry &entry = table[static_cast<size_t>(n)];
+    if (entry.text.empty())
+        entry.text = format_census(entry.census);
+    return entry.text;
+}
+
 static void write_about()
 {
     out_format("Reads numbers n (each from %" PRId32 " to %" PRId32 ") until a 0 and writes,\n"
