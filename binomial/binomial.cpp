@@ -701,11 +701,9 @@ constexpr size_t limb_digits = 9;
 // cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 * 10^19 < 2^64.
 constexpr size_t school_rows = 17;
 
-// Operands of at least this many limbs (the shorter one) are multiplied by transforms,
-// shorter ones by the schoolbook method. Timed side by side on products of two equal
-// halves (x86-64, g++ -O3, the fastest of 300 runs each): 54 against 60 us at 384 limbs,
-// 62 against 59 at 416; the transform length doubles past 256 limbs, which keeps the
-// schoolbook ahead up to here.
+// Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
+// shorter ones never are (below, Karatsuba's method or the schoolbook): see
+// transforms_cheaper for the choice above.
 constexpr size_t ntt_min_limbs = 400;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
@@ -735,7 +733,7 @@ static void trim(Big &x)
 // Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
 // carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
 // the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
-static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
     for (size_t i = from; i < to; i++) {
@@ -745,22 +743,134 @@ static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
     }
 }
 
-// a * b by rows, a carry pass after every school_rows rows over the cells those rows
-// reached (the cells below them are final). Time: O(|a| |b|).
-static Big multiply_school(const Big &a, const Big &b)
+// r[0, la + lb) = a[0, la) * b[0, lb) by rows, a carry pass after every school_rows rows
+// over the cells those rows reached (the cells below them are final); a zero limb may be
+// left on top. Time: O(la lb).
+static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
 {
-    std::vector<uint64_t> cell(a.size() + b.size(), 0);
-    for (size_t i = 0; i < a.size();) {
+    static std::vector<uint64_t> cells; // kept: the products come by the thousand
+    if (cells.size() < la + lb)
+        cells.resize(la + lb);
+    uint64_t *cell = cells.data();
+    std::fill(cell, cell + la + lb, 0);
+    for (size_t i = 0; i < la;) {
         const size_t first = i;
-        for (const size_t rows_end = std::min(a.size(), i + school_rows); i < rows_end; i++) {
+        for (const size_t rows_end = std::min(la, i + school_rows); i < rows_end; i++) {
             const uint64_t ai = a[i];
-            uint64_t *row = cell.data() + i;
-            for (size_t j = 0; j < b.size(); j++)
+            uint64_t *row = cell + i;
+            for (size_t j = 0; j < lb; j++)
                 row[j] += ai * b[j];
         }
-        carry_cells(cell, first, i + b.size());
+        carry_cells(cell, first, i + lb);
     }
-    Big r(cell.begin(), cell.end()); // every cell is below 10^9 now
+    std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
+}
+
+static Big multiply_school(const Big &a, const Big &b)
+{
+    Big r(a.size() + b.size());
+    school_into(a.data(), a.size(), b.data(), b.size(), r.data());
+    trim(r);
+    return r;
+}
+
+// x[0, lx) += y[0, ly), ly <= lx, limbs below 10^9; returns the carry out of the top.
+static uint32_t add_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
+{
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < ly; i++) {
+        const uint32_t v = x[i] + y[i] + carry; // below 2 * 10^9 + 1 < 2^32
+        carry = v >= limb_base;
+        x[i] = carry ? v - limb_base : v;
+    }
+    for (; carry != 0 && i < lx; i++) {
+        const uint32_t v = x[i] + 1;
+        carry = v == limb_base;
+        x[i] = carry ? 0 : v;
+    }
+    return carry;
+}
+
+// x[0, lx) -= y[0, ly), ly <= lx, where x >= y.
+static void subtract_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < ly; i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = borrow ? x[i] + limb_base - sub : x[i] - sub;
+    }
+    for (; borrow != 0 && i < lx; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
+    }
+}
+
+// Karatsuba's method and the schoolbook below it: a product of two halves each way takes
+// three half-size products, (a0 + a1 B)(b0 + b1 B) = z0 + (z1 - z0 - z2) B + z2 B^2 with
+// z0 = a0 b0, z2 = a1 b1, z1 = (a0 + a1)(b0 + b1). Below karatsuba_limbs limbs in the
+// shorter operand the schoolbook is cheaper. Measured (g++ -O3, one core, products of two
+// equal random operands, the best of 301) with 64, 96, 128, 192 limbs here: 50, 44, 44,
+// 49 us at 512 limbs, 158, 138, 137, 150 us at 1024; the schoolbook alone 67 and 266 us.
+constexpr size_t karatsuba_limbs = 96;
+
+// r[0, la + lb) = a[0, la) * b[0, lb), la >= lb >= 1, limbs below 10^9 (a zero limb may be
+// left on top). Time: O(la lb^0.58).
+static void karatsuba_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+{
+    if (lb < karatsuba_limbs)
+        return school_into(a, la, b, lb, r);
+    if (la >= 2 * lb) { // in pieces of lb limbs of a, each a balanced product
+        std::fill(r, r + la + lb, 0);
+        std::vector<uint32_t> piece(2 * lb);
+        for (size_t at = 0; at < la; at += lb) {
+            const size_t n = std::min(lb, la - at);
+            if (n >= lb)
+                karatsuba_into(a + at, n, b, lb, piece.data());
+            else
+                karatsuba_into(b, lb, a + at, n, piece.data());
+            add_into(r + at, la + lb - at, piece.data(), n + lb);
+        }
+        return;
+    }
+    const size_t h = (la + 1) / 2; // a1 has la - h >= 1 limbs; b1 lb - h >= 0
+    if (lb <= h) { // b has no upper half: a0 b + a1 b B^h
+        std::vector<uint32_t> upper(la - h + lb);
+        karatsuba_into(a, h, b, lb, r); // r[0, h + lb)
+        std::fill(r + h + lb, r + la + lb, 0);
+        if (la - h >= lb)
+            karatsuba_into(a + h, la - h, b, lb, upper.data());
+        else
+            karatsuba_into(b, lb, a + h, la - h, upper.data());
+        add_into(r + h, la + lb - h, upper.data(), upper.size());
+        return;
+    }
+    const size_t la1 = la - h, lb1 = lb - h;
+    // sums of the halves, h + 1 limbs each
+    std::vector<uint32_t> sa(a, a + h), sb(b, b + h), z1(2 * h + 2);
+    sa.push_back(add_into(sa.data(), h, a + h, la1));
+    sb.push_back(add_into(sb.data(), h, b + h, lb1));
+    karatsuba_into(a, h, b, h, r);                   // z0 in r[0, 2h)
+    karatsuba_into(a + h, la1, b + h, lb1, r + 2 * h); // z2 in r[2h, la + lb) (la1 >= lb1)
+    karatsuba_into(sa.data(), h + 1, sb.data(), h + 1, z1.data());
+    subtract_into(z1.data(), z1.size(), r, 2 * h);
+    subtract_into(z1.data(), z1.size(), r + 2 * h, la1 + lb1);
+    // z1 - z0 - z2 = a0 b1 + a1 b0 < B^(h + la1 + ... ): its limbs above la + lb - h are 0
+    size_t used = z1.size();
+    while (used > 0 && z1[used - 1] == 0)
+        used--;
+    add_into(r + h, la + lb - h, z1.data(), used);
+}
+
+static Big multiply_karatsuba(const Big &a, const Big &b)
+{
+    Big r(a.size() + b.size());
+    if (a.size() >= b.size())
+        karatsuba_into(a.data(), a.size(), b.data(), b.size(), r.data());
+    else
+        karatsuba_into(b.data(), b.size(), a.data(), a.size(), r.data());
     trim(r);
     return r;
 }
@@ -1026,10 +1136,26 @@ static Big multiply_ntt(const Big &a, const Big &b)
     return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
+// Whether the transforms cost less than Karatsuba's method for operands of la >= lb limbs,
+// by models fitted to their times (as for karatsuba_limbs): Karatsuba (la / lb) 2.3
+// lb^1.585 ns (45, 84 and 136 us at 512, 768 and 1024 limbs each way; measured 44, 86,
+// 137), the transforms 4.7 N log2 N ns at the transform length N (48 and 106 us at
+// N = 1024 and 2048; measured 50 and 98 to 104). Equal operands change over between 768
+// and 1024 limbs.
+static bool transforms_cheaper(size_t la, size_t lb)
+{
+    const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
+    const double ratio = static_cast<double>(la) / static_cast<double>(lb);
+    return 4.7 * n * std::log2(n) < ratio * 2.3 * std::pow(static_cast<double>(lb), 1.585);
+}
+
 static Big multiply(const Big &a, const Big &b)
 {
-    if (std::min(a.size(), b.size()) < ntt_min_limbs)
+    const size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+    if (shorter < karatsuba_limbs)
         return multiply_school(a, b);
+    if (shorter < ntt_min_limbs || !transforms_cheaper(longer, shorter))
+        return multiply_karatsuba(a, b);
     return multiply_ntt(a, b);
 }
 
@@ -1178,16 +1304,28 @@ static uint32_t prime_power(uint32_t p, uint32_t e)
     return power;
 }
 
-// The odd primes up to n: sieve[i] is 0 when 2i + 1 is prime (i >= 1).
-// Time: O(n log log n).
-static std::vector<uint8_t> odd_sieve(uint32_t n)
+// The primes up to sieved_to, in order, kept for the run: a batch of counts sieves once, as
+// far as its largest n (or twice the last bound, so that rising n sieve O(log) times).
+static std::vector<uint32_t> kept_primes;
+static uint32_t sieved_to = 0;
+
+// The primes up to at least n, from kept_primes. Time: O(n log log n) when it sieves.
+static const std::vector<uint32_t> &primes_to(uint32_t n)
 {
-    std::vector<uint8_t> composite(n / 2 + 1, 0);
-    for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= n; i++)
+    if (n <= sieved_to)
+        return kept_primes;
+    const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
+    std::vector<uint8_t> composite(bound / 2 + 1, 0); // entry i for 2i + 1
+    for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; i++)
         if (!composite[i])
-            for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= n / 2; j += 2 * i + 1)
+            for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= bound / 2; j += 2 * i + 1)
                 composite[j] = 1;
-    return composite;
+    kept_primes.assign(1, 2);
+    for (uint32_t i = 1; 2 * uint64_t{i} + 1 <= bound; i++)
+        if (!composite[i])
+            kept_primes.push_back(2 * i + 1);
+    sieved_to = bound;
+    return kept_primes;
 }
 
 // The factors of C(n, k), 0 < k <= n / 2: p^e for every prime p <= n with its exponent
@@ -1197,14 +1335,8 @@ static std::vector<uint8_t> odd_sieve(uint32_t n)
 // Time: O(n log log n).
 static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
 {
-    const std::vector<uint8_t> composite = odd_sieve(n);
     std::vector<uint32_t> factors;
-    if (const uint32_t e = prime_exponent(n, k, 2); e > 0)
-        factors.push_back(prime_power(2, e));
-    for (uint32_t i = 1; i <= n / 2; i++) {
-        if (composite[i])
-            continue;
-        const uint32_t p = 2 * i + 1;
+    for (const uint32_t p : primes_to(n)) {
         if (p > n)
             break;
         if (p > n - k)
@@ -1229,12 +1361,9 @@ static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
         term[i] = low + i;
 
     std::vector<uint32_t> factors;
-    std::vector<uint8_t> composite(k + 1, 0);
-    for (uint32_t p = 2; p <= k; p++) {
-        if (composite[p])
-            continue;
-        for (uint64_t q = static_cast<uint64_t>(p) * p; q <= k; q += p)
-            composite[q] = 1;
+    for (const uint32_t p : primes_to(k)) {
+        if (p > k)
+            break;
         divide_out(term, low, n, p);
         if (const uint32_t e = prime_exponent(n, k, p); e > 0)
             factors.push_back(prime_power(p, e));
