@@ -689,6 +689,16 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
     return true;
 }
 
+// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
+// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
+// when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
+// AVX-512 code. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to test it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
 // ---- Decimal big integers: nine decimal digits to a 32-bit limb (base 10^9), least
 // significant limb first, no zero limb on top, so that the digits are read straight off
 // the limbs.
@@ -746,7 +756,7 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
 // r[0, la + lb) = a[0, la) * b[0, lb) by rows, a carry pass after every school_rows rows
 // over the cells those rows reached (the cells below them are final); a zero limb may be
 // left on top. Time: O(la lb).
-static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
 {
     static std::vector<uint64_t> cells; // kept: the products come by the thousand
     if (cells.size() < la + lb)
@@ -782,7 +792,7 @@ static uint32_t add_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
     for (; i < ly; i++) {
         const uint32_t v = x[i] + y[i] + carry; // below 2 * 10^9 + 1 < 2^32
         carry = v >= limb_base;
-        x[i] = carry ? v - limb_base : v;
+        x[i] = v - (limb_base & (0u - carry)); // no branch: carries come at random
     }
     for (; carry != 0 && i < lx; i++) {
         const uint32_t v = x[i] + 1;
@@ -800,7 +810,7 @@ static void subtract_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
     for (; i < ly; i++) {
         const uint32_t sub = y[i] + borrow;
         borrow = x[i] < sub;
-        x[i] = borrow ? x[i] + limb_base - sub : x[i] - sub;
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
     }
     for (; borrow != 0 && i < lx; i++) {
         borrow = x[i] == 0;
@@ -989,7 +999,7 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
 template <int P, bool inverse, size_t fixed_q>
-static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
