@@ -718,8 +718,10 @@ constexpr size_t ntt_min_limbs = 400;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
-// 10^5 and 10^6 digits), the products above the leaves balance either way.
-constexpr size_t leaf_limbs = 32;
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
 
 // x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
 static void multiply_small(Big &x, uint32_t f)
@@ -1231,6 +1233,25 @@ static size_t digit_count(const Big &x)
     return digits;
 }
 
+// The nine digits of a limb v < 10^9 into out[0, 9): its top four and low five digits
+// side by side, two digits a step, so that the two chains of divisions overlap (a tenth of
+// the time of a count of 1000 digits went into one digit a step).
+static void limb_text(uint32_t v, char *out)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    uint32_t high = v / 100000, low = v % 100000;
+    std::memcpy(out + 2, pairs + 2 * (high % 100), 2);
+    std::memcpy(out + 7, pairs + 2 * (low % 100), 2);
+    high /= 100;
+    low /= 100;
+    std::memcpy(out, pairs + 2 * high, 2);
+    std::memcpy(out + 5, pairs + 2 * (low % 100), 2);
+    out[4] = static_cast<char>('0' + low / 100);
+}
+
 static void big_text(const Big &x, std::string &text)
 {
     char top[16];
@@ -1239,11 +1260,8 @@ static void big_text(const Big &x, std::string &text)
     text.resize(top_length + limb_digits * (x.size() - 1));
     std::memcpy(text.data(), top, top_length);
     char *out = text.data() + top_length;
-    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits) {
-        uint32_t v = x[i];
-        for (size_t d = limb_digits; d-- > 0; v /= 10)
-            out[d] = static_cast<char>('0' + v % 10);
-    }
+    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits)
+        limb_text(x[i], out);
 }
 
 // log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
@@ -1300,6 +1318,25 @@ static uint32_t prime_exponent(uint32_t n, uint32_t k, uint32_t p)
     return e;
 }
 
+// floor(x / d) for x < 2^31 and 2 <= d < 2^31 from the reciprocal r = 1 / d in double
+// precision. x r = (x / d)(1 + e) with |e| <= 2^-52, which is less than 1 / x: so x r never
+// reaches the next integer above x / d (at least 1 / d away, or x e / d >= 1 / d), and
+// falls below floor(x / d) only when d divides x; the test puts that right. A
+// multiplication and a comparison where a division takes about ten times as long.
+static uint32_t quotient(uint32_t x, uint32_t d, double r)
+{
+    uint64_t q = static_cast<uint64_t>(static_cast<double>(x) * r);
+    q += (q + 1) * d <= x;
+    return static_cast<uint32_t>(q);
+}
+
+// prime_exponent for p * p > n, where only p itself divides: one carry or none.
+static uint32_t large_prime_exponent(uint32_t n, uint32_t k, uint32_t p)
+{
+    const double r = 1.0 / p;
+    return quotient(n, p, r) - quotient(k, p, r) - quotient(n - k, p, r);
+}
+
 // Counts with n at most this many times k are factored from a sieve of the primes up to
 // n (factors_by_sieve), others by dividing the primes up to k out of the k terms
 // (factors_by_terms): measured on C(r k, k) for counts of 10^5 and 10^6 digits, the
@@ -1351,9 +1388,11 @@ static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
             break;
         if (p > n - k)
             factors.push_back(p);
-        else if (p <= n / 2)
-            if (const uint32_t e = prime_exponent(n, k, p); e > 0)
+        else if (p <= n / 2) {
+            const uint32_t e = uint64_t{p} * p > n ? large_prime_exponent(n, k, p) : prime_exponent(n, k, p);
+            if (e > 0)
                 factors.push_back(prime_power(p, e));
+        }
     }
     return factors;
 }

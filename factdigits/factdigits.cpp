@@ -748,6 +748,23 @@ static void add_at(Limbs &x, size_t at, const Limbs &y)
     }
 }
 
+// x -= y, where x >= y.
+static void subtract(Limbs &x, const Limbs &y)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? base - 1 : x[i] - 1;
+    }
+    trim(x);
+}
+
 // ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
 // p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
 // over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
@@ -788,34 +805,29 @@ static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
     return x * r.w - q * p;
 }
 
-// The roots of the transforms, kept for the run: forward[j] = w^r for any power of two
-// m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m) bits
-// reversed (the same value for every such m); inverse[j] is its inverse. The stage of a
-// transform with b blocks uses the entries below b whatever the transform's length, so one
-// table serves every length and grows by doubling: entry m + i = entry i times a
-// primitive root of order 4m.
-struct RootTable {
-    std::vector<Root> forward, inverse;
-};
-static RootTable root_table[3];
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
 
-template <int P> static const RootTable &roots(size_t half)
+template <int P> static const Root *roots(size_t half)
 {
     constexpr uint64_t p = ntt_prime[P];
-    RootTable &t = root_table[P];
-    if (t.forward.empty()) {
-        t.forward.push_back(make_root(1, p));
-        t.inverse.push_back(make_root(1, p));
-    }
-    for (size_t m = t.forward.size(); m < half; m *= 2) {
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
         const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
-        const uint64_t w_inverse = power_mod(w, p - 2, p);
-        for (size_t i = 0; i < m; i++) {
-            t.forward.push_back(make_root(t.forward[i].w * w % p, p));
-            t.inverse.push_back(make_root(t.inverse[i].w * w_inverse % p, p));
-        }
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
     }
-    return t;
+    return t.data();
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
@@ -895,7 +907,7 @@ static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
 template <int P> static void forward_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).forward.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = n / 4;
     if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
         const size_t h = n / 2;
@@ -910,11 +922,15 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         radix4_pass<P, false>(a, n, q, root);
 }
 
-// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out.
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
 template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).inverse.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
         radix4_pass<P, true>(a, n, q, root);
@@ -926,6 +942,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
             a[i + h] = reduce_2p<P>(u - v + p2);
         }
     }
+    std::reverse(a + 1, a + n);
 }
 
 // x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
@@ -1017,6 +1034,12 @@ static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
     return scratch.data();
 }
 
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small: 1000000! took 111 ms with a peak of 35 MB resident with
+// transforms up to 2^20, 113 ms and 24.8 MB up to 2^19, 126 ms and 20.1 MB up to 2^18
+// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB).
+constexpr size_t max_transform = size_t(1) << 18;
+
 // a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs
 // limb products below 10^18, below the three primes' product.
 static Limbs square_ntt(const Limbs &a)
@@ -1041,8 +1064,8 @@ static Limbs square_ntt(const Limbs &a)
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
     size_t size = std::bit_ceil(a.size() + b.size() - 1), piece = a.size();
-    uint64_t best = 3 * transform_cost(size);
-    for (size_t s = std::bit_ceil(2 * b.size()); s < size; s *= 2) {
+    uint64_t best = size <= max_transform ? 3 * transform_cost(size) : UINT64_MAX;
+    for (size_t s = std::bit_ceil(2 * b.size()); s < size && s <= max_transform; s *= 2) {
         const size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
         if ((2 * pieces + 1) * transform_cost(s) < best) {
             best = (2 * pieces + 1) * transform_cost(s);
@@ -1070,20 +1093,69 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
     return r;
 }
 
-// Below this many limbs in the shorter operand the schoolbook product is used. FIXME
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, one core, random operands, the best of 51), schoolbook against transforms:
+// 4.1 / 6.1 us at 128 by 128 limbs, 65 / 83 at 2000 by 128; 10.3 / 11.0 at 200 by 200,
+// 102 / 71 at 2000 by 200; 33 / 21 at 400 by 400.
 constexpr size_t school_limit = 200;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
 
 // The product a b.
 static Limbs mul(const Limbs &a, const Limbs &b)
 {
-    if (a.size() < school_limit || b.size() < school_limit)
+    if (a.size() < b.size())
+        return mul(b, a);
+    if (b.size() < school_limit)
         return mul_school(a, b);
-    return a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a);
+    if (a.size() + b.size() - 1 > max_transform && std::bit_ceil(2 * b.size()) > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
+    }
+    return mul_ntt(a, b);
 }
 
 static Limbs square(const Limbs &a)
 {
-    return a.size() < school_limit ? mul_school(a, a) : square_ntt(a);
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (2 * a.size() - 1 <= max_transform)
+        return square_ntt(a);
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t h = a.size() / 2;
+    auto [a0, a1] = split(a, h);
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(middle);
+    Limbs r(2 * a.size(), 0);
+    {
+        const Limbs low = square(a0);
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(a1);
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------

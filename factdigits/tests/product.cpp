@@ -1,6 +1,7 @@
 // The products of factdigits' decimal numbers, tested from inside: the program's source is
 // compiled in here (its main renamed) and its products (schoolbook, transforms whole and
-// in pieces, squaring) are checked against a plain product, one limb product at a time.
+// in pieces, squaring, and the products split in halves where they pass the longest
+// transform) are checked against a plain product, one limb product at a time.
 //   - random operands, both methods;
 //   - sparse operands, a few non-zero limbs among long runs of zero limbs, and powers of
 //     the base: most coefficients of their products are truly zero, which only such
@@ -83,7 +84,8 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
     std::snprintf(label, sizeof label, "%s, transforms", what);
     expect((a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a)) == want, label, a.size(), b.size());
     std::snprintf(label, sizeof label, "%s, product", what);
-    if (std::min(a.size(), b.size()) < school_limit + 2) // else the same transforms again
+    // else the same transforms again, unless the product is split for its length
+    if (std::min(a.size(), b.size()) < school_limit + 2 || a.size() + b.size() > max_transform)
         expect(mul(a, b) == want, label, a.size(), b.size());
     if (&a == &b || a == b) {
         std::snprintf(label, sizeof label, "%s, square", what);
