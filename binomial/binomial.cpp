@@ -712,9 +712,8 @@ constexpr size_t limb_digits = 9;
 constexpr size_t school_rows = 17;
 
 // Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
-// shorter ones never are (below, Karatsuba's method or the schoolbook): see
-// transforms_cheaper for the choice above.
-constexpr size_t ntt_min_limbs = 400;
+// shorter ones never are: see transforms_cheaper for the choice above.
+constexpr size_t ntt_min_limbs = 256;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
@@ -755,9 +754,26 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
     }
 }
 
-// r[0, la + lb) = a[0, la) * b[0, lb) by rows, a carry pass after every school_rows rows
-// over the cells those rows reached (the cells below them are final); a zero limb may be
-// left on top. Time: O(la lb).
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap (measured: the schoolbook at 256
+// limbs each way in 0.6 of the time).
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
+    }
+}
+
+// r[0, la + lb) = a[0, la) * b[0, lb) by rows, the cells those rows reached shrunk after
+// every school_rows rows (a cell below 1.95 10^10 plus 17 limb products below 10^18
+// stays below 1.71 10^19 < 2^64), and carried once at the end; a zero limb may be left on
+// top. Time: O(la lb).
 VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
 {
     static std::vector<uint64_t> cells; // kept: the products come by the thousand
@@ -773,8 +789,10 @@ VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32
             for (size_t j = 0; j < lb; j++)
                 row[j] += ai * b[j];
         }
-        carry_cells(cell, first, i + lb);
+        if (i < la)
+            shrink_cells(cell, first, i + lb);
     }
+    carry_cells(cell, 0, la + lb);
     std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
 }
 
@@ -782,107 +800,6 @@ static Big multiply_school(const Big &a, const Big &b)
 {
     Big r(a.size() + b.size());
     school_into(a.data(), a.size(), b.data(), b.size(), r.data());
-    trim(r);
-    return r;
-}
-
-// x[0, lx) += y[0, ly), ly <= lx, limbs below 10^9; returns the carry out of the top.
-static uint32_t add_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
-{
-    uint32_t carry = 0;
-    size_t i = 0;
-    for (; i < ly; i++) {
-        const uint32_t v = x[i] + y[i] + carry; // below 2 * 10^9 + 1 < 2^32
-        carry = v >= limb_base;
-        x[i] = v - (limb_base & (0u - carry)); // no branch: carries come at random
-    }
-    for (; carry != 0 && i < lx; i++) {
-        const uint32_t v = x[i] + 1;
-        carry = v == limb_base;
-        x[i] = carry ? 0 : v;
-    }
-    return carry;
-}
-
-// x[0, lx) -= y[0, ly), ly <= lx, where x >= y.
-static void subtract_into(uint32_t *x, size_t lx, const uint32_t *y, size_t ly)
-{
-    uint32_t borrow = 0;
-    size_t i = 0;
-    for (; i < ly; i++) {
-        const uint32_t sub = y[i] + borrow;
-        borrow = x[i] < sub;
-        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
-    }
-    for (; borrow != 0 && i < lx; i++) {
-        borrow = x[i] == 0;
-        x[i] = borrow ? limb_base - 1 : x[i] - 1;
-    }
-}
-
-// Karatsuba's method and the schoolbook below it: a product of two halves each way takes
-// three half-size products, (a0 + a1 B)(b0 + b1 B) = z0 + (z1 - z0 - z2) B + z2 B^2 with
-// z0 = a0 b0, z2 = a1 b1, z1 = (a0 + a1)(b0 + b1). Below karatsuba_limbs limbs in the
-// shorter operand the schoolbook is cheaper. Measured (g++ -O3, one core, products of two
-// equal random operands, the best of 301) with 64, 96, 128, 192 limbs here: 50, 44, 44,
-// 49 us at 512 limbs, 158, 138, 137, 150 us at 1024; the schoolbook alone 67 and 266 us.
-constexpr size_t karatsuba_limbs = 96;
-
-// r[0, la + lb) = a[0, la) * b[0, lb), la >= lb >= 1, limbs below 10^9 (a zero limb may be
-// left on top). Time: O(la lb^0.58).
-static void karatsuba_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
-{
-    if (lb < karatsuba_limbs)
-        return school_into(a, la, b, lb, r);
-    if (la >= 2 * lb) { // in pieces of lb limbs of a, each a balanced product
-        std::fill(r, r + la + lb, 0);
-        std::vector<uint32_t> piece(2 * lb);
-        for (size_t at = 0; at < la; at += lb) {
-            const size_t n = std::min(lb, la - at);
-            if (n >= lb)
-                karatsuba_into(a + at, n, b, lb, piece.data());
-            else
-                karatsuba_into(b, lb, a + at, n, piece.data());
-            add_into(r + at, la + lb - at, piece.data(), n + lb);
-        }
-        return;
-    }
-    const size_t h = (la + 1) / 2; // a1 has la - h >= 1 limbs; b1 lb - h >= 0
-    if (lb <= h) { // b has no upper half: a0 b + a1 b B^h
-        std::vector<uint32_t> upper(la - h + lb);
-        karatsuba_into(a, h, b, lb, r); // r[0, h + lb)
-        std::fill(r + h + lb, r + la + lb, 0);
-        if (la - h >= lb)
-            karatsuba_into(a + h, la - h, b, lb, upper.data());
-        else
-            karatsuba_into(b, lb, a + h, la - h, upper.data());
-        add_into(r + h, la + lb - h, upper.data(), upper.size());
-        return;
-    }
-    const size_t la1 = la - h, lb1 = lb - h;
-    // sums of the halves, h + 1 limbs each
-    std::vector<uint32_t> sa(a, a + h), sb(b, b + h), z1(2 * h + 2);
-    sa.push_back(add_into(sa.data(), h, a + h, la1));
-    sb.push_back(add_into(sb.data(), h, b + h, lb1));
-    karatsuba_into(a, h, b, h, r);                   // z0 in r[0, 2h)
-    karatsuba_into(a + h, la1, b + h, lb1, r + 2 * h); // z2 in r[2h, la + lb) (la1 >= lb1)
-    karatsuba_into(sa.data(), h + 1, sb.data(), h + 1, z1.data());
-    subtract_into(z1.data(), z1.size(), r, 2 * h);
-    subtract_into(z1.data(), z1.size(), r + 2 * h, la1 + lb1);
-    // z1 - z0 - z2 = a0 b1 + a1 b0 < B^(h + la1 + ... ): its limbs above la + lb - h are 0
-    size_t used = z1.size();
-    while (used > 0 && z1[used - 1] == 0)
-        used--;
-    add_into(r + h, la + lb - h, z1.data(), used);
-}
-
-static Big multiply_karatsuba(const Big &a, const Big &b)
-{
-    Big r(a.size() + b.size());
-    if (a.size() >= b.size())
-        karatsuba_into(a.data(), a.size(), b.data(), b.size(), r.data());
-    else
-        karatsuba_into(b.data(), b.size(), a.data(), a.size(), r.data());
     trim(r);
     return r;
 }
@@ -1148,26 +1065,24 @@ static Big multiply_ntt(const Big &a, const Big &b)
     return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
-// Whether the transforms cost less than Karatsuba's method for operands of la >= lb limbs,
-// by models fitted to their times (as for karatsuba_limbs): Karatsuba (la / lb) 2.3
-// lb^1.585 ns (45, 84 and 136 us at 512, 768 and 1024 limbs each way; measured 44, 86,
-// 137), the transforms 4.7 N log2 N ns at the transform length N (48 and 106 us at
-// N = 1024 and 2048; measured 50 and 98 to 104). Equal operands change over between 768
-// and 1024 limbs.
+// Whether the transforms cost less than the schoolbook for operands of la >= lb limbs, by
+// models fitted to their times (g++ -O3, the AVX-512 code, one core, random operands, the
+// best of 201): the schoolbook 0.13 la lb ns (19, 27, 34 and 51 us at 384, 448 and 512
+// limbs each way and 1024 by 384; measured 19, 27, 35, 50), the transforms 2.3 N log2 N ns
+// at the transform length N (24, 24, 24 and 52 us; measured 24, 25, 26, 49). Equal
+// operands change over between 384 and 448 limbs. Karatsuba's method, tried between the
+// two, lost to one or the other at every length (14 against 10 us at 256 limbs each way,
+// 50 against 26 at 512, 141 against 56 at 1024).
 static bool transforms_cheaper(size_t la, size_t lb)
 {
     const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
-    const double ratio = static_cast<double>(la) / static_cast<double>(lb);
-    return 4.7 * n * std::log2(n) < ratio * 2.3 * std::pow(static_cast<double>(lb), 1.585);
+    return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
 }
 
 static Big multiply(const Big &a, const Big &b)
 {
-    const size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
-    if (shorter < karatsuba_limbs)
+    if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
         return multiply_school(a, b);
-    if (shorter < ntt_min_limbs || !transforms_cheaper(longer, shorter))
-        return multiply_karatsuba(a, b);
     return multiply_ntt(a, b);
 }
 

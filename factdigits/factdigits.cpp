@@ -716,16 +716,35 @@ VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t fro
     }
 }
 
-// Schoolbook product, for operands where one side is short: a carry pass after every
-// school_rows rows over the cells those rows reached. Time: O(|a| |b|).
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap.
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % base + below;
+        below = v / base;
+    }
+}
+
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
 static Limbs mul_school(const Limbs &a, const Limbs &b)
 {
     std::vector<uint64_t> cell(a.size() + b.size(), 0);
     for (size_t i = 0; i < a.size(); i += school_rows) {
         const size_t end = std::min(a.size(), i + school_rows);
         add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
-        carry_cells(cell.data(), i, end + b.size());
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
     }
+    carry_cells(cell.data(), 0, cell.size());
     Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
     trim(r);
     return r;
@@ -1094,10 +1113,10 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 }
 
 // Below this many limbs in the shorter operand the schoolbook product is used. Measured
-// (g++ -O3, one core, random operands, the best of 51), schoolbook against transforms:
-// 4.1 / 6.1 us at 128 by 128 limbs, 65 / 83 at 2000 by 128; 10.3 / 11.0 at 200 by 200,
-// 102 / 71 at 2000 by 200; 33 / 21 at 400 by 400.
-constexpr size_t school_limit = 200;
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
 
 // x in two parts, x = low + high B^h.
 static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)

@@ -1,8 +1,8 @@
 // The multiplication of binomial's decimal big integers, tested from inside: the program's
 // source is compiled in here (its main renamed) and its products are checked against a
 // plain base-10^9 product and against closed forms.
-//   - random operands of 1 to 3000 limbs, every method (schoolbook, Karatsuba's and
-//     transforms) against the plain product;
+//   - random operands of 1 to 3000 limbs, both methods (schoolbook and transforms) against
+//     the plain product;
 //   - operands whose limbs are all 10^9 - 1, where every cell, coefficient and carry is at
 //     its bound: (10^9a - 1)(10^9b - 1) = 10^9(a+b) - 10^9a - 10^9b + 1, up to the
 //     largest product a count of max_digits digits needs, and at transform lengths just
@@ -88,20 +88,17 @@ int main(int argc, char **argv)
         const Big want = plain_product(a, b);
         expect(multiply_school(a, b) == want, "schoolbook, random limbs", la, lb);
         expect(multiply_ntt(a, b) == want, "transforms, random limbs", la, lb);
-        expect(multiply_karatsuba(a, b) == want, "Karatsuba, random limbs", la, lb);
         expect(multiply(a, b) == want, "product, random limbs", la, lb);
     }
 
     std::vector<std::pair<size_t, size_t>> shapes;
     for (size_t s : {size_t{1}, size_t{2}, school_rows - 1, school_rows, school_rows + 1,
-                     2 * school_rows + 1, karatsuba_limbs - 1, karatsuba_limbs, karatsuba_limbs + 1,
-                     ntt_min_limbs - 1, ntt_min_limbs, ntt_min_limbs + 1, size_t{1000}})
+                     2 * school_rows + 1, 3 * school_rows - 1, ntt_min_limbs - 1, ntt_min_limbs,
+                     ntt_min_limbs + 1, size_t{1000}})
         shapes.emplace_back(s, s);
-    // Karatsuba's shapes: halves of odd length, a second operand without an upper half
-    // (2 lb - 1 by lb), one of 2 lb and more (in pieces, the last one short)
-    for (size_t s : {karatsuba_limbs, 2 * karatsuba_limbs + 1, size_t{333}})
-        for (size_t la : {s, s + 1, 2 * s - 1, 2 * s, 2 * s + 1, 5 * s + 7})
-            shapes.emplace_back(la, s);
+    // the shrinking passes of the schoolbook with every limb at its bound, long rows
+    for (size_t s : {school_rows + 1, 2 * school_rows, size_t{100}})
+        shapes.emplace_back(s, 3000);
     for (size_t n = 1024; n / 2 <= largest; n *= 2) // a + b - 1 just below, at, above n
         for (size_t d : {0u, 1u, 2u})
             if (n / 2 + d <= largest)
@@ -115,8 +112,6 @@ int main(int argc, char **argv)
             expect(multiply_school(nines(la), nines(lb)) == want, "schoolbook, all limbs 10^9 - 1", la, lb);
         if (la + lb > 2)
             expect(multiply_ntt(nines(la), nines(lb)) == want, "transforms, all limbs 10^9 - 1", la, lb);
-        if (std::min(la, lb) <= 3000)
-            expect(multiply_karatsuba(nines(la), nines(lb)) == want, "Karatsuba, all limbs 10^9 - 1", la, lb);
     }
     std::printf("%s: %d failures\n", failures ? "FAIL" : "ok", failures);
     return failures ? 1 : 0;
