@@ -844,34 +844,29 @@ static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
     return x * r.w - q * p;
 }
 
-// The roots of the transforms, kept for the run: forward[j] = w^r for any power of two
-// m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m) bits
-// reversed (the same value for every such m); inverse[j] is its inverse. The stage of a
-// transform with b blocks uses the entries below b whatever the transform's length, so one
-// table serves every length and grows by doubling: entry m + i = entry i times a
-// primitive root of order 4m.
-struct RootTable {
-    std::vector<Root> forward, inverse;
-};
-static RootTable root_table[3];
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
 
-template <int P> static const RootTable &roots(size_t half)
+template <int P> static const Root *roots(size_t half)
 {
     constexpr uint64_t p = ntt_prime[P];
-    RootTable &t = root_table[P];
-    if (t.forward.empty()) {
-        t.forward.push_back(make_root(1, p));
-        t.inverse.push_back(make_root(1, p));
-    }
-    for (size_t m = t.forward.size(); m < half; m *= 2) {
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
         const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
-        const uint64_t w_inverse = power_mod(w, p - 2, p);
-        for (size_t i = 0; i < m; i++) {
-            t.forward.push_back(make_root(t.forward[i].w * w % p, p));
-            t.inverse.push_back(make_root(t.inverse[i].w * w_inverse % p, p));
-        }
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
     }
-    return t;
+    return t.data();
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
@@ -951,7 +946,7 @@ static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
 template <int P> static void forward_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).forward.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = n / 4;
     if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
         const size_t h = n / 2;
@@ -966,11 +961,15 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         radix4_pass<P, false>(a, n, q, root);
 }
 
-// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out.
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
 template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).inverse.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
         radix4_pass<P, true>(a, n, q, root);
@@ -982,10 +981,9 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
             a[i + h] = reduce_2p<P>(u - v + p2);
         }
     }
+    std::reverse(a + 1, a + n);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p). work holds n entries.
 // x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
 // m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
 // quotient is below 4 p^2 / 2^32 + p < 2p.
@@ -1115,11 +1113,11 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
 // of two below the total: that part's own products then fill their transforms, and only
 // the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
 // and 10^6 digits: 11% and 7% fewer instructions for the whole run.
-static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
-        return leaves[lo];
+        return std::move(leaves[lo]); // its memory goes with the product that takes it
     const size_t total = limbs[hi] - limbs[lo];
     const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
     // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
@@ -1131,8 +1129,8 @@ static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t
     return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
-// The product of all leaves.
-static Big leaves_product(const std::vector<Big> &leaves)
+// The product of all leaves, which it uses up.
+static Big leaves_product(std::vector<Big> &leaves)
 {
     std::vector<size_t> limbs(leaves.size() + 1, 0);
     for (size_t i = 0; i < leaves.size(); i++)
@@ -1358,7 +1356,7 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
                 "line %" PRId64 ": %d things taken %d at a time is a count of about %.0f digits, more than "
                 "the %d written exactly",
                 token_line, n, m, std::floor(estimate) + 1, max_digits);
-    const std::vector<Big> leaves = tree_leaves(count_factors(n, k));
+    std::vector<Big> leaves = tree_leaves(count_factors(n, k));
     const Big count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
