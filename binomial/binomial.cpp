@@ -1264,28 +1264,44 @@ static uint32_t prime_power(uint32_t p, uint32_t e)
     return power;
 }
 
-// The primes up to sieved_to, in order, kept for the run: a batch of counts sieves once, as
-// far as its largest n (or twice the last bound, so that rising n sieve O(log) times).
-static std::vector<uint32_t> kept_primes;
+// The odd primes up to sieved_to, kept for the run as bits (bit i of the list set when
+// 2i + 1 is prime: a quarter of the memory of a list of the primes, 0.2 MB for the n of a
+// count of 1,000,000 digits): a batch of counts sieves once, as far as its largest n (or
+// twice the last bound, so that rising n sieve O(log) times).
+static std::vector<uint64_t> prime_bits;
 static uint32_t sieved_to = 0;
 
-// The primes up to at least n, from kept_primes. Time: O(n log log n) when it sieves.
-static const std::vector<uint32_t> &primes_to(uint32_t n)
+// Sieves at least up to n. Time: O(n log log n) when it sieves.
+static void sieve_to(uint32_t n)
 {
     if (n <= sieved_to)
-        return kept_primes;
+        return;
     const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
     std::vector<uint8_t> composite(bound / 2 + 1, 0); // entry i for 2i + 1
+    composite[0] = 1;                                 // 1 is not a prime
     for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; i++)
         if (!composite[i])
             for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= bound / 2; j += 2 * i + 1)
                 composite[j] = 1;
-    kept_primes.assign(1, 2);
-    for (uint32_t i = 1; 2 * uint64_t{i} + 1 <= bound; i++)
-        if (!composite[i])
-            kept_primes.push_back(2 * i + 1);
+    prime_bits.assign(composite.size() / 64 + 1, 0);
+    for (size_t i = 0; i < composite.size(); i++)
+        prime_bits[i / 64] |= uint64_t{composite[i] == 0} << (i % 64);
     sieved_to = bound;
-    return kept_primes;
+}
+
+// visit(p) for every prime p <= n, in increasing order.
+template <typename Visit> static void each_prime(uint32_t n, Visit visit)
+{
+    sieve_to(n);
+    if (n >= 2)
+        visit(2u);
+    for (size_t w = 0; w < prime_bits.size(); w++)
+        for (uint64_t bits = prime_bits[w]; bits != 0; bits &= bits - 1) {
+            const uint64_t p = 2 * (64 * w + static_cast<size_t>(std::countr_zero(bits))) + 1;
+            if (p > n)
+                return;
+            visit(static_cast<uint32_t>(p));
+        }
 }
 
 // The factors of C(n, k), 0 < k <= n / 2: p^e for every prime p <= n with its exponent
@@ -1296,17 +1312,15 @@ static const std::vector<uint32_t> &primes_to(uint32_t n)
 static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
 {
     std::vector<uint32_t> factors;
-    for (const uint32_t p : primes_to(n)) {
-        if (p > n)
-            break;
-        if (p > n - k)
+    each_prime(n, [&](uint32_t p) {
+        if (p > n - k) {
             factors.push_back(p);
-        else if (p <= n / 2) {
+        } else if (p <= n / 2) {
             const uint32_t e = uint64_t{p} * p > n ? large_prime_exponent(n, k, p) : prime_exponent(n, k, p);
             if (e > 0)
                 factors.push_back(prime_power(p, e));
         }
-    }
+    });
     return factors;
 }
 
@@ -1323,13 +1337,11 @@ static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
         term[i] = low + i;
 
     std::vector<uint32_t> factors;
-    for (const uint32_t p : primes_to(k)) {
-        if (p > k)
-            break;
+    each_prime(k, [&](uint32_t p) {
         divide_out(term, low, n, p);
         if (const uint32_t e = prime_exponent(n, k, p); e > 0)
             factors.push_back(prime_power(p, e));
-    }
+    });
     for (uint32_t rest : term)
         if (rest > 1)
             factors.push_back(rest);
