@@ -1271,21 +1271,46 @@ static uint32_t prime_power(uint32_t p, uint32_t e)
 static std::vector<uint64_t> prime_bits;
 static uint32_t sieved_to = 0;
 
-// Sieves at least up to n. Time: O(n log log n) when it sieves.
+// Sieves at least up to n, a segment of odd numbers at a time, so that no array as long
+// as the sieve is made (with one, its 1.7 MB for a count of 1,000,000 digits stayed
+// resident through the products). Time: O(n log log n) when it sieves.
 static void sieve_to(uint32_t n)
 {
     if (n <= sieved_to)
         return;
     const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
-    std::vector<uint8_t> composite(bound / 2 + 1, 0); // entry i for 2i + 1
-    composite[0] = 1;                                 // 1 is not a prime
-    for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= bound; i++)
-        if (!composite[i])
-            for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= bound / 2; j += 2 * i + 1)
-                composite[j] = 1;
-    prime_bits.assign(composite.size() / 64 + 1, 0);
-    for (size_t i = 0; i < composite.size(); i++)
-        prime_bits[i / 64] |= uint64_t{composite[i] == 0} << (i % 64);
+    const size_t entries = bound / 2 + 1; // entry i for 2i + 1
+    // the odd primes p with p^2 <= bound, by a sieve of their own
+    uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(bound)));
+    for (; uint64_t{root} * root > bound; root--) {}
+    for (; uint64_t{root + 1} * (root + 1) <= bound; root++) {}
+    std::vector<uint8_t> small(root / 2 + 1, 0);
+    std::vector<uint32_t> base;
+    for (uint64_t i = 1; 2 * i + 1 <= root; i++) {
+        if (small[i])
+            continue;
+        base.push_back(static_cast<uint32_t>(2 * i + 1));
+        for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j < small.size(); j += 2 * i + 1)
+            small[j] = 1;
+    }
+    prime_bits.assign(entries / 64 + 1, 0);
+    constexpr size_t segment = 32768; // entries, within the first-level cache
+    std::vector<uint8_t> composite(segment);
+    for (size_t lo = 0; lo < entries; lo += segment) {
+        const size_t hi = std::min(lo + segment, entries);
+        std::fill(composite.begin(), composite.end(), 0);
+        composite[0] |= lo == 0; // 1 is not a prime
+        for (const uint32_t p : base) {
+            // the odd multiples of p from p^2 on are the entries p^2 / 2 + j p
+            size_t j = static_cast<size_t>(uint64_t{p} * p / 2);
+            if (j < lo)
+                j += (lo - j + p - 1) / p * p;
+            for (; j < hi; j += p)
+                composite[j - lo] = 1;
+        }
+        for (size_t i = lo; i < hi; i++)
+            prime_bits[i / 64] |= uint64_t{composite[i - lo] == 0} << (i % 64);
+    }
     sieved_to = bound;
 }
 
