@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times each program against its plain reference on fixed, seeded workloads.
 
-usage: bench/run.py [--build DIR] [--runs N] [PROGRAM...]
+usage: bench/run.py [--build DIR] [--runs N] [--memory] [PROGRAM...]
 
 All the programs of the build (DIR/programs.txt) unless some are named.
 
@@ -20,7 +20,9 @@ both get the same input from `ref`, their outputs must agree before anything is 
 The floor is DIR/tests/floor (bench/floor.cpp) on our input: it reads the input in large
 blocks, parses and adds up its integers, and streams our output bytes from a file, the
 least any program with this input and output must do. `/floor` is our time over the
-floor's, 1.0x being as fast as the machine allows.
+floor's, 1.0x being as fast as the machine allows. With --memory two more columns give
+the peak resident set size of ours and of the reference on the workload (/usr/bin/time,
+one more run each).
 """
 import argparse
 import os
@@ -70,6 +72,15 @@ def timed(command, path, shell=False):
     return elapsed
 
 
+def peak_mb(command, path, shell=False):
+    """The peak resident set size of one run, by /usr/bin/time (the script's own memory,
+    which a child forked from it carries until its exec, stays out)."""
+    with tempfile.NamedTemporaryFile() as report, open(path, "rb") as given:
+        wrapped = ["/usr/bin/time", "-f", "%M", "-o", report.name] + (["sh", "-c", command] if shell else command)
+        subprocess.run(wrapped, stdin=given, stdout=subprocess.DEVNULL)
+        return int(open(report.name).read().split()[-1]) / 1024
+
+
 def output_of(command, path):
     with open(path, "rb") as given:
         return subprocess.run(command, stdin=given, capture_output=True).stdout
@@ -83,6 +94,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--memory", action="store_true",
+                        help="add the peak resident set size of ours and of the reference")
     parser.add_argument("programs", nargs="*")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
@@ -123,8 +136,12 @@ def main():
                     ref_text, ratio_text = "-", "-"
                 label = f"{name} ({ours_cases}" + (f" vs {ref_cases}" if ref_cmd and
                                                     ref_cases != ours_cases else "") + ")"
+                memory = ""
+                if opts.memory:
+                    memory = f" {peak_mb([ours_bin], ours_in):>7.1f} MB" + (
+                        f" {peak_mb(ref_cmd, ref_in, shell):>7.1f} MB" if ref_cmd else "")
                 print(f"{program:<11} {label:<44} {seconds(ours_m):>10} {ref_text:>10} "
-                      f"{ratio_text:>9} {seconds(floor_m):>10} {ours_m / floor_m:>6.1f}x",
+                      f"{ratio_text:>9} {seconds(floor_m):>10} {ours_m / floor_m:>6.1f}x{memory}",
                       flush=True)
     return 0
 

@@ -877,6 +877,16 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
     return true;
 }
 
+// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
+// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
+// when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
+// AVX-512 code. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to test it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
 // ---- Decimal big integers: nine decimal digits to a 32-bit limb (base 10^9), least
 // significant limb first, no zero limb on top, so that the digits are read straight off
 // the limbs.
@@ -889,17 +899,16 @@ constexpr size_t limb_digits = 9;
 // cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 * 10^19 < 2^64.
 constexpr size_t school_rows = 17;
 
-// Operands of at least this many limbs (the shorter one) are multiplied by transforms,
-// shorter ones by the schoolbook method. Timed side by side on products of two equal
-// halves (x86-64, g++ -O3, the fastest of 300 runs each): 54 against 60 us at 384 limbs,
-// 62 against 59 at 416; the transform length doubles past 256 limbs, which keeps the
-// schoolbook ahead up to here.
-constexpr size_t ntt_min_limbs = 400;
+// Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
+// shorter ones never are: see transforms_cheaper for the choice above.
+constexpr size_t ntt_min_limbs = 256;
 
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
-// 10^5 and 10^6 digits), the products above the leaves balance either way.
-constexpr size_t leaf_limbs = 32;
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
 
 // x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
 static void multiply_small(Big &x, uint32_t f)
@@ -923,7 +932,7 @@ static void trim(Big &x)
 // Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
 // carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
 // the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
-static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
     for (size_t i = from; i < to; i++) {
@@ -933,22 +942,52 @@ static void carry_cells(std::vector<uint64_t> &cell, size_t from, size_t to)
     }
 }
 
-// a * b by rows, a carry pass after every school_rows rows over the cells those rows
-// reached (the cells below them are final). Time: O(|a| |b|).
-static Big multiply_school(const Big &a, const Big &b)
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap (measured: the schoolbook at 256
+// limbs each way in 0.6 of the time).
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
 {
-    std::vector<uint64_t> cell(a.size() + b.size(), 0);
-    for (size_t i = 0; i < a.size();) {
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
+    }
+}
+
+// r[0, la + lb) = a[0, la) * b[0, lb) by rows, the cells those rows reached shrunk after
+// every school_rows rows (a cell below 1.95 10^10 plus 17 limb products below 10^18
+// stays below 1.71 10^19 < 2^64), and carried once at the end; a zero limb may be left on
+// top. Time: O(la lb).
+VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+{
+    static std::vector<uint64_t> cells; // kept: the products come by the thousand
+    if (cells.size() < la + lb)
+        cells.resize(la + lb);
+    uint64_t *cell = cells.data();
+    std::fill(cell, cell + la + lb, 0);
+    for (size_t i = 0; i < la;) {
         const size_t first = i;
-        for (const size_t rows_end = std::min(a.size(), i + school_rows); i < rows_end; i++) {
+        for (const size_t rows_end = std::min(la, i + school_rows); i < rows_end; i++) {
             const uint64_t ai = a[i];
-            uint64_t *row = cell.data() + i;
-            for (size_t j = 0; j < b.size(); j++)
+            uint64_t *row = cell + i;
+            for (size_t j = 0; j < lb; j++)
                 row[j] += ai * b[j];
         }
-        carry_cells(cell, first, i + b.size());
+        if (i < la)
+            shrink_cells(cell, first, i + lb);
     }
-    Big r(cell.begin(), cell.end()); // every cell is below 10^9 now
+    carry_cells(cell, 0, la + lb);
+    std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
+}
+
+static Big multiply_school(const Big &a, const Big &b)
+{
+    Big r(a.size() + b.size());
+    school_into(a.data(), a.size(), b.data(), b.size(), r.data());
     trim(r);
     return r;
 }
@@ -993,34 +1032,29 @@ static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
     return x * r.w - q * p;
 }
 
-// The roots of the transforms, kept for the run: forward[j] = w^r for any power of two
-// m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m) bits
-// reversed (the same value for every such m); inverse[j] is its inverse. The stage of a
-// transform with b blocks uses the entries below b whatever the transform's length, so one
-// table serves every length and grows by doubling: entry m + i = entry i times a
-// primitive root of order 4m.
-struct RootTable {
-    std::vector<Root> forward, inverse;
-};
-static RootTable root_table[3];
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
 
-template <int P> static const RootTable &roots(size_t half)
+template <int P> static const Root *roots(size_t half)
 {
     constexpr uint64_t p = ntt_prime[P];
-    RootTable &t = root_table[P];
-    if (t.forward.empty()) {
-        t.forward.push_back(make_root(1, p));
-        t.inverse.push_back(make_root(1, p));
-    }
-    for (size_t m = t.forward.size(); m < half; m *= 2) {
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
         const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
-        const uint64_t w_inverse = power_mod(w, p - 2, p);
-        for (size_t i = 0; i < m; i++) {
-            t.forward.push_back(make_root(t.forward[i].w * w % p, p));
-            t.inverse.push_back(make_root(t.inverse[i].w * w_inverse % p, p));
-        }
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
     }
-    return t;
+    return t.data();
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
@@ -1067,7 +1101,7 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
 template <int P, bool inverse, size_t fixed_q>
-static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
@@ -1100,7 +1134,7 @@ static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
 template <int P> static void forward_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).forward.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = n / 4;
     if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
         const size_t h = n / 2;
@@ -1115,11 +1149,15 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         radix4_pass<P, false>(a, n, q, root);
 }
 
-// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out.
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
 template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 {
     constexpr uint32_t p2 = 2 * ntt_prime[P];
-    const Root *root = roots<P>(n / 2).inverse.data();
+    const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
         radix4_pass<P, true>(a, n, q, root);
@@ -1131,10 +1169,9 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
             a[i + h] = reduce_2p<P>(u - v + p2);
         }
     }
+    std::reverse(a + 1, a + n);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p). work holds n entries.
 // x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
 // m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
 // quotient is below 4 p^2 / 2^32 + p < 2p.
@@ -1214,9 +1251,23 @@ static Big multiply_ntt(const Big &a, const Big &b)
     return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
+// Whether the transforms cost less than the schoolbook for operands of la >= lb limbs, by
+// models fitted to their times (g++ -O3, the AVX-512 code, one core, random operands, the
+// best of 201): the schoolbook 0.13 la lb ns (19, 27, 34 and 51 us at 384, 448 and 512
+// limbs each way and 1024 by 384; measured 19, 27, 35, 50), the transforms 2.3 N log2 N ns
+// at the transform length N (24, 24, 24 and 52 us; measured 24, 25, 26, 49). Equal
+// operands change over between 384 and 448 limbs. Karatsuba's method, tried between the
+// two, lost to one or the other at every length (14 against 10 us at 256 limbs each way,
+// 50 against 26 at 512, 141 against 56 at 1024).
+static bool transforms_cheaper(size_t la, size_t lb)
+{
+    const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
+    return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
+}
+
 static Big multiply(const Big &a, const Big &b)
 {
-    if (std::min(a.size(), b.size()) < ntt_min_limbs)
+    if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
         return multiply_school(a, b);
     return multiply_ntt(a, b);
 }
@@ -1250,11 +1301,11 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
 // of two below the total: that part's own products then fill their transforms, and only
 // the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
 // and 10^6 digits: 11% and 7% fewer instructions for the whole run.
-static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
-        return leaves[lo];
+        return std::move(leaves[lo]); // its memory goes with the product that takes it
     const size_t total = limbs[hi] - limbs[lo];
     const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
     // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
@@ -1266,8 +1317,8 @@ static Big tree_product(const std::vector<Big> &leaves, const std::vector<size_t
     return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
-// The product of all leaves.
-static Big leaves_product(const std::vector<Big> &leaves)
+// The product of all leaves, which it uses up.
+static Big leaves_product(std::vector<Big> &leaves)
 {
     std::vector<size_t> limbs(leaves.size() + 1, 0);
     for (size_t i = 0; i < leaves.size(); i++)
@@ -1283,6 +1334,25 @@ static size_t digit_count(const Big &x)
     return digits;
 }
 
+// The nine digits of a limb v < 10^9 into out[0, 9): its top four and low five digits
+// side by side, two digits a step, so that the two chains of divisions overlap (a tenth of
+// the time of a count of 1000 digits went into one digit a step).
+static void limb_text(uint32_t v, char *out)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    uint32_t high = v / 100000, low = v % 100000;
+    std::memcpy(out + 2, pairs + 2 * (high % 100), 2);
+    std::memcpy(out + 7, pairs + 2 * (low % 100), 2);
+    high /= 100;
+    low /= 100;
+    std::memcpy(out, pairs + 2 * high, 2);
+    std::memcpy(out + 5, pairs + 2 * (low % 100), 2);
+    out[4] = static_cast<char>('0' + low / 100);
+}
+
 static void big_text(const Big &x, std::string &text)
 {
     char top[16];
@@ -1291,11 +1361,8 @@ static void big_text(const Big &x, std::string &text)
     text.resize(top_length + limb_digits * (x.size() - 1));
     std::memcpy(text.data(), top, top_length);
     char *out = text.data() + top_length;
-    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits) {
-        uint32_t v = x[i];
-        for (size_t d = limb_digits; d-- > 0; v /= 10)
-            out[d] = static_cast<char>('0' + v % 10);
-    }
+    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits)
+        limb_text(x[i], out);
 }
 
 // log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
@@ -1352,6 +1419,25 @@ static uint32_t prime_exponent(uint32_t n, uint32_t k, uint32_t p)
     return e;
 }
 
+// floor(x / d) for x < 2^31 and 2 <= d < 2^31 from the reciprocal r = 1 / d in double
+// precision. x r = (x / d)(1 + e) with |e| <= 2^-52, which is less than 1 / x: so x r never
+// reaches the next integer above x / d (at least 1 / d away, or x e / d >= 1 / d), and
+// falls below floor(x / d) only when d divides x; the test puts that right. A
+// multiplication and a comparison where a division takes about ten times as long.
+static uint32_t quotient(uint32_t x, uint32_t d, double r)
+{
+    uint64_t q = static_cast<uint64_t>(static_cast<double>(x) * r);
+    q += (q + 1) * d <= x;
+    return static_cast<uint32_t>(q);
+}
+
+// prime_exponent for p * p > n, where only p itself divides: one carry or none.
+static uint32_t large_prime_exponent(uint32_t n, uint32_t k, uint32_t p)
+{
+    const double r = 1.0 / p;
+    return quotient(n, p, r) - quotient(k, p, r) - quotient(n - k, p, r);
+}
+
 // Counts with n at most this many times k are factored from a sieve of the primes up to
 // n (factors_by_sieve), others by dividing the primes up to k out of the k terms
 // (factors_by_terms): measured on C(r k, k) for counts of 10^5 and 10^6 digits, the
@@ -1366,16 +1452,69 @@ static uint32_t prime_power(uint32_t p, uint32_t e)
     return power;
 }
 
-// The odd primes up to n: sieve[i] is 0 when 2i + 1 is prime (i >= 1).
-// Time: O(n log log n).
-static std::vector<uint8_t> odd_sieve(uint32_t n)
+// The odd primes up to sieved_to, kept for the run as bits (bit i of the list set when
+// 2i + 1 is prime: a quarter of the memory of a list of the primes, 0.2 MB for the n of a
+// count of 1,000,000 digits): a batch of counts sieves once, as far as its largest n (or
+// twice the last bound, so that rising n sieve O(log) times).
+static std::vector<uint64_t> prime_bits;
+static uint32_t sieved_to = 0;
+
+// Sieves at least up to n, a segment of odd numbers at a time, so that no array as long
+// as the sieve is made (with one, its 1.7 MB for a count of 1,000,000 digits stayed
+// resident through the products). Time: O(n log log n) when it sieves.
+static void sieve_to(uint32_t n)
 {
-    std::vector<uint8_t> composite(n / 2 + 1, 0);
-    for (uint64_t i = 1; (2 * i + 1) * (2 * i + 1) <= n; i++)
-        if (!composite[i])
-            for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j <= n / 2; j += 2 * i + 1)
-                composite[j] = 1;
-    return composite;
+    if (n <= sieved_to)
+        return;
+    const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
+    const size_t entries = bound / 2 + 1; // entry i for 2i + 1
+    // the odd primes p with p^2 <= bound, by a sieve of their own
+    uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(bound)));
+    for (; uint64_t{root} * root > bound; root--) {}
+    for (; uint64_t{root + 1} * (root + 1) <= bound; root++) {}
+    std::vector<uint8_t> small(root / 2 + 1, 0);
+    std::vector<uint32_t> base;
+    for (uint64_t i = 1; 2 * i + 1 <= root; i++) {
+        if (small[i])
+            continue;
+        base.push_back(static_cast<uint32_t>(2 * i + 1));
+        for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j < small.size(); j += 2 * i + 1)
+            small[j] = 1;
+    }
+    prime_bits.assign(entries / 64 + 1, 0);
+    constexpr size_t segment = 32768; // entries, within the first-level cache
+    std::vector<uint8_t> composite(segment);
+    for (size_t lo = 0; lo < entries; lo += segment) {
+        const size_t hi = std::min(lo + segment, entries);
+        std::fill(composite.begin(), composite.end(), 0);
+        composite[0] |= lo == 0; // 1 is not a prime
+        for (const uint32_t p : base) {
+            // the odd multiples of p from p^2 on are the entries p^2 / 2 + j p
+            size_t j = static_cast<size_t>(uint64_t{p} * p / 2);
+            if (j < lo)
+                j += (lo - j + p - 1) / p * p;
+            for (; j < hi; j += p)
+                composite[j - lo] = 1;
+        }
+        for (size_t i = lo; i < hi; i++)
+            prime_bits[i / 64] |= uint64_t{composite[i - lo] == 0} << (i % 64);
+    }
+    sieved_to = bound;
+}
+
+// visit(p) for every prime p <= n, in increasing order.
+template <typename Visit> static void each_prime(uint32_t n, Visit visit)
+{
+    sieve_to(n);
+    if (n >= 2)
+        visit(2u);
+    for (size_t w = 0; w < prime_bits.size(); w++)
+        for (uint64_t bits = prime_bits[w]; bits != 0; bits &= bits - 1) {
+            const uint64_t p = 2 * (64 * w + static_cast<size_t>(std::countr_zero(bits))) + 1;
+            if (p > n)
+                return;
+            visit(static_cast<uint32_t>(p));
+        }
 }
 
 // The factors of C(n, k), 0 < k <= n / 2: p^e for every prime p <= n with its exponent
@@ -1385,22 +1524,16 @@ static std::vector<uint8_t> odd_sieve(uint32_t n)
 // Time: O(n log log n).
 static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
 {
-    const std::vector<uint8_t> composite = odd_sieve(n);
     std::vector<uint32_t> factors;
-    if (const uint32_t e = prime_exponent(n, k, 2); e > 0)
-        factors.push_back(prime_power(2, e));
-    for (uint32_t i = 1; i <= n / 2; i++) {
-        if (composite[i])
-            continue;
-        const uint32_t p = 2 * i + 1;
-        if (p > n)
-            break;
-        if (p > n - k)
+    each_prime(n, [&](uint32_t p) {
+        if (p > n - k) {
             factors.push_back(p);
-        else if (p <= n / 2)
-            if (const uint32_t e = prime_exponent(n, k, p); e > 0)
+        } else if (p <= n / 2) {
+            const uint32_t e = uint64_t{p} * p > n ? large_prime_exponent(n, k, p) : prime_exponent(n, k, p);
+            if (e > 0)
                 factors.push_back(prime_power(p, e));
-    }
+        }
+    });
     return factors;
 }
 
@@ -1417,16 +1550,11 @@ static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
         term[i] = low + i;
 
     std::vector<uint32_t> factors;
-    std::vector<uint8_t> composite(k + 1, 0);
-    for (uint32_t p = 2; p <= k; p++) {
-        if (composite[p])
-            continue;
-        for (uint64_t q = static_cast<uint64_t>(p) * p; q <= k; q += p)
-            composite[q] = 1;
+    each_prime(k, [&](uint32_t p) {
         divide_out(term, low, n, p);
         if (const uint32_t e = prime_exponent(n, k, p); e > 0)
             factors.push_back(prime_power(p, e));
-    }
+    });
     for (uint32_t rest : term)
         if (rest > 1)
             factors.push_back(rest);
@@ -1453,7 +1581,7 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
                 "%d things taken %d at a time is a count of about %.0f digits, more than "
                 "the %d written exactly",
                 n, m, std::floor(estimate) + 1, max_digits);
-    const std::vector<Big> leaves = tree_leaves(count_factors(n, k));
+    std::vector<Big> leaves = tree_leaves(count_factors(n, k));
     const Big count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))

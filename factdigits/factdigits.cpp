@@ -7,12 +7,13 @@
 // integer, a number above max_n, or a failed read or write ends the run with a one-line
 // message on standard error and exit status 1, after the answers before it.
 //
-// Method: n! is kept in decimal, six digits to a 32-bit limb (base 10^6, least
+// Method: n! is kept in decimal, nine digits to a 32-bit limb (base 10^9, least
 // significant limb first), so the digits counted are read straight off the limbs. Up to
 // table_n the factorials are built once, incrementally, and the census of every k! is
-// kept; beyond it n! is a product of prime powers whose trailing zeros are counted, not
-// multiplied, and whose large products are squarings through a number-theoretic transform
-// modulo one 64-bit prime. The column lines of every census are kept as text, so a
+// kept, once enough cases have come to pay for it (up to classic_n at once); otherwise n!
+// is a product of prime powers whose trailing zeros are counted, not multiplied, and
+// whose large products are squarings through number-theoretic transforms modulo three
+// primes below 2^30. The column lines of every census are kept as text, so a
 // repeated n costs a look-up and two writes; every table is built only as far as a run
 // asks.
 #include <algorithm>
@@ -25,10 +26,11 @@
 #include <vector>
 
 __extension__ typedef unsigned __int128 u128;
-typedef std::vector<uint32_t> Limbs; // base 10^6, least significant first, no zero on top
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 
 constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
 constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
+constexpr int32_t classic_n = 449; // 449! has 998 digits; the table up to here takes 0.15 ms
 
 constexpr const char *program_name = "factdigits";
 
@@ -834,20 +836,29 @@ static void start(int argc, char **argv)
 // ==== edge: end ====
 
 // ---------------------------------------------------------------------------------------
-// Decimal numbers: six digits to a limb (base 10^6, least significant limb first, no zero
-// limb on top), so that a product of two limbs is below 10^12 and eighteen million of them
-// add up within 64 bits, which is what lets one 64-bit prime carry a whole product.
+// Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
+// limb on top), so that the digits counted are read straight off the limbs.
 
-constexpr uint32_t limb_digits = 6;
-constexpr uint32_t base = 1000000;
-constexpr uint64_t small_factor_limit = 1000000000000; // 10^12: see mul_small
+constexpr uint32_t limb_digits = 9;
+constexpr uint32_t base = 1000000000;
+constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // The longest number that ever occurs, in limbs: max_n! has 5565709 digits, and every
 // operand met on the way to it divides it.
 constexpr uint64_t max_limbs = 5565709 / limb_digits + 1;
 
+// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
+// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
+// when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to
+// test it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^18 + 10^12 < 2^64.
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
 static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
@@ -860,230 +871,359 @@ static void mul_small(Limbs &x, uint64_t factor)
         x.push_back(static_cast<uint32_t>(carry % base));
 }
 
-// Appends to r the limbs of the column sums column[0..length) (each below 2^64 - 2^45),
-// carrying upward through carry. Exact: the carry stays below 2^64 / 10^6 + 1 < 2^45, so
-// a column plus the carry never wraps.
-static void carry_out(Limbs &r, uint64_t &carry, const uint64_t *column, size_t length)
+static void trim(Limbs &x)
 {
-    for (size_t i = 0; i < length; i++) {
-        uint64_t value = column[i] + carry;
-        r.push_back(static_cast<uint32_t>(value % base));
-        carry = value / base;
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
+}
+
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 10^19 plus a
+// carry below 1.9 10^10 still fits 64 bits; the rows summed so far make a number below
+// 10^(9 to), so no carry leaves cell to - 1.
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t carry = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i] + carry;
+        cell[i] = v % base;
+        carry = v / base;
     }
 }
 
-// r with the limbs of the last carry on top, less its zero limbs on top.
-static Limbs finish(Limbs r, uint64_t carry)
+// The rows i of a schoolbook product, each added into cell[i, i + lb).
+VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+                                   const uint32_t *b, size_t lb)
 {
-    for (; carry != 0; carry /= base)
-        r.push_back(static_cast<uint32_t>(carry % base));
-    while (r.size() > 1 && r.back() == 0)
-        r.pop_back();
+    for (size_t i = from; i < to; i++) {
+        const uint64_t ai = a[i];
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < lb; j++)
+            row[j] += ai * b[j];
+    }
+}
+
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap.
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % base + below;
+        below = v / base;
+    }
+}
+
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
+static Limbs mul_school(const Limbs &a, const Limbs &b)
+{
+    std::vector<uint64_t> cell(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); i += school_rows) {
+        const size_t end = std::min(a.size(), i + school_rows);
+        add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
+    }
+    carry_cells(cell.data(), 0, cell.size());
+    Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
+    trim(r);
     return r;
 }
 
-// Schoolbook product, for operands where one side is short. Time: O(|a| |b|).
-// Exact: a column adds at most min(|a|, |b|) < 10^6 limb products below 10^12.
-static Limbs mul_school(const Limbs &a, const Limbs &b)
+// x[at, ...) += y, x long enough for the sum.
+static void add_at(Limbs &x, size_t at, const Limbs &y)
 {
-    std::vector<uint64_t> column(a.size() + b.size(), 0);
-    for (size_t i = 0; i < a.size(); i++)
-        for (size_t j = 0; j < b.size(); j++)
-            column[i + j] += uint64_t(a[i]) * b[j];
-    Limbs r;
-    r.reserve(column.size() + 1);
-    uint64_t carry = 0;
-    carry_out(r, carry, column.data(), column.size());
-    return finish(std::move(r), carry);
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
+        carry = v >= base;
+        x[at + i] = v - (base & (0u - carry));
+    }
+    for (; carry != 0; i++) {
+        const uint32_t v = x[at + i] + 1;
+        carry = v == base;
+        x[at + i] = carry ? 0 : v;
+    }
 }
 
-// ---------------------------------------------------------------------------------------
-// Arithmetic modulo the prime p = 2^64 - 2^32 + 1. Since 2^64 = 2^32 - 1 and 2^96 = -1
-// modulo p, a 128-bit product reduces with shifts and additions; p - 1 = 2^32 * 3 * 5 *
-// 17 * 257 * 65537, so there are roots of unity of every power-of-two order up to 2^32,
-// and 7 generates the multiplicative group. Values are kept below p.
-
-constexpr uint64_t prime = 0xFFFFFFFF00000001;
-constexpr uint64_t generator = 7;
-constexpr uint64_t two_32_minus_1 = 0xFFFFFFFF;
-
-// The modular operations are written without branches: their conditions follow random
-// data, and a mispredicted branch costs more than the arithmetic (measured: 1000000! took
-// 1.37 s with branches, 0.60 s without).
-static uint64_t mask_if(bool condition)
+// x -= y, where x >= y.
+static void subtract(Limbs &x, const Limbs &y)
 {
-    return uint64_t(0) - static_cast<uint64_t>(condition);
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? base - 1 : x[i] - 1;
+    }
+    trim(x);
 }
 
-// a + b = a - (p - b), and p - b is in (0, p]: one comparison, no carry out of 64 bits
-// (measured: 4% fewer instructions for 100000!, 3 to 6% less time than a + b reduced).
-static uint64_t add_mod(uint64_t a, uint64_t b)
-{
-    uint64_t c = prime - b;
-    return a - c + (prime & mask_if(a < c));
-}
+// ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
+// p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
+// over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
+// (7.8 * 10^25) exceeds for L <= 2^26, so each coefficient is recovered exactly from its
+// three residues. Counts of max_digits digits need L <= 2^17.
+//
+// Arithmetic is lazy (Harvey's butterflies): values held in [0, 4p), which fits 32 bits
+// since p < 2^30; a multiplication by a fixed root w uses Shoup's precomputed quotient
+// floor(w 2^32 / p) and returns a value in [0, 2p) for any 32-bit input.
 
-static uint64_t sub_mod(uint64_t a, uint64_t b)
-{
-    return a - b + (prime & mask_if(a < b));
-}
+constexpr uint32_t ntt_prime[3] = {998244353, 469762049, 167772161};
+constexpr uint32_t ntt_generator = 3;
 
-// a b mod p: with a b = hi 2^64 + lo and hi = hh 2^32 + hl, a b = lo - hh + hl (2^32 - 1).
-static uint64_t mul_mod(uint64_t a, uint64_t b)
-{
-    u128 x = u128(a) * b;
-    uint64_t lo = static_cast<uint64_t>(x), hi = static_cast<uint64_t>(x >> 64);
-    uint64_t hh = hi >> 32, hl = hi & two_32_minus_1;
-    // lo - hh, and on a borrow + 2^64 - (2^32 - 1) = lo - hh + p, which cannot wrap again
-    uint64_t t = lo - hh - (two_32_minus_1 & mask_if(lo < hh));
-    uint64_t m = (hl << 32) - hl; // hl (2^32 - 1), at most (2^32 - 1)^2
-    uint64_t s = t + m;
-    s += two_32_minus_1 & mask_if(s < m); // 2^64 = 2^32 - 1; no second wrap: s < m there
-    return s - (prime & mask_if(s >= prime));
-}
-
-static uint64_t power_mod(uint64_t x, uint64_t e)
+static constexpr uint64_t power_mod(uint64_t x, uint64_t e, uint64_t p)
 {
     uint64_t result = 1;
-    for (; e != 0; e >>= 1, x = mul_mod(x, x))
+    for (x %= p; e != 0; e >>= 1, x = x * x % p)
         if (e & 1)
-            result = mul_mod(result, x);
+            result = result * x % p;
     return result;
 }
 
-// roots[h + j] = w^j for 0 <= j < h, w a root of unity of order 2h, for every power of
-// two h below the longest transform so far; computed once, kept for the run.
-static std::vector<uint64_t> roots;
-
-static void prepare_roots(size_t size)
-{
-    if (roots.size() >= size)
-        return;
-    size_t h = roots.empty() ? 1 : roots.size();
-    roots.resize(size);
-    for (; h < size; h <<= 1) {
-        uint64_t w = power_mod(generator, (prime - 1) / (2 * h));
-        roots[h] = 1;
-        for (size_t j = 1; j < h; j++)
-            roots[h + j] = mul_mod(roots[h + j - 1], w);
-    }
-}
-
-// Forward transform of a[0..size) in place, size a power of two: decimation in frequency,
-// natural order in, bit-reversed order out. Time: O(size log size).
-static void transform_pow2(uint64_t *a, size_t size)
-{
-    for (size_t h = size / 2; h >= 1; h /= 2)
-        for (size_t s = 0; s < size; s += 2 * h) {
-            uint64_t u = a[s], v = a[s + h]; // j = 0: the root is 1
-            a[s] = add_mod(u, v);
-            a[s + h] = sub_mod(u, v);
-            for (size_t j = 1; j < h; j++) {
-                u = a[s + j];
-                v = a[s + j + h];
-                a[s + j] = add_mod(u, v);
-                a[s + j + h] = mul_mod(sub_mod(u, v), roots[h + j]);
-            }
-        }
-}
-
-// Inverse of transform_pow2, times size: decimation in time, bit-reversed order in,
-// natural order out. The root w^-j of order 2h is -w^(h-j) = -roots[2h - j].
-static void inverse_pow2(uint64_t *a, size_t size)
-{
-    for (size_t h = 1; h < size; h *= 2)
-        for (size_t s = 0; s < size; s += 2 * h) {
-            uint64_t u = a[s], v = a[s + h];
-            a[s] = add_mod(u, v);
-            a[s + h] = sub_mod(u, v);
-            for (size_t j = 1; j < h; j++) {
-                u = a[s + j];
-                v = mul_mod(a[s + j + h], roots[2 * h - j]);
-                a[s + j] = sub_mod(u, v);
-                a[s + j + h] = add_mod(u, v);
-            }
-        }
-}
-
-// A transform of size 3m (m a power of two) is one radix-3 layer followed by three of
-// size m. With W a root of unity of order 3m and c = W^m a cube root of unity, the layer
-// maps x_j, x_j+m, x_j+2m to x0 + x1 + x2, (x0 + c x1 + c^2 x2) W^j and
-// (x0 + c^2 x1 + c x2) W^2j, whose transforms are the outputs 3k, 3k + 1, 3k + 2; and
-// c^2 = -1 - c leaves one product by c. twist[k] holds W^j, W^2j, W^-j, W^-2j for the
-// size 3 2^k, made when first needed and kept.
-struct Twist {
-    uint64_t cube_root;
-    std::vector<uint64_t> w1, w2, inverse_w1, inverse_w2;
+// A root and its Shoup quotient.
+struct Root {
+    uint32_t w, quotient;
 };
-static Twist twist[33]; // by k; no storage until a size is used
 
-static const Twist &twist_for(size_t size)
+static Root make_root(uint64_t w, uint64_t p)
 {
-    Twist &t = twist[static_cast<size_t>(std::countr_zero(size))];
-    size_t m = size / 3;
-    if (t.w1.empty()) {
-        uint64_t w = power_mod(generator, (prime - 1) / size), inverse = power_mod(w, prime - 2);
-        t.cube_root = power_mod(w, m);
-        t.w1.resize(m);
-        t.w2.resize(m);
-        t.inverse_w1.resize(m);
-        t.inverse_w2.resize(m);
-        uint64_t x = 1, y = 1;
-        for (size_t j = 0; j < m; j++, x = mul_mod(x, w), y = mul_mod(y, inverse)) {
-            t.w1[j] = x;
-            t.w2[j] = mul_mod(x, x);
-            t.inverse_w1[j] = y;
-            t.inverse_w2[j] = mul_mod(y, y);
+    return {static_cast<uint32_t>(w), static_cast<uint32_t>((w << 32) / p)};
+}
+
+// x w mod p, in [0, 2p), for any 32-bit x: x w - floor(x q / 2^32) p lies in [0, 2p)
+// when q = floor(w 2^32 / p) (Shoup); computed modulo 2^32, where it is exact.
+static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
+{
+    const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(x) * r.quotient) >> 32);
+    return x * r.w - q * p;
+}
+
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
+
+template <int P> static const Root *roots(size_t half)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
+        const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
+    }
+    return t.data();
+}
+
+// Lazy reductions: [0, 4p) to [0, 2p).
+template <int P> static uint32_t reduce_2p(uint32_t x)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    return x >= p2 ? x - p2 : x;
+}
+
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
+// 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
+// (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
+// and out.
+template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
+    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
+    x[0] = b0 + u1;
+    x[q] = b0 - u1 + p2;
+    x[2 * q] = b2 + u3;
+    x[3 * q] = b2 - u3 + p2;
+}
+
+// The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
+// each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
+// out.
+template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
+    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p<P>(s0 + s2);
+    x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
+    x[q] = reduce_2p<P>(d1 + d3);
+    x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
+}
+
+// One pass of radix-4 steps over a[0, n), blocks of 4q values, block j with the roots j,
+// 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
+// they vectorise as the longer passes do over the values of a block: measured 2.25 and
+// 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
+template <int P, bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+{
+    if constexpr (fixed_q != 0)
+        q = fixed_q;
+    for (size_t j = 0; j < n / (4 * q); j++) {
+        const Root w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+        uint32_t *x = a + 4 * q * j;
+        for (size_t i = 0; i < q; i++)
+            if constexpr (inverse)
+                inverse_radix4<P>(x + i, q, w1, w2, w3);
+            else
+                forward_radix4<P>(x + i, q, w1, w2, w3);
+    }
+}
+
+template <int P, bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+{
+    if (q == 1)
+        radix4_blocks<P, inverse, 1>(a, n, q, root);
+    else if (q == 4)
+        radix4_blocks<P, inverse, 4>(a, n, q, root);
+    else
+        radix4_blocks<P, inverse, 0>(a, n, q, root);
+}
+
+// The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
+// out; the result is in bit-reversed order, which the pointwise product does not mind.
+// Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
+// two stages to a pass, after a single one when log2 n is odd. Time: O(n log n).
+template <int P> static void forward_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = reduce_2p<P>(a[i]), t = reduce_2p<P>(a[i + h]);
+            a[i] = u + t;
+            a[i + h] = u - t + p2;
+        }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        radix4_pass<P, false>(a, n, q, root);
+}
+
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
+template <int P> static void inverse_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        radix4_pass<P, true>(a, n, q, root);
+    if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = a[i], v = a[i + h];
+            a[i] = reduce_2p<P>(u + v);
+            a[i + h] = reduce_2p<P>(u - v + p2);
         }
     }
-    return t;
+    std::reverse(a + 1, a + n);
 }
 
-// Forward transform of a[0..size), size 2^k or 3 2^k, into a fixed permutation of the
-// outputs that inverse_transform undoes. Time: O(size log size).
-static void transform(uint64_t *a, size_t size)
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
+// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
+// quotient is below 4 p^2 / 2^32 + p < 2p.
+template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
 {
-    if (size % 3 != 0)
-        return transform_pow2(a, size);
-    const Twist &t = twist_for(size);
-    size_t m = size / 3;
-    for (size_t j = 0; j < m; j++) {
-        uint64_t x0 = a[j], x1 = a[j + m], x2 = a[j + 2 * m];
-        uint64_t c = mul_mod(sub_mod(x1, x2), t.cube_root);
-        a[j] = add_mod(add_mod(x0, x1), x2);
-        a[j + m] = mul_mod(add_mod(sub_mod(x0, x2), c), t.w1[j]);
-        a[j + 2 * m] = mul_mod(sub_mod(sub_mod(x0, x1), c), t.w2[j]);
+    constexpr uint64_t p = ntt_prime[P];
+    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
+    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
+    const uint64_t t = static_cast<uint64_t>(x) * y;
+    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
+    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+}
+
+// The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
+// c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
+// c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
+// the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
+// bits, and the coefficients are turned into limbs with no wider arithmetic.
+constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
+constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
+constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
+constexpr uint64_t p1p2_high = p1 * p2 / base, p1p2_low = p1 * p2 % base;
+
+static Limbs join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+{
+    Limbs r(length + 1);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < length; i++) {
+        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
+        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
+        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
+        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
+        const uint64_t x12 = r1 + p1 * t2;
+        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
+        const uint64_t v = x12 + t3 * p1p2_low + carry;
+        r[i] = static_cast<uint32_t>(v % base);
+        carry = v / base + t3 * p1p2_high;
     }
-    for (size_t k = 0; k < 3; k++)
-        transform_pow2(a + k * m, m);
+    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
+    trim(r);
+    return r;
 }
 
-// Inverse of transform, times size.
-static void inverse_transform(uint64_t *a, size_t size)
+
+// The residues modulo the prime of x[0, length), transformed, in f[0, size).
+template <int P>
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, size_t size)
 {
-    if (size % 3 != 0)
-        return inverse_pow2(a, size);
-    const Twist &t = twist_for(size);
-    size_t m = size / 3;
-    for (size_t k = 0; k < 3; k++)
-        inverse_pow2(a + k * m, m);
-    for (size_t j = 0; j < m; j++) {
-        uint64_t y0 = a[j], y1 = mul_mod(a[j + m], t.inverse_w1[j]),
-                 y2 = mul_mod(a[j + 2 * m], t.inverse_w2[j]);
-        uint64_t c = mul_mod(sub_mod(y1, y2), t.cube_root);
-        a[j] = add_mod(add_mod(y0, y1), y2);
-        a[j + m] = sub_mod(sub_mod(y0, y1), c);
-        a[j + 2 * m] = add_mod(sub_mod(y0, y2), c);
-    }
+    constexpr uint32_t p = ntt_prime[P];
+    for (size_t i = 0; i < length; i++)
+        f[i] = x[i] % p;
+    std::fill(f + length, f + size, 0);
+    forward_ntt<P>(f, size);
 }
 
-// The transform size for a product of the given length: the least 2^k or 3 2^k that
-// holds it (measured against powers of two alone: 50 n in 3001..100000 took 13% less
-// time, 100000! 5% fewer instructions under callgrind).
-static size_t transform_size(size_t length)
+// fa times fb (fb may be fa) point by point, then the inverse transform: the residues of
+// the cyclic product in fa[0, size), values in [0, 2p). The products are scaled by
+// 2^32 / size to undo Montgomery's 1 / 2^32 and the inverse transform's factor size.
+template <int P> VECTOR_CLONES static void pointwise(uint32_t *fa, const uint32_t *fb, size_t size, Root scale)
 {
-    size_t two = std::bit_ceil(length), three = 3 * std::bit_ceil((length + 2) / 3);
-    return std::min(two, three);
+    constexpr uint32_t p = ntt_prime[P];
+    for (size_t i = 0; i < size; i++)
+        fa[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(fa[i]), reduce_2p<P>(fb[i])), scale, p);
+}
+
+template <int P> static void multiply_residues(uint32_t *fa, const uint32_t *fb, size_t size)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    pointwise<P>(fa, fb, size, make_root(power_mod(size, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p));
+    inverse_ntt<P>(fa, size);
 }
 
 // The relative cost of a transform, for choosing between ways to multiply.
@@ -1092,103 +1232,139 @@ static uint64_t transform_cost(size_t size)
     return size * std::bit_width(size);
 }
 
-// Scratch for the transforms, kept for the run so that large products do not fault in
-// fresh pages each time.
-static std::vector<uint64_t> scratch_a, scratch_b;
+// Residues for the transforms, the three primes side by side, kept for the run so that
+// large products do not fault in fresh pages each time.
+static std::vector<uint32_t> scratch_a, scratch_b;
 
-static uint64_t *load(std::vector<uint64_t> &f, const uint32_t *x, size_t length, size_t size)
+static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
 {
-    if (f.size() < size)
-        f.resize(size);
-    std::copy(x, x + length, f.begin());
-    std::fill(f.begin() + static_cast<std::ptrdiff_t>(length),
-              f.begin() + static_cast<std::ptrdiff_t>(size), 0);
-    prepare_roots(size % 3 == 0 ? size / 3 : size);
-    transform(f.data(), size);
-    return f.data();
+    if (scratch.size() < 3 * size)
+        scratch.resize(3 * size);
+    return scratch.data();
 }
 
-// The coefficients of the product of a[0..length) and the number whose transform of the
-// given size, already divided by size, is fb; in scratch_a.
-static uint64_t *multiply_piece(const uint32_t *a, size_t length, const uint64_t *fb,
-                                size_t size)
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small: 1000000! took 111 ms with a peak of 35 MB resident with
+// transforms up to 2^20, 113 ms and 24.8 MB up to 2^19, 126 ms and 20.1 MB up to 2^18
+// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB).
+constexpr size_t max_transform = size_t(1) << 18;
+
+// a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs
+// limb products below 10^18, below the three primes' product.
+static Limbs square_ntt(const Limbs &a)
 {
-    uint64_t *fa = load(scratch_a, a, length, size);
-    for (size_t i = 0; i < size; i++)
-        fa[i] = mul_mod(fa[i], fb[i]);
-    inverse_transform(fa, size);
-    return fa;
+    static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
+                  "a coefficient of a product must stay below the primes' product");
+    const size_t length = 2 * a.size() - 1, size = std::bit_ceil(length);
+    uint32_t *f = residue_room(scratch_a, size);
+    forward_residues<0>(a.data(), a.size(), f, size);
+    multiply_residues<0>(f, f, size);
+    forward_residues<1>(a.data(), a.size(), f + size, size);
+    multiply_residues<1>(f + size, f + size, size);
+    forward_residues<2>(a.data(), a.size(), f + 2 * size, size);
+    multiply_residues<2>(f + 2 * size, f + 2 * size, size);
+    return join_residues(f, f + size, f + 2 * size, length);
 }
 
-// a b by transforms. Exact: a coefficient of the product is a sum of at most
-// min(|a|, |b|) <= max_limbs limb products, below max_limbs 10^12 < p, so the residue of
-// each piece (and of the whole) is the coefficient itself. When b is much shorter, a is
-// cut into pieces that each go through a transform about twice b's length, b's transform
-// made once; the way with the least transform cost is taken. The limbs are carried out
-// piece by piece, so that only the overlap of two pieces' products is kept as sums: a sum
-// there is still part of one coefficient of a b. Time: O(m log m), m = |a| + |b|.
+// a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
+// into pieces that each go through transforms about twice b's length, b's transforms made
+// once; the way with the least transform cost is taken, and each piece's product is added
+// in at its place. Time: O(m log m), m = |a| + |b|.
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
-    static_assert(max_limbs * (uint64_t(base - 1) * (base - 1)) < prime - (uint64_t(1) << 45),
-                  "a coefficient of a product must stay below p and leave room for a carry");
-    size_t length = a.size() + b.size() - 1, size = transform_size(length);
-    Limbs r;
-    r.reserve(length + 1);
-    uint64_t carry = 0;
-    if (&a == &b) {
-        uint64_t *fa = load(scratch_a, a.data(), a.size(), size);
-        uint64_t scale = power_mod(size, prime - 2);
-        for (size_t i = 0; i < size; i++)
-            fa[i] = mul_mod(mul_mod(fa[i], fa[i]), scale);
-        inverse_transform(fa, size);
-        carry_out(r, carry, fa, length);
-        return finish(std::move(r), carry);
-    }
-    uint64_t best = 3 * transform_cost(size);
-    size_t piece = a.size();
-    for (size_t s = transform_size(2 * b.size()); s < size; s = transform_size(s + 1)) {
-        size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
+    size_t size = std::bit_ceil(a.size() + b.size() - 1), piece = a.size();
+    uint64_t best = size <= max_transform ? 3 * transform_cost(size) : UINT64_MAX;
+    for (size_t s = std::bit_ceil(2 * b.size()); s < size && s <= max_transform; s *= 2) {
+        const size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
         if ((2 * pieces + 1) * transform_cost(s) < best) {
             best = (2 * pieces + 1) * transform_cost(s);
             size = s;
             piece = p;
         }
     }
-    uint64_t *fb = load(scratch_b, b.data(), b.size(), size);
-    uint64_t scale = power_mod(size, prime - 2); // the transform is linear: b's takes the 1 / size
-    for (size_t i = 0; i < size; i++)
-        fb[i] = mul_mod(fb[i], scale);
-    std::vector<uint64_t> overlap(b.size() - 1, 0); // the top of the last piece's product
+    uint32_t *fb = residue_room(scratch_b, size);
+    forward_residues<0>(b.data(), b.size(), fb, size);
+    forward_residues<1>(b.data(), b.size(), fb + size, size);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, size);
+    Limbs r(a.size() + b.size(), 0);
     for (size_t at = 0; at < a.size(); at += piece) {
-        size_t n = std::min(piece, a.size() - at);
-        uint64_t *fa = multiply_piece(a.data() + at, n, fb, size);
-        for (size_t i = 0; i < overlap.size(); i++)
-            fa[i] += overlap[i];
-        carry_out(r, carry, fa, n);
-        std::copy(fa + n, fa + n + overlap.size(), overlap.begin());
+        const size_t n = std::min(piece, a.size() - at);
+        uint32_t *fa = residue_room(scratch_a, size);
+        forward_residues<0>(a.data() + at, n, fa, size);
+        multiply_residues<0>(fa, fb, size);
+        forward_residues<1>(a.data() + at, n, fa + size, size);
+        multiply_residues<1>(fa + size, fb + size, size);
+        forward_residues<2>(a.data() + at, n, fa + 2 * size, size);
+        multiply_residues<2>(fa + 2 * size, fb + 2 * size, size);
+        add_at(r, at, join_residues(fa, fa + size, fa + 2 * size, n + b.size() - 1));
     }
-    carry_out(r, carry, overlap.data(), overlap.size());
-    return finish(std::move(r), carry);
+    trim(r);
+    return r;
 }
 
-// Below this many limbs in the shorter operand the schoolbook product is used: its inner
-// loop is a plain multiply-add. Measured (callgrind, 100000! and 20000! 30011! 45000!):
-// 16, 40, 100, 200, 400, 800 limbs gave 376, 365, 357, 351, 349, 360 million
-// instructions on the first; 200 and 400 also ran 4% faster than 40 on 50 n in
-// 3001..100000; 200 taken.
-constexpr size_t school_limit = 200;
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
 
 // The product a b.
 static Limbs mul(const Limbs &a, const Limbs &b)
 {
-    if (a.size() < school_limit || b.size() < school_limit)
+    if (a.size() < b.size())
+        return mul(b, a);
+    if (b.size() < school_limit)
         return mul_school(a, b);
-    return a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a);
+    if (a.size() + b.size() - 1 > max_transform && std::bit_ceil(2 * b.size()) > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
+    }
+    return mul_ntt(a, b);
 }
 
 static Limbs square(const Limbs &a)
 {
-    return a.size() < school_limit ? mul_school(a, a) : mul_ntt(a, a);
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (2 * a.size() - 1 <= max_transform)
+        return square_ntt(a);
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t h = a.size() / 2;
+    auto [a0, a1] = split(a, h);
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(middle);
+    Limbs r(2 * a.size(), 0);
+    {
+        const Limbs low = square(a0);
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(a1);
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1231,7 +1407,7 @@ static std::vector<uint64_t> pack(const std::vector<uint32_t> &factors)
     std::vector<uint64_t> words;
     uint64_t word = 1;
     for (uint32_t f : factors) {
-        if (word * f >= small_factor_limit) { // word < 10^12, f <= 10^6: no wrap
+        if (word * f >= small_factor_limit) { // word < 2^32, f <= 10^6: no wrap
             words.push_back(word);
             word = 1;
         }
@@ -1322,19 +1498,20 @@ static void unpack(const PackedCounts &sum, int32_t census[10])
     }
 }
 
-// Adds the decimal digits of x to the census: six per limb, leading zeros included,
+// Adds the decimal digits of x to the census: nine per limb, leading zeros included,
 // except the top limb, whose leading zeros are not digits of the number.
-// Time: O(|x|), two table look-ups per limb.
+// Time: O(|x|), three table look-ups per limb.
 static void count_digits(const Limbs &x, int32_t census[10])
 {
     const std::array<PackedCounts, 1000> &groups = group_counts;
     PackedCounts sum{0, 0};
     uint32_t pending = 0;
     for (size_t i = 0; i + 1 < x.size(); i++) {
-        const PackedCounts &a = groups[x[i] % 1000], &b = groups[x[i] / 1000];
-        sum.low += a.low + b.low;
-        sum.high += a.high + b.high;
-        if ((pending += 2) + 2 > flush_groups) {
+        const PackedCounts &a = groups[x[i] % 1000], &b = groups[x[i] / 1000 % 1000],
+                           &c = groups[x[i] / 1000000];
+        sum.low += a.low + b.low + c.low;
+        sum.high += a.high + b.high + c.high;
+        if ((pending += 3) + 3 > flush_groups) {
             unpack(sum, census);
             sum = {0, 0};
             pending = 0;
@@ -1392,16 +1569,18 @@ static void build_table(int32_t n)
     }
 }
 
-// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
-static const std::string &census_lines(int32_t n)
+// A case above classic_n that the table does not reach yet goes the product-tree way,
+// until this many have come; then the table is built as far as they ask. Measured (one
+// core, best of 30): the table up to n costs what 23 product trees of n cost at n = 450,
+// 30 at 1000 and 52 at 3000 (0.15, 0.92 and 10.2 ms); after 32 trees a run has spent at
+// most 2.4 times what the cheaper way alone would have cost it, and a single case of
+// 450 to 3000 takes 7 to 200 us instead of up to 10 ms.
+constexpr int32_t trees_before_table = 32;
+static int32_t small_trees = 0; // trees computed for n in (classic_n, table_n]
+
+// The column lines of n! by the product tree, computed once and then looked up.
+static const std::string &tree_lines(int32_t n)
 {
-    if (n <= table_n) {
-        build_table(n);
-        TableEntry &entry = table[static_cast<size_t>(n)];
-        if (entry.text.empty())
-            entry.text = format_census(entry.census);
-        return entry.text;
-    }
     std::string &text = tree_text[n];
     if (text.empty()) {
         uint32_t zeros = 0;
@@ -1409,9 +1588,26 @@ static const std::string &census_lines(int32_t n)
         count_digits(factorial(static_cast<uint32_t>(n), zeros), census);
         census[0] += static_cast<int32_t>(zeros);
         text = format_census(census);
+        if (n <= table_n)
+            small_trees++;
     }
     return text;
 }
+
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
+static const std::string &census_lines(int32_t n)
+{
+    const bool by_table =
+        n <= built_to || n <= classic_n || (n <= table_n && small_trees >= trees_before_table);
+    if (!by_table)
+        return tree_lines(n);
+    build_table(n);
+    TableEntry &entry = table[static_cast<size_t>(n)];
+    if (entry.text.empty())
+        entry.text = format_census(entry.census);
+    return entry.text;
+}
+
 static void write_about()
 {
     out_format("Reads numbers n (each from %" PRId32 " to %" PRId32 ") until a 0 and writes,\n"

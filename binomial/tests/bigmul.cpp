@@ -93,9 +93,12 @@ int main(int argc, char **argv)
 
     std::vector<std::pair<size_t, size_t>> shapes;
     for (size_t s : {size_t{1}, size_t{2}, school_rows - 1, school_rows, school_rows + 1,
-                     2 * school_rows + 1, ntt_min_limbs - 1, ntt_min_limbs, ntt_min_limbs + 1,
-                     size_t{1000}})
+                     2 * school_rows + 1, 3 * school_rows - 1, ntt_min_limbs - 1, ntt_min_limbs,
+                     ntt_min_limbs + 1, size_t{1000}})
         shapes.emplace_back(s, s);
+    // the shrinking passes of the schoolbook with every limb at its bound, long rows
+    for (size_t s : {school_rows + 1, 2 * school_rows, size_t{100}})
+        shapes.emplace_back(s, 3000);
     for (size_t n = 1024; n / 2 <= largest; n *= 2) // a + b - 1 just below, at, above n
         for (size_t d : {0u, 1u, 2u})
             if (n / 2 + d <= largest)

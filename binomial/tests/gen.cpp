@@ -12,6 +12,9 @@
 //                                   on a log scale: n a random multiple of k from 2k to
 //                                   16k (either side of n = 6k), n = 6k + 0..6, n near
 //                                   2^31, and prime powers and twice a prime as n;
+//   binomial-gen SEED halves COUNT LO HI  n uniform in LO..HI, m from n / 2 - n / 50 to
+//                                   n / 2 (counts of about one length);
+//   binomial-gen SEED mixed COUNT LO HI   n uniform in LO..HI, m from n / 8 to n / 2;
 //   binomial-gen SEED pair N M ...  the pairs N M given.
 #include <algorithm>
 #include <cmath>
@@ -191,9 +194,10 @@ int main(int argc, char **argv)
 {
     const bool given = argc >= 5 && argc % 2 == 1 && std::strcmp(argv[2], "pair") == 0;
     const bool sizes = argc == 5 && std::strcmp(argv[2], "sizes") == 0;
-    if (argc != 4 && !given && !sizes) {
+    const bool ranged = argc == 6 && (std::strcmp(argv[2], "halves") == 0 || std::strcmp(argv[2], "mixed") == 0);
+    if (argc != 4 && !given && !sizes && !ranged) {
         std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N, SEED sizes N DIGITS, "
-                             "or SEED pair N M [N M ...]\n");
+                             "SEED halves|mixed N LO HI, or SEED pair N M [N M ...]\n");
         return 2;
     }
     rng.seed(std::strtoull(argv[1], nullptr, 10));
@@ -210,6 +214,17 @@ int main(int argc, char **argv)
         const double top = std::strtod(argv[4], nullptr);
         for (long i = 0; i < count; i++) {
             auto [n, m] = sized_pair(top);
+            std::printf("%lld %lld\n", static_cast<long long>(n), static_cast<long long>(m));
+        }
+        std::printf("0 0\n");
+        return 0;
+    }
+    if (ranged) {
+        const int64_t lo = std::strtoll(argv[4], nullptr, 10), hi = std::strtoll(argv[5], nullptr, 10);
+        const bool halves = std::strcmp(mode, "halves") == 0;
+        for (long i = 0; i < count; i++) {
+            const int64_t n = uniform(lo, hi);
+            const int64_t m = halves ? uniform(n / 2 - n / 50, n / 2) : uniform(n / 8, n / 2);
             std::printf("%lld %lld\n", static_cast<long long>(n), static_cast<long long>(m));
         }
         std::printf("0 0\n");
