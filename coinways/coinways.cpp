@@ -707,19 +707,125 @@ static void write_about()
                INT32_MIN, INT32_MAX, program_name);
 }
 
+constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+
+// v / 10^16, with v % 10^16 in `low`, for v below 2^100 (every count is below 2^113 / 2^15,
+// see ways: the differences of amounts below 2^31 are far smaller): a quotient in double
+// precision, within 1 of the true one since it is below 2^47 and off by a few units in
+// 2^-52, then corrected by the exact remainder, so that no 128-bit division is made.
+static uint64_t split_e16(u128 v, uint64_t &low)
+{
+    // Both parts below 2^63 and the quotient too: signed conversions, one instruction
+    // each, where an unsigned one would branch on the top bit.
+    const double approx =
+        static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
+        static_cast<double>(static_cast<int64_t>(static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1)));
+    uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
+    i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
+    while (rest < 0) {
+        high--;
+        rest += e16;
+    }
+    while (rest >= static_cast<i128>(e16)) {
+        high++;
+        rest -= e16;
+    }
+    low = static_cast<uint64_t>(rest);
+    return high;
+}
+
+// The number of decimal digits of x > 0: that of the smallest value of its bit width,
+// plus 1 when x reaches the next power of ten.
+static int32_t digit_count(uint64_t x)
+{
+    struct Widths {
+        int32_t guess[65];
+        uint64_t power[20];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        made.power[0] = 1;
+        for (int32_t d = 1; d < 20; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int32_t width = 1; width <= 64; width++) {
+            const uint64_t smallest = uint64_t{1} << (width - 1);
+            int32_t digits = 1;
+            while (digits < 20 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const int32_t guess = t.guess[std::bit_width(x)];
+    return guess + (guess < 20 && x >= t.power[guess]);
+}
+
+// A count in decimal ("%s" of the count). Past 64 bits, the 32 digits of the count are
+// made in a word each of eight and the significant ones copied: no branch on the length.
+static char *put_count(char *at, u128 count)
+{
+    if (count <= UINT64_MAX)
+        return put_u64(at, static_cast<uint64_t>(count));
+    uint64_t low;
+    const uint64_t high = split_e16(count, low); // from 1844 to below 2^100 / 10^16
+    char digits[32];
+    put_eight(digits, static_cast<uint32_t>(high / e8));
+    put_eight(digits + 8, static_cast<uint32_t>(high % e8));
+    put_eight(digits + 16, static_cast<uint32_t>(low / e8));
+    put_eight(digits + 24, static_cast<uint32_t>(low % e8));
+    const int32_t length = 16 + digit_count(high);
+    std::memcpy(at, digits + 32 - length, 32);
+    return at + length;
+}
+
+// The longest line: "There are ", 30 digits, " ways to produce ", 11 bytes of amount and
+// " cents change.\n", with the bytes that the digit writers may write past their end (32
+// for put_count).
+constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + output_slack;
+
 // "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
 // "There are %s ways to produce %d cents change.\n" with the count in decimal.
 static void write_ways(int32_t amount, u128 count)
 {
+    char *at = out_room(max_line);
     if (count == 1) {
-        out_str("There is only 1 way to produce ");
+        at = put_text(at, "There is only 1 way to produce ");
     } else {
-        out_str("There are ");
-        out_u128(count);
-        out_str(" ways to produce ");
+        at = put_text(at, "There are ");
+        at = put_count(at, count);
+        at = put_text(at, " ways to produce ");
     }
-    out_i64(amount);
-    out_str(" cents change.\n");
+    at = put_i64(at, amount);
+    out_done(put_text(at, " cents change.\n"));
+}
+
+// The lines of the amounts 0 to cached_amounts - 1 (the table's), each kept once it has
+// been written: where amounts repeat, one copy of a line replaces counting and formatting,
+// and a line is copied as a whole width, whatever its length. The longest is 50 bytes
+// ("There are 4785 ways to produce 249 cents change.\n").
+constexpr int32_t cached_amounts = table_size;
+constexpr size_t line_width = 64;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_amounts][line_width];
+static uint8_t cached_length[cached_amounts]; // 0: not written yet
+
+// write_ways(amount, ways(amount)), from the cache where it can.
+static void answer(int32_t amount)
+{
+    if (static_cast<uint32_t>(amount) >= static_cast<uint32_t>(cached_amounts))
+        return write_ways(amount, ways(amount));
+    const size_t slot = static_cast<size_t>(amount);
+    // Room for the longest line, which write_ways then writes in one piece.
+    char *at = out_room(max_line);
+    if (cached_length[slot] == 0) {
+        write_ways(amount, ways(amount));
+        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
+        std::memcpy(cached_line[slot], at, length);
+        cached_length[slot] = static_cast<uint8_t>(length);
+        return;
+    }
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
 }
 
 int main(int argc, char **argv)
@@ -727,7 +833,7 @@ int main(int argc, char **argv)
     start(argc, argv);
     int32_t amount;
     while (read_int(amount)) {
-        write_ways(amount, ways(amount));
+        answer(amount);
         end_case();
     }
     return finish();
