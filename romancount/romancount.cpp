@@ -715,10 +715,12 @@ static void write_about()
                INT32_MIN, INT32_MAX, program_name);
 }
 
+constexpr size_t max_line = 6 * max_decimal + 21; // six numbers and 21 bytes of text
+
 // "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
 static void write_counts(int32_t n, const Letters &letters)
 {
-    char *at = out_room(6 * max_decimal + 21); // six numbers and 21 bytes of text
+    char *at = out_room(max_line);
     at = put_i64(at, n);
     at = put_text(at, ": ");
     at = put_i64(at, letters.i);
@@ -733,12 +735,40 @@ static void write_counts(int32_t n, const Letters &letters)
     out_done(put_text(at, " c\n"));
 }
 
+// The lines of n from 1 to cached_numbers - 1, each kept once it has been written: where
+// numbers repeat (the classic range is 1 to 1000), one copy of a line replaces counting and
+// formatting, and a line is copied as a whole width, whatever its length. The longest are
+// of 45 bytes ("4095: 5733 i, 2047 v, 6145 x, 2050 l, 6006 c\n"): no count passes 6145.
+constexpr int32_t cached_numbers = 4096;
+constexpr size_t line_width = 64;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_numbers][line_width];
+static uint8_t cached_length[cached_numbers]; // 0: not written yet
+
+// write_counts(n, roman_freq(n)), from the cache where it can.
+static void answer(int32_t n)
+{
+    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(cached_numbers))
+        return write_counts(n, roman_freq(n));
+    const size_t slot = static_cast<size_t>(n);
+    char *at = out_room(max_line); // write_counts then writes the line from here, unflushed
+    if (cached_length[slot] == 0) {
+        write_counts(n, roman_freq(n));
+        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
+        std::memcpy(cached_line[slot], at, length);
+        cached_length[slot] = static_cast<uint8_t>(length);
+        return;
+    }
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
+}
+
 int main(int argc, char **argv)
 {
     start(argc, argv);
     int32_t n;
     while (read_int(n) && n != 0) {
-        write_counts(n, roman_freq(n));
+        answer(n);
         end_case();
     }
     return finish();
