@@ -670,12 +670,43 @@ static void build_pascal()
     }
 }
 
+// The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
+// i = 2^s o with o odd, and a multiple of i shifted right by s is o times the quotient,
+// which the inverse of o modulo 2^128 (Newton's iteration, each step doubling the bits
+// that are right) gives back exactly, since the quotient is below 2^128.
+constexpr int32_t max_small_steps = 97;
+struct ExactDivisor {
+    u128 inverse; // of the odd part, modulo 2^128
+    int32_t shift;
+};
+struct ExactDivisors {
+    ExactDivisor of[max_small_steps + 1];
+};
+constexpr ExactDivisors exact_divisors = [] {
+    ExactDivisors made{};
+    for (int32_t i = 1; i <= max_small_steps; i++) {
+        const int32_t shift = std::countr_zero(static_cast<uint32_t>(i));
+        const u128 odd = static_cast<u128>(i >> shift);
+        u128 inverse = odd; // right modulo 2^3: o o = 1 modulo 8 for every odd o
+        for (int32_t step = 0; step < 6; step++)
+            inverse *= 2 - odd * inverse;
+        made.of[i] = {inverse, shift};
+    }
+    return made;
+}();
+
+static u128 divide_exactly(u128 x, uint64_t i)
+{
+    const ExactDivisor &d = exact_divisors.of[i];
+    return (x >> d.shift) * d.inverse;
+}
+
 // C(n, k) for 0 < k <= n / 2 by the multiplicative formula: after step i, r = C(n - k + i,
 // i), and r * (n - k + i) = i * C(n - k + i, i) is exactly divisible by i. Returns false
 // when r reaches 2^97, where r * (n - k + i) (below 2^31) could leave 128 bits; r only grows
 // (n - k >= k), so the count is then at least 2^97, and that happens within 97 steps
-// (r >= C(2i, i) >= 2^i).
-// Time: O(min(k, 97)) 128-bit divisions.
+// (r >= C(2i, i) >= 2^i): i stays within max_small_steps.
+// Time: O(min(k, 97)) 128-bit multiplications.
 static bool small_count(int32_t n, int32_t k, u128 &r)
 {
     const u128 limit = static_cast<u128>(1) << 97;
@@ -684,7 +715,7 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
     for (uint64_t i = 1; i <= static_cast<uint64_t>(k); i++) {
         if (r >= limit)
             return false;
-        r = r * (a + i) / i;
+        r = divide_exactly(r * (a + i), i); // r * (a + i) / i
     }
     return true;
 }
@@ -1335,13 +1366,47 @@ static void write_count(int32_t n, int32_t m, const Count &count)
     out_done(put_text(out_room(sizeof exactly), exactly));
 }
 
+// The room that write_count's line takes for a count below 2^128: the three out_rooms of
+// write_count, within which it writes no more than their sum.
+constexpr size_t max_line = 2 * max_decimal + sizeof taken + sizeof at_a_time + 40 + sizeof exactly;
+
+// The lines of the pairs 0 <= m <= n < pascal_rows (the table's), each kept once it has
+// been written: where pairs repeat (the classic range is n up to 51), one copy of a line
+// replaces counting and formatting, and a line is copied as a whole width, whatever its
+// length. The longest is 62 bytes ("67 things taken 33 at a time is 14226520737620288370
+// exactly.\n").
+constexpr size_t line_width = 64;
+constexpr size_t cached_pairs = pascal_rows * pascal_rows;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_pairs][line_width];
+static uint8_t cached_length[cached_pairs]; // 0: not written yet
+
+// write_count(n, m, count_of(n, m)), from the cache where it can.
+static void answer(int32_t n, int32_t m)
+{
+    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(pascal_rows) ||
+        static_cast<uint32_t>(m) > static_cast<uint32_t>(n))
+        return write_count(n, m, count_of(n, m));
+    const size_t slot = static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
+    char *at = out_room(max_line); // write_count then writes the line from here, unflushed
+    if (cached_length[slot] == 0) {
+        write_count(n, m, count_of(n, m));
+        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
+        std::memcpy(cached_line[slot], at, length);
+        cached_length[slot] = static_cast<uint8_t>(length);
+        return;
+    }
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
+}
+
 int main(int argc, char **argv)
 {
     start(argc, argv);
     build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
-        write_count(n, m, count_of(n, m));
+        answer(n, m);
         end_case();
     }
     return finish();
