@@ -709,10 +709,10 @@ static void write_about()
 
 constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
 
-// v / 10^16, with v % 10^16 in `low`, for v below 2^100 (every count is below 2^113 / 2^15,
-// see ways: the differences of amounts below 2^31 are far smaller): a quotient in double
-// precision, within 1 of the true one since it is below 2^47 and off by a few units in
-// 2^-52, then corrected by the exact remainder, so that no 128-bit division is made.
+// v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
+// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated in
+// double precision (below 2^51, off by at most a unit or two), then corrected by the exact
+// remainder until it is right.
 static uint64_t split_e16(u128 v, uint64_t &low)
 {
     // Both parts below 2^63 and the quotient too: signed conversions, one instruction
@@ -767,7 +767,7 @@ static char *put_count(char *at, u128 count)
     if (count <= UINT64_MAX)
         return put_u64(at, static_cast<uint64_t>(count));
     uint64_t low;
-    const uint64_t high = split_e16(count, low); // from 1844 to below 2^100 / 10^16
+    const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
     char digits[32];
     put_eight(digits, static_cast<uint32_t>(high / e8));
     put_eight(digits + 8, static_cast<uint32_t>(high % e8));
@@ -778,7 +778,7 @@ static char *put_count(char *at, u128 count)
     return at + length;
 }
 
-// The longest line: "There are ", 30 digits, " ways to produce ", 11 bytes of amount and
+// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
 // " cents change.\n", with the bytes that the digit writers may write past their end (32
 // for put_count).
 constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + output_slack;

@@ -17,6 +17,7 @@
 // count below 0 or above max_chain, a chain cut short by the end of the input, a token
 // that is not a decimal integer, or a failed read or write ends the run with a one-line
 // message on standard error and exit status 1, after the answers of the chains before it.
+#include <algorithm>
 #include <vector>
 
 constexpr const char *program_name = "matchain";
@@ -633,7 +634,7 @@ static void start(int argc, char **argv)
 // ==== edge: end ====
 
 // The longest chain answered: the programme is cubic, and a chain of this length takes
-// under a second and 2 x 4 x 2001^2 bytes (32 MB) of tables.
+// about 0.2 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
 
 // Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
@@ -658,10 +659,23 @@ static bool read_chain(std::vector<int32_t> &d, int32_t &n, int64_t cas)
     return true;
 }
 
-// Writes at `at` the parenthesisation of matrices i to j, split at split[i][j] (rows of
-// `width` cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a
+// The tables of a chain of n matrices are triangular: row i (1 to n) holds the cells j = i
+// to n, one after another, rows in order. Cell (i, j) is at row_start(n, i) + (j - i).
+static size_t row_start(int32_t n, int32_t i)
+{
+    const size_t above = static_cast<size_t>(i) - 1, width = static_cast<size_t>(n) + 1;
+    return above * width - above * (above + 1) / 2;
+}
+
+static size_t cell(int32_t n, int32_t i, int32_t j)
+{
+    return row_start(n, i) + static_cast<size_t>(j - i);
+}
+
+// Writes at `at` the parenthesisation of matrices i to j of a chain of n, split at
+// split[cell(n, i, j)]: "A%d" for a single matrix, "(%s x %s)" around the two halves of a
 // split; returns the end of what it wrote. The recursion is at most j - i + 1 calls deep.
-static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int32_t j)
+static char *print(char *at, const uint16_t *split, int32_t n, int32_t i, int32_t j)
 {
     if (i == j) {
         *at = 'A';
@@ -671,74 +685,187 @@ static char *print(char *at, const uint32_t *split, size_t width, int32_t i, int
         }
         return put_i64(at + 1, i);
     }
-    const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
-                                                 static_cast<size_t>(j)]);
+    const int32_t k = split[cell(n, i, j)];
     *at = '(';
-    at = print(at + 1, split, width, i, k);
+    at = print(at + 1, split, n, i, k);
     at = put_text(at, " x ");
-    at = print(at, split, width, k + 1, j);
+    at = print(at, split, n, k + 1, j);
     *at = ')';
     return at + 1;
 }
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
 
-// Chains up to this long are solved by matco_short, longer ones by matco_rows. Measured on
+// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured on
 // batches of chains of one length (callgrind instruction counts, wall time side by side):
-// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of matco_rows at 14,
-// 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even at 48, and
-// matco_rows ahead from 64 on, where its rows are long enough to vectorise well.
+// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of a loop along whole
+// rows at 14, 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even
+// at 48.
 constexpr int32_t short_chain = 48;
 
-// Fills the cost and split tables of the chain d[0..n] and returns the split table, rows
-// of n + 1 cells; for chains longer than short_chain.
+// The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
 // modulo 2^32 (unsigned arithmetic, so the wrap is defined and the low 32 bits are those
-// of the signed product), compared unsigned, the smallest such k kept as split(i, j).
-// Rows are filled from i = n-1 down to 1; within a row, split k is tried for every j > k
-// at once, k ascending: row i then depends only on the finished rows below it and on
-// cost(i, k), final once every split below k has been tried, and each cell still sees its
-// candidates in ascending k, so ties and results are those of the loop over chain lengths.
-// The inner loop runs along rows, contiguous in memory, without branches.
-// Time: O(n^3), about n^3/6 candidates; memory 8 (n+1)^2 bytes.
-static const uint32_t *matco_rows(const int32_t *d, int32_t n)
+// of the signed product), compared unsigned, the smallest such k kept as split(i, j), and
+// split(i, j) = i when every candidate is UINT32_MAX.
+//
+// matco_tiles fills the tables of a long chain in column tiles of `tile` cells: tiles
+// from the left, and within a tile the rows from the bottom up. Cell (i, j) of a tile
+// then has every operand final: cost(i, k) for k left of the tile (earlier tiles) or in it
+// (this row, tried first, k ascending), and cost(k+1, j) in rows below (done earlier in
+// this tile). Each cell still sees its candidates in ascending k, so ties and results are
+// those of the loop over chain lengths. A tile reads a strip of the table `tile` cells
+// wide, 128 bytes a row, which stays in the cache (256 KB for 2000 matrices), where rows
+// read whole (8 MB) would be fetched from memory for every row filled.
+constexpr int32_t tile = 32;
+
+// The cells j0 to j0 + tile - 1 of row i, for i < j0: best[t] and best_k[t] of cell j0 + t
+// are those of the candidates k = i to j0 - 1 (every column of the tile is right of k).
+// cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
+// d_j the dimensions d[j0 ...], tile of them.
+#ifndef BATCHCALC_PLAIN
+// In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
+// arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
+// inlined, so that it is compiled for the processor of the function that calls it.
+template <typename V>
+[[gnu::always_inline]] static inline void candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out,
+                                       const uint32_t *cost_i, const uint32_t *const *right_row,
+                                       const int32_t *d, int32_t i, int32_t j0)
 {
-    static std::vector<uint32_t> cost, split;
-    const size_t width = static_cast<size_t>(n) + 1;
-    cost.assign(width * width, 0);
-    split.assign(width * width, 0);
-    for (int32_t i = n - 1; i >= 1; i--) {
-        uint32_t *cost_i = &cost[static_cast<size_t>(i) * width];
-        uint32_t *split_i = &split[static_cast<size_t>(i) * width];
-        for (int32_t j = i + 1; j <= n; j++) {
-            cost_i[j] = UINT32_MAX;
-            split_i[j] = u(i); // kept when every candidate is UINT32_MAX
+    constexpr size_t lanes = sizeof(V) / sizeof(uint32_t), groups = tile / lanes;
+    V best[groups], best_k[groups], d_j[groups];
+    std::memcpy(best, best_out, sizeof best);
+    std::memcpy(best_k, best_k_out, sizeof best_k);
+    std::memcpy(d_j, d + j0, sizeof d_j);
+    const uint32_t row_outer = u(d[i - 1]);
+    for (int32_t k = i; k < j0; k++) {
+        const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
+        const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
+        for (size_t g = 0; g < groups; g++) {
+            V right_g;
+            std::memcpy(&right_g, right + g * lanes, sizeof right_g);
+            const V q = left + right_g + outer * d_j[g];
+            const V smaller = q < best[g] ? q : best[g]; // unsigned minimum
+            best_k[g] = smaller == best[g] ? best_k[g] : u(k); // kept unless q < best
+            best[g] = smaller;
         }
-        for (int32_t k = i; k < n; k++) {
-            const uint32_t left = cost_i[k], outer = u(d[i - 1]) * u(d[k]);
-            const uint32_t *right = &cost[static_cast<size_t>(k + 1) * width];
-            for (int32_t j = k + 1; j <= n; j++) {
-                const uint32_t q = left + right[j] + outer * u(d[j]);
-                const bool better = q < cost_i[j];
-                cost_i[j] = better ? q : cost_i[j];
-                split_i[j] = better ? u(k) : split_i[j];
+    }
+    std::memcpy(best_out, best, sizeof best);
+    std::memcpy(best_k_out, best_k, sizeof best_k);
+}
+
+typedef uint32_t Lanes4 __attribute__((vector_size(16)));
+typedef uint32_t Lanes8 __attribute__((vector_size(32)));
+
+#if defined(__x86_64__)
+// 8 lanes where the processor has AVX2, taken at the first call.
+__attribute__((target("avx2"))) static void tile_candidates_avx2(
+    uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
+    const int32_t *d, int32_t i, int32_t j0)
+{
+    candidates_in_lanes<Lanes8>(best, best_k, cost_i, right_row, d, i, j0);
+}
+#endif
+
+static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *cost_i,
+                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
+                            int32_t j0)
+{
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
+#endif
+    candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
+}
+#else
+// The plain path: the same candidates, cell by cell.
+static void tile_candidates(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
+                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
+                            int32_t j0)
+{
+    uint32_t best[tile], best_k[tile]; // local, so that nothing else can alias them
+    std::memcpy(best, best_out, sizeof best);
+    std::memcpy(best_k, best_k_out, sizeof best_k);
+    for (int32_t k = i; k < j0; k++) {
+        const uint32_t left = cost_i[k - i], outer = u(d[i - 1]) * u(d[k]);
+        const uint32_t *right = right_row[k + 1] + (j0 - k - 1);
+        for (int32_t t = 0; t < tile; t++) {
+            const uint32_t q = left + right[t] + outer * u(d[j0 + t]);
+            const bool better = q < best[t];
+            best[t] = better ? q : best[t];
+            best_k[t] = better ? u(k) : best_k[t];
+        }
+    }
+    std::memcpy(best_out, best, sizeof best);
+    std::memcpy(best_k_out, best_k, sizeof best_k);
+}
+#endif
+
+// Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
+// longer than short_chain, and returns the split table.
+// Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
+static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
+{
+    static std::vector<uint32_t> cost;
+    static std::vector<uint16_t> split;
+    static std::vector<const uint32_t *> row;
+    static std::vector<int32_t> d;
+    const size_t cells = row_start(n, n + 1);
+    // tile cells past the last row's end are read, and left unused
+    cost.assign(cells + tile, 0);
+    split.assign(cells, 0);
+    d.assign(d_given, d_given + n + 1);
+    d.resize(static_cast<size_t>(n) + 1 + tile, 0); // the columns of the last tile past n
+    row.resize(static_cast<size_t>(n) + 1);
+    for (int32_t i = 1; i <= n; i++)
+        row[static_cast<size_t>(i)] = &cost[row_start(n, i)];
+    for (int32_t j0 = 2; j0 <= n; j0 += tile) {
+        const int32_t j_end = std::min(j0 + tile, n + 1); // the tile's columns j0 to j_end - 1
+        for (int32_t i = j_end - 2; i >= 1; i--) {
+            uint32_t *cost_i = &cost[row_start(n, i)];
+            uint16_t *split_i = &split[row_start(n, i)];
+            uint32_t best[tile], best_k[tile];
+            for (int32_t t = 0; t < tile; t++) {
+                best[t] = UINT32_MAX;
+                best_k[t] = u(i); // kept when every candidate is UINT32_MAX
+            }
+            const int32_t first = std::max(i + 1, j0); // the row's first cell in the tile
+            if (i < j0)
+                tile_candidates(best, best_k, cost_i, row.data(), d.data(), i, j0);
+            // the splits k within the tile, each for the cells right of it
+            for (int32_t k = std::max(i, j0); k < j_end - 1; k++) {
+                const uint32_t left = k == i ? 0 : best[k - j0];
+                const uint32_t outer = u(d[static_cast<size_t>(i) - 1]) * u(d[static_cast<size_t>(k)]);
+                const uint32_t *right = row[static_cast<size_t>(k) + 1] - (k + 1);
+                for (int32_t j = k + 1; j < j_end; j++) {
+                    const uint32_t q = left + right[j] + outer * u(d[static_cast<size_t>(j)]);
+                    const bool better = q < best[j - j0];
+                    best[j - j0] = better ? q : best[j - j0];
+                    best_k[j - j0] = better ? u(k) : best_k[j - j0];
+                }
+            }
+            for (int32_t j = first; j < j_end; j++) {
+                cost_i[j - i] = best[j - j0];
+                split_i[j - i] = static_cast<uint16_t>(best_k[j - j0]);
             }
         }
     }
     return split.data();
 }
 
-// matco_rows for a chain of at most short_chain matrices, by the loop over chain lengths:
+// matco_tiles for a chain of at most short_chain matrices, by the loop over chain lengths:
 // each cell's candidates in ascending k in registers, the first smallest kept, on tables
 // of fixed size that need no clearing (every cell is written before it is read). The
 // same costs, compared the same way, in the same order, so the same splits. The costs are
 // kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
 // of a candidate are read along contiguous memory.
 // Time: O(n^3), about n^3/6 candidates.
-static const uint32_t *matco_short(const int32_t *d, int32_t n)
+static const uint16_t *matco_short(const int32_t *d, int32_t n)
 {
     constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
-    static uint32_t row[cells], column[cells], split[cells];
+    static uint32_t row[cells], column[cells];
+    static uint16_t split[cells];
     const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
     uint32_t dimension[short_chain + 1];
     for (size_t i = 0; i <= last; i++)
@@ -757,16 +884,17 @@ static const uint32_t *matco_short(const int32_t *d, int32_t n)
                 best = q < best ? q : best;
             }
             row[i * width + j] = column[j * width + i] = best;
-            split[i * width + j] = best_k;
+            split[cell(n, static_cast<int32_t>(i), static_cast<int32_t>(j))] =
+                static_cast<uint16_t>(best_k);
         }
     }
     return split;
 }
 
-// The split table of the chain d[0..n], rows of n + 1 cells.
-static const uint32_t *matco(const int32_t *d, int32_t n)
+// The split table of the chain d[0..n], triangular (see cell).
+static const uint16_t *matco(const int32_t *d, int32_t n)
 {
-    return n <= short_chain ? matco_short(d, n) : matco_rows(d, n);
+    return n <= short_chain ? matco_short(d, n) : matco_tiles(d, n);
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
@@ -775,13 +903,13 @@ static size_t max_line(int32_t n) { return 5 + max_decimal + 2 + 10 * static_cas
 static_assert(5 + max_decimal + 2 + 10 * max_chain + 1 <= output_block, "a line fits the buffer");
 
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
-static void write_case(int64_t cas, const uint32_t *split, int32_t n)
+static void write_case(int64_t cas, const uint16_t *split, int32_t n)
 {
     char *at = out_room(max_line(n));
     at = put_text(at, "Case ");
     at = put_i64(at, cas);
     at = put_text(at, ": ");
-    at = print(at, split, static_cast<size_t>(n) + 1, 1, n);
+    at = print(at, split, n, 1, n);
     *at = '\n';
     out_done(at + 1);
 }
@@ -803,7 +931,7 @@ int main(int argc, char **argv)
     std::vector<int32_t> d;
     int32_t n;
     for (int64_t cas = 1; read_chain(d, n, cas); cas++) {
-        const uint32_t *split = matco(d.data(), n);
+        const uint16_t *split = matco(d.data(), n);
         write_case(cas, split, n);
         end_case();
     }
