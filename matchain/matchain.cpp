@@ -854,40 +854,96 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
     return split.data();
 }
 
-// matco_tiles for a chain of at most short_chain matrices, by the loop over chain lengths:
-// each cell's candidates in ascending k in registers, the first smallest kept, on tables
-// of fixed size that need no clearing (every cell is written before it is read). The
-// same costs, compared the same way, in the same order, so the same splits. The costs are
-// kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
-// of a candidate are read along contiguous memory.
-// Time: O(n^3), about n^3/6 candidates.
-static const uint16_t *matco_short(const int32_t *d, int32_t n)
+// The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
+// sub-chains of L matrices in order of their first, and the same for the splits. Rows are
+// padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
+// are never used, from cells that are never used either.
+constexpr size_t most_lanes = 8;
+constexpr size_t diagonal_width = short_chain + 1 + most_lanes;
+static uint32_t diagonal_cost[short_chain + 1][diagonal_width];
+static uint32_t diagonal_split[short_chain + 1][diagonal_width];
+
+// Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
+// the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
+// its candidates k = i + t in ascending t and keeps the first smallest: for the cells i to
+// i + lanes - 1 of diagonal L, candidate t reads cost(i + t', ...) from diagonals t + 1 and
+// L - 1 - t, both contiguous.
+template <typename V>
+[[gnu::always_inline]] static inline void diagonals_in_lanes(const uint32_t *dimension, int32_t n)
 {
-    constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
-    static uint32_t row[cells], column[cells];
-    static uint16_t split[cells];
-    const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
-    uint32_t dimension[short_chain + 1];
-    for (size_t i = 0; i <= last; i++)
-        dimension[i] = u(d[i]);
-    for (size_t i = 1; i <= last; i++)
-        row[i * width + i] = column[i * width + i] = 0;
+    constexpr size_t lanes = sizeof(V) / sizeof(uint32_t);
+    uint32_t offsets[lanes];
+    for (size_t lane = 0; lane < lanes; lane++)
+        offsets[lane] = static_cast<uint32_t>(lane);
+    V first_lanes; // 0, 1, 2, ...: the lane's offset from the first cell
+    std::memcpy(&first_lanes, offsets, sizeof(V));
+    const size_t last = static_cast<size_t>(n);
+    // diagonal_cost[1], the single matrices, is never written: 0 from the start
     for (size_t length = 2; length <= last; length++) {
-        for (size_t i = 1; i + length - 1 <= last; i++) {
-            const size_t j = i + length - 1;
-            const uint32_t outer = dimension[i - 1] * dimension[j];
-            const uint32_t *left = &row[i * width], *right = &column[j * width + 1];
-            uint32_t best = UINT32_MAX, best_k = static_cast<uint32_t>(i);
-            for (size_t k = i; k < j; k++) {
-                const uint32_t q = left[k] + right[k] + outer * dimension[k];
-                best_k = q < best ? static_cast<uint32_t>(k) : best_k;
-                best = q < best ? q : best;
+        for (size_t i = 1; i + length - 1 <= last; i += lanes) {
+            V row_dimension, column_dimension;
+            std::memcpy(&row_dimension, dimension + i - 1, sizeof(V));
+            std::memcpy(&column_dimension, dimension + i + length - 1, sizeof(V));
+            const V outer = row_dimension * column_dimension;
+            V best = first_lanes - first_lanes + UINT32_MAX;
+            V k = first_lanes + static_cast<uint32_t>(i);
+            V best_k = k; // kept when every candidate is UINT32_MAX
+            for (size_t t = 0; t + 1 < length; t++, k += 1) {
+                V left, right, middle;
+                std::memcpy(&left, &diagonal_cost[t + 1][i], sizeof(V));
+                std::memcpy(&right, &diagonal_cost[length - 1 - t][i + t + 1], sizeof(V));
+                std::memcpy(&middle, dimension + i + t, sizeof(V));
+                const V q = left + right + outer * middle;
+                const V smaller = q < best ? q : best; // unsigned minimum
+                best_k = smaller == best ? best_k : k;  // kept unless q < best
+                best = smaller;
             }
-            row[i * width + j] = column[j * width + i] = best;
-            split[cell(n, static_cast<int32_t>(i), static_cast<int32_t>(j))] =
-                static_cast<uint16_t>(best_k);
+            std::memcpy(&diagonal_cost[length][i], &best, sizeof(V));
+            std::memcpy(&diagonal_split[length][i], &best_k, sizeof(V));
         }
     }
+}
+
+#ifndef BATCHCALC_PLAIN
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimension, int32_t n)
+{
+    diagonals_in_lanes<Lanes8>(dimension, n);
+}
+#endif
+
+static void fill_diagonals(const uint32_t *dimension, int32_t n)
+{
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return diagonals_avx2(dimension, n);
+#endif
+    diagonals_in_lanes<Lanes4>(dimension, n);
+}
+#else
+// The plain path: one cell at a time.
+static void fill_diagonals(const uint32_t *dimension, int32_t n)
+{
+    diagonals_in_lanes<uint32_t>(dimension, n);
+}
+#endif
+
+// The split table of a chain of at most short_chain matrices, by the loop over chain
+// lengths (diagonals): the same costs, compared the same way, each cell's candidates in
+// the same order, so the same splits as matco_tiles.
+// Time: O(n^3), about n^3/6 candidates, a vector's lanes of them at once.
+static const uint16_t *matco_short(const int32_t *d, int32_t n)
+{
+    static uint16_t split[(short_chain + 1) * (short_chain + 2) / 2];
+    uint32_t dimension[short_chain + 1 + most_lanes] = {};
+    for (int32_t i = 0; i <= n; i++)
+        dimension[i] = u(d[i]);
+    fill_diagonals(dimension, n);
+    for (int32_t i = 1; i <= n; i++)
+        for (int32_t j = i + 1; j <= n; j++)
+            split[cell(n, i, j)] = static_cast<uint16_t>(
+                diagonal_split[static_cast<size_t>(j - i + 1)][static_cast<size_t>(i)]);
     return split;
 }
 
