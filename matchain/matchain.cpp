@@ -696,12 +696,12 @@ static char *print(char *at, const uint16_t *split, int32_t n, int32_t i, int32_
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
 
-// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured on
-// batches of chains of one length (callgrind instruction counts, wall time side by side):
-// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of a loop along whole
-// rows at 14, 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even
-// at 48.
-constexpr int32_t short_chain = 48;
+// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
+// on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
+// median of 5): by diagonals 6.0 against 13.2 ms at 64 matrices, 8.1 against 14.2 at 160,
+// 23 against 33 at 250; even at 400, and the tiles ahead from 700 on (46 against 28 ms),
+// where the diagonals no longer stay in the cache.
+constexpr int32_t short_chain = 256;
 
 // The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
