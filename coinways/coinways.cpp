@@ -234,7 +234,8 @@ static inline int short_length(uint32_t v)
         }
         return made;
     }();
-    const int guess = t.guess[std::bit_width(v)];
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
     return guess + (v >= t.power[guess]);
 }
 
@@ -796,7 +797,7 @@ static int32_t digit_count(uint64_t x)
         }
         return made;
     }();
-    const int32_t guess = t.guess[std::bit_width(x)];
+    const int32_t guess = t.guess[std::bit_width(x | 1)]; // x | 1: see short_length
     return guess + (guess < 20 && x >= t.power[guess]);
 }
 

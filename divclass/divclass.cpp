@@ -247,7 +247,8 @@ static inline int short_length(uint32_t v)
         }
         return made;
     }();
-    const int guess = t.guess[std::bit_width(v)];
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
     return guess + (v >= t.power[guess]);
 }
 

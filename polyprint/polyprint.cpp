@@ -230,7 +230,8 @@ static inline int short_length(uint32_t v)
         }
         return made;
     }();
-    const int guess = t.guess[std::bit_width(v)];
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
     return guess + (v >= t.power[guess]);
 }
 
@@ -687,45 +688,98 @@ static bool read_group(int32_t slot[group_size])
 // The longest line: nine terms of at most " - " and 10 digits, "x" and "^8", and "\n".
 constexpr size_t max_line = group_size * (3 + 10 + 1 + 2) + 1;
 
-// Writes one term at `at`. A later term carries its sign in the separator and is written
-// with its magnitude, kept in 64 bits so that -2147483648 is written as 2147483648.
-static char *put_term(char *at, int32_t coefficient, int32_t power, bool first)
+// A piece of text of up to 8 bytes as a word (the first byte lowest) and its length, for
+// stores of a whole word whatever the length.
+struct Piece {
+    uint64_t text;
+    uint32_t length;
+};
+
+constexpr Piece piece(const char *text)
 {
-    int64_t shown = coefficient;
-    if (!first) {
-        at = put_text(at, shown > 0 ? " + " : " - ");
-        if (shown < 0)
-            shown = -shown;
-    }
-    if (power == 0) {
-        at = put_i64(at, shown); // "%" PRId64
-    } else if (shown == 1) {
-        at = put_text(at, "x");
-    } else if (shown == -1) {
-        at = put_text(at, "-x");
-    } else {
-        at = put_i64(at, shown); // "%" PRId64 "x"
-        at = put_text(at, "x");
-    }
-    if (power > 1) { // "^%d"
-        at = put_text(at, "^");
-        at = put_i64(at, power);
-    }
-    return at;
+    Piece made{0, 0};
+    for (; text[made.length] != '\0'; made.length++)
+        made.text |= static_cast<uint64_t>(static_cast<unsigned char>(text[made.length]))
+                     << (8 * made.length);
+    return made;
+}
+
+// Before a term: nothing or "-" for the first (by its sign), " + " or " - " for a later one
+// (which is then written with its magnitude); indexed by 2 * later + negative.
+constexpr Piece separators[4] = {piece(""), piece("-"), piece(" + "), piece(" - ")};
+
+// After the coefficient of x^p: "" for p = 0, "x" for p = 1, "x^%d" for p > 1; by p.
+constexpr Piece powers[group_size] = {piece(""),    piece("x"),   piece("x^2"),
+                                      piece("x^3"), piece("x^4"), piece("x^5"),
+                                      piece("x^6"), piece("x^7"), piece("x^8")};
+
+// The number of decimal digits of v (at least 1): that of the smallest value of its bit
+// width, plus 1 when v reaches the next power of ten.
+static inline uint32_t digit_count(uint32_t v)
+{
+    struct Widths {
+        uint32_t guess[33];
+        uint32_t power[11];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        uint64_t power = 1;
+        for (uint32_t d = 0; d < 10; d++, power *= 10)
+            made.power[d] = static_cast<uint32_t>(power);
+        made.power[10] = UINT32_MAX; // no 32-bit value has 11 digits
+        for (uint32_t width = 0; width <= 32; width++) {
+            const uint64_t smallest = width == 0 ? 0 : uint64_t{1} << (width - 1);
+            uint32_t digits = 1;
+            while (digits < 10 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const uint32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: see short_length
+    return guess + (v >= t.power[guess]); // right up to UINT32_MAX - 1 (power[10] is UINT32_MAX)
+}
+
+// Writes one term at `at` and returns the end of it: the separator, the magnitude in
+// decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
+// is stored whole and the end moved by its length, so that which pieces a term has and
+// how long they are costs no branch: bytes past the end are written over later (the
+// line's room has output_slack + 16 bytes past max_line). A zero coefficient writes
+// nothing: the end stays where it was.
+static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool later)
+{
+    const bool negative = coefficient < 0;
+    const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(coefficient)
+                                        : static_cast<uint32_t>(coefficient);
+    const Piece separator = separators[2 * later + negative];
+    std::memcpy(at, &separator.text, 8);
+    char *digits_at = at + separator.length;
+    // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
+    // first significant one
+    const u128 both = (static_cast<u128>(eight_digits(magnitude % 100000000) + ascii_zeros) << 64) |
+                      (eight_digits(magnitude / 100000000) + ascii_zeros);
+    const uint32_t length = digit_count(magnitude);
+    const u128 text = both >> (8 * (16 - length));
+    std::memcpy(digits_at, &text, 16);
+    // bitwise & and masks rather than && and ?:, which the compiler makes into branches
+    const uint32_t implicit = (magnitude == 1) & (power > 0);
+    char *power_at = digits_at + (length & (implicit - 1));
+    const Piece x = powers[power];
+    std::memcpy(power_at, &x.text, 8);
+    const size_t term_length = static_cast<size_t>(power_at + x.length - at);
+    return at + (term_length & (size_t{0} - (coefficient != 0)));
 }
 
 // The polynomial's line: its nonzero terms from x^8 down, or "0".
 static void write_polynomial(const int32_t slot[group_size])
 {
-    char *at = out_room(max_line);
-    bool first = true;
-    for (int32_t k = 0; k < group_size; k++) {
-        if (slot[k] == 0)
-            continue;
-        at = put_term(at, slot[k], group_size - 1 - k, first);
-        first = false;
-    }
-    out_done(put_text(at, first ? "0\n" : "\n"));
+    char *const start = out_room(max_line + 16);
+    char *at = start;
+    for (int32_t k = 0; k < group_size; k++)
+        at = put_term(at, slot[k], group_size - 1 - k, at != start);
+    const Piece end = at == start ? piece("0\n") : piece("\n");
+    std::memcpy(at, &end.text, 8);
+    out_done(at + end.length);
 }
 
 int main(int argc, char **argv)
