@@ -740,6 +740,18 @@ static inline uint32_t digit_count(uint32_t v)
     return guess + (v >= t.power[guess]); // right up to UINT32_MAX - 1 (power[10] is UINT32_MAX)
 }
 
+// The words "00000000" to "00000021": the digits of a 32-bit magnitude above its last 8.
+struct TopDigits {
+    uint64_t of[22];
+};
+static constexpr TopDigits top_digits_table = [] {
+    TopDigits made{};
+    for (uint32_t v = 0; v < 22; v++) // "000000" and the tens and units of v, in byte order
+        made.of[v] = ascii_zeros + (uint64_t{v / 10} << 48) + (uint64_t{v % 10} << 56);
+    return made;
+}();
+static constexpr const uint64_t *top_digits = top_digits_table.of;
+
 // Writes one term at `at` and returns the end of it: the separator, the magnitude in
 // decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
 // is stored whole and the end moved by its length, so that which pieces a term has and
@@ -755,9 +767,9 @@ static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool 
     std::memcpy(at, &separator.text, 8);
     char *digits_at = at + separator.length;
     // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
-    // first significant one
+    // first significant one; the first word's two digits (at most 21) from a table
     const u128 both = (static_cast<u128>(eight_digits(magnitude % 100000000) + ascii_zeros) << 64) |
-                      (eight_digits(magnitude / 100000000) + ascii_zeros);
+                      top_digits[magnitude / 100000000];
     const uint32_t length = digit_count(magnitude);
     const u128 text = both >> (8 * (16 - length));
     std::memcpy(digits_at, &text, 16);
@@ -775,9 +787,13 @@ static void write_polynomial(const int32_t slot[group_size])
 {
     char *const start = out_room(max_line + 16);
     char *at = start;
-    for (int32_t k = 0; k < group_size; k++)
-        at = put_term(at, slot[k], group_size - 1 - k, at != start);
-    const Piece end = at == start ? piece("0\n") : piece("\n");
+    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
+                         // coefficients alone, so that no term waits for the one before
+    for (int32_t k = 0; k < group_size; k++) {
+        at = put_term(at, slot[k], group_size - 1 - k, before != 0);
+        before |= static_cast<uint32_t>(slot[k]);
+    }
+    const Piece end = before == 0 ? piece("0\n") : piece("\n");
     std::memcpy(at, &end.text, 8);
     out_done(at + end.length);
 }
