@@ -106,9 +106,12 @@ def binomial_pair(n_lo, n_hi, m_hi=None):
 
 
 # (program, workload, how its input is made, the most ours may take: "2x" of the floor's
-# time or "0.265s" of ours). An input is either a function giving its bytes or the
+# time or "0.16s" of ours). An input is either a function giving its bytes or the
 # arguments of DIR/tests/PROGRAM-gen 1. n starts at 1 in binomial's pairs, since 0 0 ends
-# the input.
+# the input. The classic ranges, where values repeat, within 1.5 times the floor; inputs
+# that never repeat within 2 times; matchain's chain of 2000 in a quarter of the 0.59 to
+# 0.66 s it took before its table was filled in tiles (2333b93, on the machine of the
+# README's tables).
 GOALS = [
     ("coinways", "10^6 amounts in 0..99",
      lambda: numbers_input(10**6, uniform(0, 99), ""), "1.5x"),
@@ -124,7 +127,7 @@ GOALS = [
      lambda: numbers_input(5 * 10**5, binomial_pair(100, 2000, 8), "0 0\n"), "2x"),
     ("polyprint", "3*10^5 polynomials", ["300000"], "1.5x"),
     ("matchain", "10^5 chains of 14", ["100000", "14", "14"], "2x"),
-    ("matchain", "one chain of 2000", ["1", "2000", "2000"], "0.265s"),
+    ("matchain", "one chain of 2000", ["1", "2000", "2000"], "0.16s"),
 ]
 
 
