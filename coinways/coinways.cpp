@@ -809,7 +809,8 @@ static char *put_count(char *at, u128 count)
         return put_u64(at, static_cast<uint64_t>(count));
     uint64_t low;
     const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
-    char digits[32];
+    char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
+    std::memset(digits + 32, 0, 32);
     put_eight(digits, static_cast<uint32_t>(high / e8));
     put_eight(digits + 8, static_cast<uint32_t>(high % e8));
     put_eight(digits + 16, static_cast<uint32_t>(low / e8));
