@@ -782,26 +782,38 @@ static void write_counts(int32_t n, const Letters &letters)
 // of 45 bytes ("4095: 5733 i, 2047 v, 6145 x, 2050 l, 6006 c\n"): no count passes 6145.
 constexpr int32_t cached_numbers = 4096;
 constexpr size_t line_width = 64;
-static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
 alignas(line_width) static char cached_line[cached_numbers][line_width];
 static uint8_t cached_length[cached_numbers]; // 0: not written yet
 
-// write_counts(n, roman_freq(n)), from the cache where it can.
-static void answer(int32_t n)
+static bool cacheable(int32_t n)
 {
-    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(cached_numbers))
-        return write_counts(n, roman_freq(n));
+    return static_cast<uint32_t>(n) < static_cast<uint32_t>(cached_numbers);
+}
+
+// Copies the line of n when it has been kept. Out of line, as keep_line, so that the loop
+// over numbers that miss the cache stays as it was without the cache (with write_counts
+// called from here too, the compiler left it and roman_freq out of line: 8% slower on n
+// over the whole 32-bit range).
+[[gnu::noinline]] static bool copy_line(int32_t n)
+{
     const size_t slot = static_cast<size_t>(n);
-    char *at = out_room(max_line); // write_counts then writes the line from here, unflushed
-    if (cached_length[slot] == 0) {
-        write_counts(n, roman_freq(n));
-        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
-        std::memcpy(cached_line[slot], at, length);
-        cached_length[slot] = static_cast<uint8_t>(length);
-        return;
-    }
+    if (cached_length[slot] == 0)
+        return false;
+    char *at = out_room(line_width);
     std::memcpy(at, cached_line[slot], line_width);
     out_done(at + cached_length[slot]);
+    return true;
+}
+
+// Keeps the line of n just written, which began at output_used = `before` unless the
+// buffer was flushed first (one out_room: the line is in one piece), and then at 0.
+[[gnu::noinline]] static void keep_line(int32_t n, size_t before)
+{
+    const size_t slot = static_cast<size_t>(n);
+    const size_t begin = output_used >= before ? before : 0;
+    const size_t length = output_used - begin;
+    std::memcpy(cached_line[slot], output_buffer + begin, length);
+    cached_length[slot] = static_cast<uint8_t>(length);
 }
 
 int main(int argc, char **argv)
@@ -809,7 +821,12 @@ int main(int argc, char **argv)
     start(argc, argv);
     int32_t n;
     while (read_int(n) && n != 0) {
-        answer(n);
+        if (!cacheable(n) || !copy_line(n)) {
+            const size_t before = output_used;
+            write_counts(n, roman_freq(n));
+            if (cacheable(n))
+                keep_line(n, before);
+        }
         end_case();
     }
     return finish();
