@@ -1422,23 +1422,35 @@ static_assert(max_line >= line_width, "a line copied whole fits the room made fo
 alignas(line_width) static char cached_line[cached_pairs][line_width];
 static uint8_t cached_length[cached_pairs]; // 0: not written yet
 
-// write_count(n, m, count_of(n, m)), from the cache where it can.
-static void answer(int32_t n, int32_t m)
+// The cache's slot of the pair n m, or cached_pairs when it has none.
+static size_t cache_slot(int32_t n, int32_t m)
 {
     if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(pascal_rows) ||
         static_cast<uint32_t>(m) > static_cast<uint32_t>(n))
-        return write_count(n, m, count_of(n, m));
-    const size_t slot = static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
-    char *at = out_room(max_line); // write_count then writes the line from here, unflushed
-    if (cached_length[slot] == 0) {
-        write_count(n, m, count_of(n, m));
-        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
-        std::memcpy(cached_line[slot], at, length);
-        cached_length[slot] = static_cast<uint8_t>(length);
-        return;
-    }
+        return cached_pairs;
+    return static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
+}
+
+// Copies the line of the slot when it has been kept. Out of line, as keep_line, so that
+// the loop over pairs that miss the cache stays as it was without the cache (inlined, it
+// measured 6% slower on n from 100 to 2000).
+[[gnu::noinline]] static bool copy_line(size_t slot)
+{
+    if (cached_length[slot] == 0)
+        return false;
+    char *at = out_room(line_width);
     std::memcpy(at, cached_line[slot], line_width);
     out_done(at + cached_length[slot]);
+    return true;
+}
+
+// Keeps the line just written from output_used = `begin` (written without a flush: see
+// main).
+[[gnu::noinline]] static void keep_line(size_t slot, size_t begin)
+{
+    const size_t length = output_used - begin;
+    std::memcpy(cached_line[slot], output_buffer + begin, length);
+    cached_length[slot] = static_cast<uint8_t>(length);
 }
 
 int main(int argc, char **argv)
@@ -1447,7 +1459,15 @@ int main(int argc, char **argv)
     build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
-        answer(n, m);
+        const size_t slot = cache_slot(n, m);
+        if (slot == cached_pairs || !copy_line(slot)) {
+            if (slot != cached_pairs)
+                out_room(max_line); // so that write_count writes the line in one piece
+            const size_t begin = output_used;
+            write_count(n, m, count_of(n, m));
+            if (slot != cached_pairs)
+                keep_line(slot, begin);
+        }
         end_case();
     }
     return finish();
