@@ -758,9 +758,9 @@ static uint64_t split_e16(u128 v, uint64_t &low)
 {
     // Both parts below 2^63 and the quotient too: signed conversions, one instruction
     // each, where an unsigned one would branch on the top bit.
-    const double approx =
-        static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
-        static_cast<double>(static_cast<int64_t>(static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1)));
+    const uint64_t low_60 = static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1);
+    const double approx = static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
+                          static_cast<double>(static_cast<int64_t>(low_60));
     uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
     i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
     while (rest < 0) {

@@ -675,7 +675,7 @@ static void start(int argc, char **argv)
 // ==== edge: end ====
 
 // The longest chain answered: the programme is cubic, and a chain of this length takes
-// about 0.2 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
+// about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
 
 // Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
@@ -769,9 +769,9 @@ constexpr int32_t tile = 32;
 // arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
 // inlined, so that it is compiled for the processor of the function that calls it.
 template <typename V>
-[[gnu::always_inline]] static inline void candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out,
-                                       const uint32_t *cost_i, const uint32_t *const *right_row,
-                                       const int32_t *d, int32_t i, int32_t j0)
+[[gnu::always_inline]] static inline void
+candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
+                    const uint32_t *const *right_row, const int32_t *d, int32_t i, int32_t j0)
 {
     constexpr size_t lanes = sizeof(V) / sizeof(uint32_t), groups = tile / lanes;
     V best[groups], best_k[groups], d_j[groups];
@@ -877,7 +877,8 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
             // the splits k within the tile, each for the cells right of it
             for (int32_t k = std::max(i, j0); k < j_end - 1; k++) {
                 const uint32_t left = k == i ? 0 : best[k - j0];
-                const uint32_t outer = u(d[static_cast<size_t>(i) - 1]) * u(d[static_cast<size_t>(k)]);
+                const uint32_t outer =
+                    u(d[static_cast<size_t>(i) - 1]) * u(d[static_cast<size_t>(k)]);
                 const uint32_t *right = row[static_cast<size_t>(k) + 1] - (k + 1);
                 for (int32_t j = k + 1; j < j_end; j++) {
                     const uint32_t q = left + right[j] + outer * u(d[static_cast<size_t>(j)]);
