@@ -1431,10 +1431,11 @@ static size_t cache_slot(int32_t n, int32_t m)
     return static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
 }
 
-// Copies the line of the slot when it has been kept. Out of line, as keep_line, so that
-// the loop over pairs that miss the cache stays as it was without the cache (inlined, it
-// measured 6% slower on n from 100 to 2000).
-[[gnu::noinline]] static bool copy_line(size_t slot)
+// Copies the line of the slot when it has been kept. The line is written and kept by the
+// loop in main, write_count called from there alone, so that pairs that miss the cache
+// cost what they did without it (with a second call in the cache's code, 6% more on n
+// from 100 to 2000).
+static inline bool copy_line(size_t slot)
 {
     if (cached_length[slot] == 0)
         return false;
@@ -1445,7 +1446,7 @@ static size_t cache_slot(int32_t n, int32_t m)
 }
 
 // Keeps the line just written from output_used = `begin` (written without a flush: see
-// main).
+// main). Out of line: the loop stays small.
 [[gnu::noinline]] static void keep_line(size_t slot, size_t begin)
 {
     const size_t length = output_used - begin;

@@ -790,11 +790,11 @@ static bool cacheable(int32_t n)
     return static_cast<uint32_t>(n) < static_cast<uint32_t>(cached_numbers);
 }
 
-// Copies the line of n when it has been kept. Out of line, as keep_line, so that the loop
-// over numbers that miss the cache stays as it was without the cache (with write_counts
-// called from here too, the compiler left it and roman_freq out of line: 8% slower on n
-// over the whole 32-bit range).
-[[gnu::noinline]] static bool copy_line(int32_t n)
+// Copies the line of n when it has been kept. The line is written and kept by the loop in
+// main, write_counts called from there alone: with a second call in the cache's code, the
+// compiler left write_counts and roman_freq out of line, 8% slower on n over the whole
+// 32-bit range, where no number comes again.
+static inline bool copy_line(int32_t n)
 {
     const size_t slot = static_cast<size_t>(n);
     if (cached_length[slot] == 0)
@@ -806,7 +806,8 @@ static bool cacheable(int32_t n)
 }
 
 // Keeps the line of n just written, which began at output_used = `before` unless the
-// buffer was flushed first (one out_room: the line is in one piece), and then at 0.
+// buffer was flushed first (one out_room: the line is in one piece), and then at 0. Out
+// of line: the loop stays small.
 [[gnu::noinline]] static void keep_line(int32_t n, size_t before)
 {
     const size_t slot = static_cast<size_t>(n);
