@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Times each program against its plain reference on fixed, seeded workloads.
 
-usage: bench/run.py [--build DIR] [--runs N] [--memory] [PROGRAM...]
+usage: bench/run.py [--build DIR] [--runs N] [--cpu N] [--memory] [PROGRAM...]
+       bench/run.py --goals [--build DIR] [--runs N] [--cpu N] [PROGRAM...]
 
-All the programs of the build (DIR/programs.txt) unless some are named.
+All the programs of the build (DIR/programs.txt) unless some are named. --cpu N pins
+this script, and so every process it starts, to processor N (as taskset -c N does): on a
+shared machine the times are then those of one core.
 
 PROGRAM/bench.tsv lists the workloads, one a line, fields separated by tabs:
 
@@ -23,9 +26,16 @@ least any program with this input and output must do. `/floor` is our time over 
 floor's, 1.0x being as fast as the machine allows. With --memory two more columns give
 the peak resident set size of ours and of the reference on the workload (/usr/bin/time,
 one more run each).
+
+--goals times instead the workloads of GOALS below, ours and the floor alternately, and
+prints beside each ratio the most it may be: the programs whose work is mostly reading
+and writing, on inputs where values repeat (the classic ranges) and where they never do
+(the whole 32-bit range), and matchain's table. A goal given in seconds (`s`) is a time
+of ours alone.
 """
 import argparse
 import os
+import random
 import shlex
 import statistics
 import subprocess
@@ -89,6 +99,76 @@ def output_of(command, path):
 def seconds(value):
     return f"{value * 1000:.1f} ms" if value < 10 else f"{value:.1f} s"
 
+def numbers_input(count, draw, end, seed=1):
+    """COUNT values drawn by draw(rng), one per line, then the text END."""
+    rng = random.Random(seed)
+    return ("\n".join(draw(rng) for _ in range(count)) + "\n" + end).encode()
+
+
+def uniform(lo, hi):
+    return lambda rng: str(rng.randint(lo, hi))
+
+
+def binomial_pair(n_lo, n_hi, m_hi=None):
+    def draw(rng):
+        n = rng.randint(n_lo, n_hi)
+        return f"{n} {rng.randint(0, n if m_hi is None else m_hi)}"
+    return draw
+
+
+# (program, workload, how its input is made, the most ours may take: "2x" of the floor's
+# time or "0.16s" of ours). An input is either a function giving its bytes or the
+# arguments of DIR/tests/PROGRAM-gen 1. n starts at 1 in binomial's pairs, since 0 0 ends
+# the input. The classic ranges, where values repeat, within 1.5 times the floor; inputs
+# that never repeat within 2 times; matchain's chain of 2000 in a quarter of the 0.59 to
+# 0.66 s it took before its table was filled in tiles (2333b93, on the machine of the
+# README's tables).
+GOALS = [
+    ("coinways", "10^6 amounts in 0..99",
+     lambda: numbers_input(10**6, uniform(0, 99), ""), "1.5x"),
+    ("coinways", "10^6 amounts in 0..2^31-1",
+     lambda: numbers_input(10**6, uniform(0, 2**31 - 1), ""), "2x"),
+    ("romancount", "10^6 n in 1..1000",
+     lambda: numbers_input(10**6, uniform(1, 1000), "0\n"), "1.5x"),
+    ("romancount", "10^6 n in 1..2^31-1",
+     lambda: numbers_input(10**6, uniform(1, 2**31 - 1), "0\n"), "2x"),
+    ("binomial", "10^6 pairs, n in 1..51",
+     lambda: numbers_input(10**6, binomial_pair(1, 51), "0 0\n"), "1.5x"),
+    ("binomial", "5*10^5 pairs, n in 100..2000, m <= 8",
+     lambda: numbers_input(5 * 10**5, binomial_pair(100, 2000, 8), "0 0\n"), "2x"),
+    ("polyprint", "3*10^5 polynomials", ["300000"], "1.5x"),
+    ("matchain", "10^5 chains of 14", ["100000", "14", "14"], "2x"),
+    ("matchain", "one chain of 2000", ["1", "2000", "2000"], "0.16s"),
+]
+
+
+def goals(opts, scratch):
+    print(f"{'program':<11} {'workload':<40} {'ours':>10} {'floor':>10} {'/floor':>7}"
+          f" {'goal':>7}")
+    for index, (program, name, source, goal) in enumerate(GOALS):
+        if program not in opts.programs:
+            continue
+        ours_bin = os.path.join(opts.build, "bin", program)
+        path = os.path.join(scratch, f"goal-{index}")
+        with open(path, "wb") as f:
+            if callable(source):
+                f.write(source())
+            else:
+                subprocess.run([os.path.join(opts.build, "tests", program + "-gen"), "1",
+                                *source], stdout=f, check=True)
+        expected = path + ".out"
+        with open(expected, "wb") as f:
+            f.write(output_of([ours_bin], path))
+        ours_t, floor_t = [], []
+        for _ in range(opts.runs):
+            ours_t.append(timed([ours_bin], path))
+            floor_t.append(timed([os.path.join(opts.build, "tests", "floor"), expected], path))
+        ours_m, floor_m = statistics.median(ours_t), statistics.median(floor_t)
+        ratio = ours_m / floor_m
+        met = ours_m <= float(goal[:-1]) if goal.endswith("s") else ratio <= float(goal[:-1])
+        print(f"{program:<11} {name:<40} {seconds(ours_m):>10} {seconds(floor_m):>10}"
+              f" {ratio:>6.2f}x {goal:>7}{'' if met else ' missed'}", flush=True)
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -96,9 +176,17 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--memory", action="store_true",
                         help="add the peak resident set size of ours and of the reference")
+    parser.add_argument("--cpu", type=int)
+    parser.add_argument("--goals", action="store_true")
     parser.add_argument("programs", nargs="*")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
+    if opts.cpu is not None:
+        os.sched_setaffinity(0, {opts.cpu})
+    if opts.goals:
+        with tempfile.TemporaryDirectory() as scratch:
+            goals(opts, scratch)
+        return 0
     floor_bin = os.path.join(opts.build, "tests", "floor")
     print(f"{'program':<11} {'workload':<44} {'ours':>10} {'reference':>10} {'ratio':>9}"
           f" {'floor':>10} {'/floor':>7}")

@@ -354,14 +354,41 @@ static inline uint64_t eight_digits(uint32_t v)
 
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
-    const uint64_t digits = eight_digits(v);
-    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
-    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
     std::memcpy(at, &text, 8);
-    return at + 8 - zeros;
+    return at + length;
 }
 
 // v < 10^8 as exactly eight digits.
@@ -674,19 +701,30 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise.
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
         while (is_space(*p)) {
-            if (*p == '\n')
-                input_line++;
+            input_line += *p == '\n'; // no branch on which white space it is
             p++;
         }
         if (p != input_end)
@@ -699,34 +737,37 @@ static void keep(Token &token, int c)
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
     const unsigned char *first_digit = q;
     while (*q == '0')
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned digits = leading_digits(q);
-    if (digits > 0) {
-        magnitude = eight_digits_value(q, digits);
-        q += digits;
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
     }
-    if (digits == 8) {
+    if (long_digits == 8) {
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;
         }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_place = {input_name, input_line};
-    if (*q == '\n')
-        input_line++;
-    input_next = q + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
+    return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
@@ -858,12 +899,43 @@ static void build_pascal()
     }
 }
 
+// The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
+// i = 2^s o with o odd, and a multiple of i shifted right by s is o times the quotient,
+// which the inverse of o modulo 2^128 (Newton's iteration, each step doubling the bits
+// that are right) gives back exactly, since the quotient is below 2^128.
+constexpr int32_t max_small_steps = 97;
+struct ExactDivisor {
+    u128 inverse; // of the odd part, modulo 2^128
+    int32_t shift;
+};
+struct ExactDivisors {
+    ExactDivisor of[max_small_steps + 1];
+};
+constexpr ExactDivisors exact_divisors = [] {
+    ExactDivisors made{};
+    for (int32_t i = 1; i <= max_small_steps; i++) {
+        const int32_t shift = std::countr_zero(static_cast<uint32_t>(i));
+        const u128 odd = static_cast<u128>(i >> shift);
+        u128 inverse = odd; // right modulo 2^3: o o = 1 modulo 8 for every odd o
+        for (int32_t step = 0; step < 6; step++)
+            inverse *= 2 - odd * inverse;
+        made.of[i] = {inverse, shift};
+    }
+    return made;
+}();
+
+static u128 divide_exactly(u128 x, uint64_t i)
+{
+    const ExactDivisor &d = exact_divisors.of[i];
+    return (x >> d.shift) * d.inverse;
+}
+
 // C(n, k) for 0 < k <= n / 2 by the multiplicative formula: after step i, r = C(n - k + i,
 // i), and r * (n - k + i) = i * C(n - k + i, i) is exactly divisible by i. Returns false
 // when r reaches 2^97, where r * (n - k + i) (below 2^31) could leave 128 bits; r only grows
 // (n - k >= k), so the count is then at least 2^97, and that happens within 97 steps
-// (r >= C(2i, i) >= 2^i).
-// Time: O(min(k, 97)) 128-bit divisions.
+// (r >= C(2i, i) >= 2^i): i stays within max_small_steps.
+// Time: O(min(k, 97)) 128-bit multiplications.
 static bool small_count(int32_t n, int32_t k, u128 &r)
 {
     const u128 limit = static_cast<u128>(1) << 97;
@@ -872,7 +944,7 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
     for (uint64_t i = 1; i <= static_cast<uint64_t>(k); i++) {
         if (r >= limit)
             return false;
-        r = r * (a + i) / i;
+        r = divide_exactly(r * (a + i), i); // r * (a + i) / i
     }
     return true;
 }
@@ -1652,13 +1724,68 @@ static void write_count(int32_t n, int32_t m, const Count &count)
     out_done(put_text(out_room(sizeof exactly), exactly));
 }
 
+// The room that write_count's line takes for a count below 2^128: the three out_rooms of
+// write_count, within which it writes no more than their sum.
+constexpr size_t max_line = 2 * max_decimal + sizeof taken + sizeof at_a_time + 40 + sizeof exactly;
+
+// The lines of the pairs 0 <= m <= n < pascal_rows (the table's), each kept once it has
+// been written: where pairs repeat (the classic range is n up to 51), one copy of a line
+// replaces counting and formatting, and a line is copied as a whole width, whatever its
+// length. The longest is 62 bytes ("67 things taken 33 at a time is 14226520737620288370
+// exactly.\n").
+constexpr size_t line_width = 64;
+constexpr size_t cached_pairs = pascal_rows * pascal_rows;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_pairs][line_width];
+static uint8_t cached_length[cached_pairs]; // 0: not written yet
+
+// The cache's slot of the pair n m, or cached_pairs when it has none.
+static size_t cache_slot(int32_t n, int32_t m)
+{
+    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(pascal_rows) ||
+        static_cast<uint32_t>(m) > static_cast<uint32_t>(n))
+        return cached_pairs;
+    return static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
+}
+
+// Copies the line of the slot when it has been kept. The line is written and kept by the
+// loop in main, write_count called from there alone, so that pairs that miss the cache
+// cost what they did without it (with a second call in the cache's code, 6% more on n
+// from 100 to 2000).
+static inline bool copy_line(size_t slot)
+{
+    if (cached_length[slot] == 0)
+        return false;
+    char *at = out_room(line_width);
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
+    return true;
+}
+
+// Keeps the line just written from output_used = `begin` (written without a flush: see
+// main). Out of line: the loop stays small.
+[[gnu::noinline]] static void keep_line(size_t slot, size_t begin)
+{
+    const size_t length = output_used - begin;
+    std::memcpy(cached_line[slot], output_buffer + begin, length);
+    cached_length[slot] = static_cast<uint8_t>(length);
+}
+
 int main(int argc, char **argv)
 {
     start(argc, argv);
     build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
-        write_count(n, m, count_of(n, m));
+        const size_t slot = cache_slot(n, m);
+        if (slot == cached_pairs || !copy_line(slot)) {
+            if (slot != cached_pairs)
+                out_room(max_line); // so that write_count writes the line in one piece
+            const size_t begin = output_used;
+            write_count(n, m, count_of(n, m));
+            if (slot != cached_pairs)
+                keep_line(slot, begin);
+        }
         end_case();
     }
     return finish();

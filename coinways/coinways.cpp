@@ -333,14 +333,41 @@ static inline uint64_t eight_digits(uint32_t v)
 
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
-    const uint64_t digits = eight_digits(v);
-    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
-    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
     std::memcpy(at, &text, 8);
-    return at + 8 - zeros;
+    return at + length;
 }
 
 // v < 10^8 as exactly eight digits.
@@ -653,19 +680,30 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise.
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
         while (is_space(*p)) {
-            if (*p == '\n')
-                input_line++;
+            input_line += *p == '\n'; // no branch on which white space it is
             p++;
         }
         if (p != input_end)
@@ -678,34 +716,37 @@ static void keep(Token &token, int c)
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
     const unsigned char *first_digit = q;
     while (*q == '0')
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned digits = leading_digits(q);
-    if (digits > 0) {
-        magnitude = eight_digits_value(q, digits);
-        q += digits;
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
     }
-    if (digits == 8) {
+    if (long_digits == 8) {
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;
         }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_place = {input_name, input_line};
-    if (*q == '\n')
-        input_line++;
-    input_next = q + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
+    return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
@@ -898,19 +939,126 @@ static void write_about()
                INT32_MIN, INT32_MAX, program_name);
 }
 
+constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+
+// v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
+// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated in
+// double precision (below 2^51, off by at most a unit or two), then corrected by the exact
+// remainder until it is right.
+static uint64_t split_e16(u128 v, uint64_t &low)
+{
+    // Both parts below 2^63 and the quotient too: signed conversions, one instruction
+    // each, where an unsigned one would branch on the top bit.
+    const uint64_t low_60 = static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1);
+    const double approx = static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
+                          static_cast<double>(static_cast<int64_t>(low_60));
+    uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
+    i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
+    while (rest < 0) {
+        high--;
+        rest += e16;
+    }
+    while (rest >= static_cast<i128>(e16)) {
+        high++;
+        rest -= e16;
+    }
+    low = static_cast<uint64_t>(rest);
+    return high;
+}
+
+// The number of decimal digits of x > 0: that of the smallest value of its bit width,
+// plus 1 when x reaches the next power of ten.
+static int32_t digit_count(uint64_t x)
+{
+    struct Widths {
+        int32_t guess[65];
+        uint64_t power[20];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        made.power[0] = 1;
+        for (int32_t d = 1; d < 20; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int32_t width = 1; width <= 64; width++) {
+            const uint64_t smallest = uint64_t{1} << (width - 1);
+            int32_t digits = 1;
+            while (digits < 20 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const int32_t guess = t.guess[std::bit_width(x | 1)]; // x | 1: see short_length
+    return guess + (guess < 20 && x >= t.power[guess]);
+}
+
+// A count in decimal ("%s" of the count). Past 64 bits, the 32 digits of the count are
+// made in a word each of eight and the significant ones copied: no branch on the length.
+static char *put_count(char *at, u128 count)
+{
+    if (count <= UINT64_MAX)
+        return put_u64(at, static_cast<uint64_t>(count));
+    uint64_t low;
+    const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
+    char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
+    std::memset(digits + 32, 0, 32);
+    put_eight(digits, static_cast<uint32_t>(high / e8));
+    put_eight(digits + 8, static_cast<uint32_t>(high % e8));
+    put_eight(digits + 16, static_cast<uint32_t>(low / e8));
+    put_eight(digits + 24, static_cast<uint32_t>(low % e8));
+    const int32_t length = 16 + digit_count(high);
+    std::memcpy(at, digits + 32 - length, 32);
+    return at + length;
+}
+
+// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
+// " cents change.\n", with the bytes that the digit writers may write past their end (32
+// for put_count).
+constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + output_slack;
+
 // "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
 // "There are %s ways to produce %d cents change.\n" with the count in decimal.
 static void write_ways(int32_t amount, u128 count)
 {
+    char *at = out_room(max_line);
     if (count == 1) {
-        out_str("There is only 1 way to produce ");
+        at = put_text(at, "There is only 1 way to produce ");
     } else {
-        out_str("There are ");
-        out_u128(count);
-        out_str(" ways to produce ");
+        at = put_text(at, "There are ");
+        at = put_count(at, count);
+        at = put_text(at, " ways to produce ");
     }
-    out_i64(amount);
-    out_str(" cents change.\n");
+    at = put_i64(at, amount);
+    out_done(put_text(at, " cents change.\n"));
+}
+
+// The lines of the amounts 0 to cached_amounts - 1 (the table's), each kept once it has
+// been written: where amounts repeat, one copy of a line replaces counting and formatting,
+// and a line is copied as a whole width, whatever its length. The longest is 50 bytes
+// ("There are 4785 ways to produce 249 cents change.\n").
+constexpr int32_t cached_amounts = table_size;
+constexpr size_t line_width = 64;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_amounts][line_width];
+static uint8_t cached_length[cached_amounts]; // 0: not written yet
+
+// write_ways(amount, ways(amount)), from the cache where it can.
+static void answer(int32_t amount)
+{
+    if (static_cast<uint32_t>(amount) >= static_cast<uint32_t>(cached_amounts))
+        return write_ways(amount, ways(amount));
+    const size_t slot = static_cast<size_t>(amount);
+    // Room for the longest line, which write_ways then writes in one piece.
+    char *at = out_room(max_line);
+    if (cached_length[slot] == 0) {
+        write_ways(amount, ways(amount));
+        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
+        std::memcpy(cached_line[slot], at, length);
+        cached_length[slot] = static_cast<uint8_t>(length);
+        return;
+    }
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
 }
 
 int main(int argc, char **argv)
@@ -918,7 +1066,7 @@ int main(int argc, char **argv)
     start(argc, argv);
     int32_t amount;
     while (read_int(amount)) {
-        write_ways(amount, ways(amount));
+        answer(amount);
         end_case();
     }
     return finish();

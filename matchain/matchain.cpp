@@ -17,6 +17,7 @@
 // count below 0 or above max_chain, a chain cut short by the end of the input, a token
 // that is not a decimal integer, or a failed read or write ends the run with a one-line
 // message on standard error and exit status 1, after the answers of the chains before it.
+#include <algorithm>
 #include <vector>
 
 constexpr const char *program_name = "matchain";
@@ -341,14 +342,41 @@ static inline uint64_t eight_digits(uint32_t v)
 
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
-    const uint64_t digits = eight_digits(v);
-    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
-    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
     std::memcpy(at, &text, 8);
-    return at + 8 - zeros;
+    return at + length;
 }
 
 // v < 10^8 as exactly eight digits.
@@ -661,19 +689,30 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise.
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
         while (is_space(*p)) {
-            if (*p == '\n')
-                input_line++;
+            input_line += *p == '\n'; // no branch on which white space it is
             p++;
         }
         if (p != input_end)
@@ -686,34 +725,37 @@ static void keep(Token &token, int c)
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
     const unsigned char *first_digit = q;
     while (*q == '0')
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned digits = leading_digits(q);
-    if (digits > 0) {
-        magnitude = eight_digits_value(q, digits);
-        q += digits;
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
     }
-    if (digits == 8) {
+    if (long_digits == 8) {
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;
         }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_place = {input_name, input_line};
-    if (*q == '\n')
-        input_line++;
-    input_next = q + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
+    return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
@@ -823,7 +865,7 @@ static void start(int argc, char **argv)
 // ==== edge: end ====
 
 // The longest chain answered: the programme is cubic, and a chain of this length takes
-// under a second and 2 x 4 x 2001^2 bytes (32 MB) of tables.
+// about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
 
 // Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
@@ -848,6 +890,19 @@ static bool read_chain(std::vector<int32_t> &d, int32_t &n)
     return true;
 }
 
+// The tables of a chain of n matrices are triangular: row i (1 to n) holds the cells j = i
+// to n, one after another, rows in order. Cell (i, j) is at row_start(n, i) + (j - i).
+static size_t row_start(int32_t n, int32_t i)
+{
+    const size_t above = static_cast<size_t>(i) - 1, width = static_cast<size_t>(n) + 1;
+    return above * width - above * (above + 1) / 2;
+}
+
+static size_t cell(int32_t n, int32_t i, int32_t j)
+{
+    return row_start(n, i) + static_cast<size_t>(j - i);
+}
+
 // "A%d": the name of matrix i.
 static char *put_name(char *at, int32_t i)
 {
@@ -859,25 +914,23 @@ static char *put_name(char *at, int32_t i)
     return put_i64(at + 1, i);
 }
 
-// Writes at `at` the parenthesisation of matrices 1 to n, split at split[i][j] (rows of
-// n + 1 cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
+// Writes at `at` the parenthesisation of matrices 1 to n, split at split[cell(n, i, j)]:
+// "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
 // returns the end of what it wrote. Without recursion, so that the longest chain, nested
 // max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
 // `open`, with the right half still to write or already written.
-static char *print(char *at, const uint32_t *split, int32_t n)
+static char *print(char *at, const uint16_t *split, int32_t n)
 {
     struct Open {
         int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
         bool right_written;
     };
     static Open open[max_chain]; // each split within another holds fewer matrices
-    const size_t width = static_cast<size_t>(n) + 1;
     size_t depth = 0;
     int32_t i = 1, j = n;
     for (;;) {
         while (i != j) { // down the left halves: "(" for each split
-            const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
-                                                         static_cast<size_t>(j)]);
+            const int32_t k = split[cell(n, i, j)];
             *at++ = '(';
             open[depth++] = {k, j, false};
             j = k;
@@ -900,90 +953,262 @@ static char *print(char *at, const uint32_t *split, int32_t n)
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
 
-// Chains up to this long are solved by matco_short, longer ones by matco_rows. Measured on
-// batches of chains of one length (callgrind instruction counts, wall time side by side):
-// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of matco_rows at 14,
-// 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even at 48, and
-// matco_rows ahead from 64 on, where its rows are long enough to vectorise well.
-constexpr int32_t short_chain = 48;
+// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
+// on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
+// median of 5): by diagonals 6.0 against 13.2 ms at 64 matrices, 8.1 against 14.2 at 160,
+// 23 against 33 at 250; even at 400, and the tiles ahead from 700 on (46 against 28 ms),
+// where the diagonals no longer stay in the cache.
+constexpr int32_t short_chain = 256;
 
-// Fills the cost and split tables of the chain d[0..n] and returns the split table, rows
-// of n + 1 cells; for chains longer than short_chain.
+// The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
 // modulo 2^32 (unsigned arithmetic, so the wrap is defined and the low 32 bits are those
-// of the signed product), compared unsigned, the smallest such k kept as split(i, j).
-// Rows are filled from i = n-1 down to 1; within a row, split k is tried for every j > k
-// at once, k ascending: row i then depends only on the finished rows below it and on
-// cost(i, k), final once every split below k has been tried, and each cell still sees its
-// candidates in ascending k, so ties and results are those of the loop over chain lengths.
-// The inner loop runs along rows, contiguous in memory, without branches.
-// Time: O(n^3), about n^3/6 candidates; memory 8 (n+1)^2 bytes.
-static const uint32_t *matco_rows(const int32_t *d, int32_t n)
+// of the signed product), compared unsigned, the smallest such k kept as split(i, j), and
+// split(i, j) = i when every candidate is UINT32_MAX.
+//
+// matco_tiles fills the tables of a long chain in column tiles of `tile` cells: tiles
+// from the left, and within a tile the rows from the bottom up. Cell (i, j) of a tile
+// then has every operand final: cost(i, k) for k left of the tile (earlier tiles) or in it
+// (this row, tried first, k ascending), and cost(k+1, j) in rows below (done earlier in
+// this tile). Each cell still sees its candidates in ascending k, so ties and results are
+// those of the loop over chain lengths. A tile reads a strip of the table `tile` cells
+// wide, 128 bytes a row, which stays in the cache (256 KB for 2000 matrices), where rows
+// read whole (8 MB) would be fetched from memory for every row filled.
+constexpr int32_t tile = 32;
+
+// The cells j0 to j0 + tile - 1 of row i, for i < j0: best[t] and best_k[t] of cell j0 + t
+// are those of the candidates k = i to j0 - 1 (every column of the tile is right of k).
+// cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
+// d_j the dimensions d[j0 ...], tile of them.
+#ifndef BATCHCALC_PLAIN
+// In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
+// arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
+// inlined, so that it is compiled for the processor of the function that calls it.
+template <typename V>
+[[gnu::always_inline]] static inline void
+candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
+                    const uint32_t *const *right_row, const int32_t *d, int32_t i, int32_t j0)
 {
-    static std::vector<uint32_t> cost, split;
-    const size_t width = static_cast<size_t>(n) + 1;
-    cost.assign(width * width, 0);
-    split.assign(width * width, 0);
-    for (int32_t i = n - 1; i >= 1; i--) {
-        uint32_t *cost_i = &cost[static_cast<size_t>(i) * width];
-        uint32_t *split_i = &split[static_cast<size_t>(i) * width];
-        for (int32_t j = i + 1; j <= n; j++) {
-            cost_i[j] = UINT32_MAX;
-            split_i[j] = u(i); // kept when every candidate is UINT32_MAX
+    constexpr size_t lanes = sizeof(V) / sizeof(uint32_t), groups = tile / lanes;
+    V best[groups], best_k[groups], d_j[groups];
+    std::memcpy(best, best_out, sizeof best);
+    std::memcpy(best_k, best_k_out, sizeof best_k);
+    std::memcpy(d_j, d + j0, sizeof d_j);
+    const uint32_t row_outer = u(d[i - 1]);
+    for (int32_t k = i; k < j0; k++) {
+        const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
+        const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
+        for (size_t g = 0; g < groups; g++) {
+            V right_g;
+            std::memcpy(&right_g, right + g * lanes, sizeof right_g);
+            const V q = left + right_g + outer * d_j[g];
+            const V smaller = q < best[g] ? q : best[g]; // unsigned minimum
+            best_k[g] = smaller == best[g] ? best_k[g] : u(k); // kept unless q < best
+            best[g] = smaller;
         }
-        for (int32_t k = i; k < n; k++) {
-            const uint32_t left = cost_i[k], outer = u(d[i - 1]) * u(d[k]);
-            const uint32_t *right = &cost[static_cast<size_t>(k + 1) * width];
-            for (int32_t j = k + 1; j <= n; j++) {
-                const uint32_t q = left + right[j] + outer * u(d[j]);
-                const bool better = q < cost_i[j];
-                cost_i[j] = better ? q : cost_i[j];
-                split_i[j] = better ? u(k) : split_i[j];
+    }
+    std::memcpy(best_out, best, sizeof best);
+    std::memcpy(best_k_out, best_k, sizeof best_k);
+}
+
+typedef uint32_t Lanes4 __attribute__((vector_size(16)));
+typedef uint32_t Lanes8 __attribute__((vector_size(32)));
+
+#if defined(__x86_64__)
+// 8 lanes where the processor has AVX2, taken at the first call.
+__attribute__((target("avx2"))) static void tile_candidates_avx2(
+    uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
+    const int32_t *d, int32_t i, int32_t j0)
+{
+    candidates_in_lanes<Lanes8>(best, best_k, cost_i, right_row, d, i, j0);
+}
+#endif
+
+static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *cost_i,
+                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
+                            int32_t j0)
+{
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
+#endif
+    candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
+}
+#else
+// The plain path: the same candidates, cell by cell.
+static void tile_candidates(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
+                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
+                            int32_t j0)
+{
+    uint32_t best[tile], best_k[tile]; // local, so that nothing else can alias them
+    std::memcpy(best, best_out, sizeof best);
+    std::memcpy(best_k, best_k_out, sizeof best_k);
+    for (int32_t k = i; k < j0; k++) {
+        const uint32_t left = cost_i[k - i], outer = u(d[i - 1]) * u(d[k]);
+        const uint32_t *right = right_row[k + 1] + (j0 - k - 1);
+        for (int32_t t = 0; t < tile; t++) {
+            const uint32_t q = left + right[t] + outer * u(d[j0 + t]);
+            const bool better = q < best[t];
+            best[t] = better ? q : best[t];
+            best_k[t] = better ? u(k) : best_k[t];
+        }
+    }
+    std::memcpy(best_out, best, sizeof best);
+    std::memcpy(best_k_out, best_k, sizeof best_k);
+}
+#endif
+
+// Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
+// longer than short_chain, and returns the split table.
+// Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
+static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
+{
+    static std::vector<uint32_t> cost;
+    static std::vector<uint16_t> split;
+    static std::vector<const uint32_t *> row;
+    static std::vector<int32_t> d;
+    const size_t cells = row_start(n, n + 1);
+    // tile cells past the last row's end are read, and left unused
+    cost.assign(cells + tile, 0);
+    split.assign(cells, 0);
+    d.assign(d_given, d_given + n + 1);
+    d.resize(static_cast<size_t>(n) + 1 + tile, 0); // the columns of the last tile past n
+    row.resize(static_cast<size_t>(n) + 1);
+    for (int32_t i = 1; i <= n; i++)
+        row[static_cast<size_t>(i)] = &cost[row_start(n, i)];
+    for (int32_t j0 = 2; j0 <= n; j0 += tile) {
+        const int32_t j_end = std::min(j0 + tile, n + 1); // the tile's columns j0 to j_end - 1
+        for (int32_t i = j_end - 2; i >= 1; i--) {
+            uint32_t *cost_i = &cost[row_start(n, i)];
+            uint16_t *split_i = &split[row_start(n, i)];
+            uint32_t best[tile], best_k[tile];
+            for (int32_t t = 0; t < tile; t++) {
+                best[t] = UINT32_MAX;
+                best_k[t] = u(i); // kept when every candidate is UINT32_MAX
+            }
+            const int32_t first = std::max(i + 1, j0); // the row's first cell in the tile
+            if (i < j0)
+                tile_candidates(best, best_k, cost_i, row.data(), d.data(), i, j0);
+            // the splits k within the tile, each for the cells right of it
+            for (int32_t k = std::max(i, j0); k < j_end - 1; k++) {
+                const uint32_t left = k == i ? 0 : best[k - j0];
+                const uint32_t outer =
+                    u(d[static_cast<size_t>(i) - 1]) * u(d[static_cast<size_t>(k)]);
+                const uint32_t *right = row[static_cast<size_t>(k) + 1] - (k + 1);
+                for (int32_t j = k + 1; j < j_end; j++) {
+                    const uint32_t q = left + right[j] + outer * u(d[static_cast<size_t>(j)]);
+                    const bool better = q < best[j - j0];
+                    best[j - j0] = better ? q : best[j - j0];
+                    best_k[j - j0] = better ? u(k) : best_k[j - j0];
+                }
+            }
+            for (int32_t j = first; j < j_end; j++) {
+                cost_i[j - i] = best[j - j0];
+                split_i[j - i] = static_cast<uint16_t>(best_k[j - j0]);
             }
         }
     }
     return split.data();
 }
 
-// matco_rows for a chain of at most short_chain matrices, by the loop over chain lengths:
-// each cell's candidates in ascending k in registers, the first smallest kept, on tables
-// of fixed size that need no clearing (every cell is written before it is read). The
-// same costs, compared the same way, in the same order, so the same splits. The costs are
-// kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
-// of a candidate are read along contiguous memory.
-// Time: O(n^3), about n^3/6 candidates.
-static const uint32_t *matco_short(const int32_t *d, int32_t n)
+// The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
+// sub-chains of L matrices in order of their first, and the same for the splits. Rows are
+// padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
+// are never used, from cells that are never used either.
+constexpr size_t most_lanes = 8;
+constexpr size_t diagonal_width = short_chain + 1 + most_lanes;
+static uint32_t diagonal_cost[short_chain + 1][diagonal_width];
+static uint32_t diagonal_split[short_chain + 1][diagonal_width];
+
+// Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
+// the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
+// its candidates k = i + t in ascending t and keeps the first smallest: for the cells i to
+// i + lanes - 1 of diagonal L, candidate t reads cost(i + t', ...) from diagonals t + 1 and
+// L - 1 - t, both contiguous.
+template <typename V>
+[[gnu::always_inline]] static inline void diagonals_in_lanes(const uint32_t *dimension, int32_t n)
 {
-    constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
-    static uint32_t row[cells], column[cells], split[cells];
-    const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
-    uint32_t dimension[short_chain + 1];
-    for (size_t i = 0; i <= last; i++)
-        dimension[i] = u(d[i]);
-    for (size_t i = 1; i <= last; i++)
-        row[i * width + i] = column[i * width + i] = 0;
+    constexpr size_t lanes = sizeof(V) / sizeof(uint32_t);
+    uint32_t offsets[lanes];
+    for (size_t lane = 0; lane < lanes; lane++)
+        offsets[lane] = static_cast<uint32_t>(lane);
+    V first_lanes; // 0, 1, 2, ...: the lane's offset from the first cell
+    std::memcpy(&first_lanes, offsets, sizeof(V));
+    const size_t last = static_cast<size_t>(n);
+    // diagonal_cost[1], the single matrices, is never written: 0 from the start
     for (size_t length = 2; length <= last; length++) {
-        for (size_t i = 1; i + length - 1 <= last; i++) {
-            const size_t j = i + length - 1;
-            const uint32_t outer = dimension[i - 1] * dimension[j];
-            const uint32_t *left = &row[i * width], *right = &column[j * width + 1];
-            uint32_t best = UINT32_MAX, best_k = static_cast<uint32_t>(i);
-            for (size_t k = i; k < j; k++) {
-                const uint32_t q = left[k] + right[k] + outer * dimension[k];
-                best_k = q < best ? static_cast<uint32_t>(k) : best_k;
-                best = q < best ? q : best;
+        for (size_t i = 1; i + length - 1 <= last; i += lanes) {
+            V row_dimension, column_dimension;
+            std::memcpy(&row_dimension, dimension + i - 1, sizeof(V));
+            std::memcpy(&column_dimension, dimension + i + length - 1, sizeof(V));
+            const V outer = row_dimension * column_dimension;
+            V best = first_lanes - first_lanes + UINT32_MAX;
+            V k = first_lanes + static_cast<uint32_t>(i);
+            V best_k = k; // kept when every candidate is UINT32_MAX
+            for (size_t t = 0; t + 1 < length; t++, k += 1) {
+                V left, right, middle;
+                std::memcpy(&left, &diagonal_cost[t + 1][i], sizeof(V));
+                std::memcpy(&right, &diagonal_cost[length - 1 - t][i + t + 1], sizeof(V));
+                std::memcpy(&middle, dimension + i + t, sizeof(V));
+                const V q = left + right + outer * middle;
+                const V smaller = q < best ? q : best; // unsigned minimum
+                best_k = smaller == best ? best_k : k;  // kept unless q < best
+                best = smaller;
             }
-            row[i * width + j] = column[j * width + i] = best;
-            split[i * width + j] = best_k;
+            std::memcpy(&diagonal_cost[length][i], &best, sizeof(V));
+            std::memcpy(&diagonal_split[length][i], &best_k, sizeof(V));
         }
     }
+}
+
+#ifndef BATCHCALC_PLAIN
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimension, int32_t n)
+{
+    diagonals_in_lanes<Lanes8>(dimension, n);
+}
+#endif
+
+static void fill_diagonals(const uint32_t *dimension, int32_t n)
+{
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return diagonals_avx2(dimension, n);
+#endif
+    diagonals_in_lanes<Lanes4>(dimension, n);
+}
+#else
+// The plain path: one cell at a time.
+static void fill_diagonals(const uint32_t *dimension, int32_t n)
+{
+    diagonals_in_lanes<uint32_t>(dimension, n);
+}
+#endif
+
+// The split table of a chain of at most short_chain matrices, by the loop over chain
+// lengths (diagonals): the same costs, compared the same way, each cell's candidates in
+// the same order, so the same splits as matco_tiles.
+// Time: O(n^3), about n^3/6 candidates, a vector's lanes of them at once.
+static const uint16_t *matco_short(const int32_t *d, int32_t n)
+{
+    static uint16_t split[(short_chain + 1) * (short_chain + 2) / 2];
+    uint32_t dimension[short_chain + 1 + most_lanes] = {};
+    for (int32_t i = 0; i <= n; i++)
+        dimension[i] = u(d[i]);
+    fill_diagonals(dimension, n);
+    for (int32_t i = 1; i <= n; i++)
+        for (int32_t j = i + 1; j <= n; j++)
+            split[cell(n, i, j)] = static_cast<uint16_t>(
+                diagonal_split[static_cast<size_t>(j - i + 1)][static_cast<size_t>(i)]);
     return split;
 }
 
-// The split table of the chain d[0..n], rows of n + 1 cells.
-static const uint32_t *matco(const int32_t *d, int32_t n)
+// The split table of the chain d[0..n], triangular (see cell).
+static const uint16_t *matco(const int32_t *d, int32_t n)
 {
-    return n <= short_chain ? matco_short(d, n) : matco_rows(d, n);
+    return n <= short_chain ? matco_short(d, n) : matco_tiles(d, n);
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
@@ -992,7 +1217,7 @@ static size_t max_line(int32_t n) { return 5 + max_decimal + 2 + 10 * static_cas
 static_assert(5 + max_decimal + 2 + 10 * max_chain + 1 <= output_block, "a line fits the buffer");
 
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
-static void write_case(int64_t cas, const uint32_t *split, int32_t n)
+static void write_case(int64_t cas, const uint16_t *split, int32_t n)
 {
     char *at = out_room(max_line(n));
     at = put_text(at, "Case ");
@@ -1020,7 +1245,7 @@ int main(int argc, char **argv)
     std::vector<int32_t> d;
     int32_t n;
     for (case_number = 1; read_chain(d, n); case_number++) {
-        const uint32_t *split = matco(d.data(), n);
+        const uint16_t *split = matco(d.data(), n);
         write_case(case_number, split, n);
         end_case();
     }

@@ -329,14 +329,41 @@ static inline uint64_t eight_digits(uint32_t v)
 
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
-    const uint64_t digits = eight_digits(v);
-    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
-    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
     std::memcpy(at, &text, 8);
-    return at + 8 - zeros;
+    return at + length;
 }
 
 // v < 10^8 as exactly eight digits.
@@ -649,19 +676,30 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise.
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
         while (is_space(*p)) {
-            if (*p == '\n')
-                input_line++;
+            input_line += *p == '\n'; // no branch on which white space it is
             p++;
         }
         if (p != input_end)
@@ -674,34 +712,37 @@ static void keep(Token &token, int c)
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
     const unsigned char *first_digit = q;
     while (*q == '0')
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned digits = leading_digits(q);
-    if (digits > 0) {
-        magnitude = eight_digits_value(q, digits);
-        q += digits;
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
     }
-    if (digits == 8) {
+    if (long_digits == 8) {
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;
         }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_place = {input_name, input_line};
-    if (*q == '\n')
-        input_line++;
-    input_next = q + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
+    return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
@@ -838,45 +879,117 @@ static bool read_group(int32_t slot[group_size])
 // The longest line: nine terms of at most " - " and 10 digits, "x" and "^8", and "\n".
 constexpr size_t max_line = group_size * (3 + 10 + 1 + 2) + 1;
 
-// Writes one term at `at`. A later term carries its sign in the separator and is written
-// with its magnitude, kept in 64 bits so that -2147483648 is written as 2147483648.
-static char *put_term(char *at, int32_t coefficient, int32_t power, bool first)
+// A piece of text of up to 8 bytes as a word (the first byte lowest) and its length, for
+// stores of a whole word whatever the length.
+struct Piece {
+    uint64_t text;
+    uint32_t length;
+};
+
+constexpr Piece piece(const char *text)
 {
-    int64_t shown = coefficient;
-    if (!first) {
-        at = put_text(at, shown > 0 ? " + " : " - ");
-        if (shown < 0)
-            shown = -shown;
-    }
-    if (power == 0) {
-        at = put_i64(at, shown); // "%" PRId64
-    } else if (shown == 1) {
-        at = put_text(at, "x");
-    } else if (shown == -1) {
-        at = put_text(at, "-x");
-    } else {
-        at = put_i64(at, shown); // "%" PRId64 "x"
-        at = put_text(at, "x");
-    }
-    if (power > 1) { // "^%d"
-        at = put_text(at, "^");
-        at = put_i64(at, power);
-    }
-    return at;
+    Piece made{0, 0};
+    for (; text[made.length] != '\0'; made.length++)
+        made.text |= static_cast<uint64_t>(static_cast<unsigned char>(text[made.length]))
+                     << (8 * made.length);
+    return made;
+}
+
+// Before a term: nothing or "-" for the first (by its sign), " + " or " - " for a later one
+// (which is then written with its magnitude); indexed by 2 * later + negative.
+constexpr Piece separators[4] = {piece(""), piece("-"), piece(" + "), piece(" - ")};
+
+// After the coefficient of x^p: "" for p = 0, "x" for p = 1, "x^%d" for p > 1; by p.
+constexpr Piece powers[group_size] = {piece(""),    piece("x"),   piece("x^2"),
+                                      piece("x^3"), piece("x^4"), piece("x^5"),
+                                      piece("x^6"), piece("x^7"), piece("x^8")};
+
+// The number of decimal digits of v (at least 1): that of the smallest value of its bit
+// width, plus 1 when v reaches the next power of ten.
+static inline uint32_t digit_count(uint32_t v)
+{
+    struct Widths {
+        uint32_t guess[33];
+        uint32_t power[11];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        uint64_t power = 1;
+        for (uint32_t d = 0; d < 10; d++, power *= 10)
+            made.power[d] = static_cast<uint32_t>(power);
+        made.power[10] = UINT32_MAX; // no 32-bit value has 11 digits
+        for (uint32_t width = 0; width <= 32; width++) {
+            const uint64_t smallest = width == 0 ? 0 : uint64_t{1} << (width - 1);
+            uint32_t digits = 1;
+            while (digits < 10 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const uint32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: see short_length
+    return guess + (v >= t.power[guess]); // right up to UINT32_MAX - 1 (power[10] is UINT32_MAX)
+}
+
+// The words "00000000" to "00000021": the digits of a 32-bit magnitude above its last 8.
+struct TopDigits {
+    uint64_t of[22];
+};
+static constexpr TopDigits top_digits_table = [] {
+    TopDigits made{};
+    for (uint32_t v = 0; v < 22; v++) // "000000" and the tens and units of v, in byte order
+        made.of[v] = ascii_zeros + (uint64_t{v / 10} << 48) + (uint64_t{v % 10} << 56);
+    return made;
+}();
+static constexpr const uint64_t *top_digits = top_digits_table.of;
+
+// Writes one term at `at` and returns the end of it: the separator, the magnitude in
+// decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
+// is stored whole and the end moved by its length, so that which pieces a term has and
+// how long they are costs no branch: bytes past the end are written over later (the
+// line's room has output_slack + 16 bytes past max_line). A zero coefficient writes
+// nothing: the end stays where it was.
+static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool later)
+{
+    const bool negative = coefficient < 0;
+    const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(coefficient)
+                                        : static_cast<uint32_t>(coefficient);
+    const Piece separator = separators[2 * later + negative];
+    std::memcpy(at, &separator.text, 8);
+    char *digits_at = at + separator.length;
+    // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
+    // first significant one; the first word's two digits (at most 21) from a table
+    const u128 both = (static_cast<u128>(eight_digits(magnitude % 100000000) + ascii_zeros) << 64) |
+                      top_digits[magnitude / 100000000];
+    const uint32_t length = digit_count(magnitude);
+    const u128 text = both >> (8 * (16 - length));
+    std::memcpy(digits_at, &text, 16);
+    // bitwise & and masks rather than && and ?:, which the compiler makes into branches
+    const uint32_t implicit = (magnitude == 1) & (power > 0);
+    char *power_at = digits_at + (length & (implicit - 1));
+    const Piece x = powers[power];
+    std::memcpy(power_at, &x.text, 8);
+    const size_t term_length = static_cast<size_t>(power_at + x.length - at);
+    return at + (term_length & (size_t{0} - (coefficient != 0)));
 }
 
 // The polynomial's line: its nonzero terms from x^8 down, or "0".
 static void write_polynomial(const int32_t slot[group_size])
 {
-    char *at = out_room(max_line);
-    bool first = true;
+    char *const start = out_room(max_line + 16);
+    char *at = start;
+    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
+                         // coefficients alone, so that no term waits for the one before
+    // unrolled, each term with its power's text as a constant: measured 21 against 17.6 ms
+    // for the lines of 300,000 polynomials
+#pragma GCC unroll 9
     for (int32_t k = 0; k < group_size; k++) {
-        if (slot[k] == 0)
-            continue;
-        at = put_term(at, slot[k], group_size - 1 - k, first);
-        first = false;
+        at = put_term(at, slot[k], group_size - 1 - k, before != 0);
+        before |= static_cast<uint32_t>(slot[k]);
     }
-    out_done(put_text(at, first ? "0\n" : "\n"));
+    const Piece end = before == 0 ? piece("0\n") : piece("\n");
+    std::memcpy(at, &end.text, 8);
+    out_done(at + end.length);
 }
 
 int main(int argc, char **argv)

@@ -336,14 +336,41 @@ static inline uint64_t eight_digits(uint32_t v)
 
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
-    const uint64_t digits = eight_digits(v);
-    const int zeros = std::countr_zero(digits | (uint64_t{1} << 56)) / 8; // at most 7
-    const uint64_t text = (digits + ascii_zeros) >> (8 * zeros);
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
     std::memcpy(at, &text, 8);
-    return at + 8 - zeros;
+    return at + length;
 }
 
 // v < 10^8 as exactly eight digits.
@@ -656,19 +683,30 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise.
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
     for (;;) {
         while (is_space(*p)) {
-            if (*p == '\n')
-                input_line++;
+            input_line += *p == '\n'; // no branch on which white space it is
             p++;
         }
         if (p != input_end)
@@ -681,34 +719,37 @@ static void keep(Token &token, int c)
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
     const unsigned char *first_digit = q;
     while (*q == '0')
         q++;
     const unsigned char *significant = q;
     uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned digits = leading_digits(q);
-    if (digits > 0) {
-        magnitude = eight_digits_value(q, digits);
-        q += digits;
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
     }
-    if (digits == 8) {
+    if (long_digits == 8) {
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;
         }
     }
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_number_bytewise(number, lo, hi);
-    last_place = {input_name, input_line};
-    if (*q == '\n')
-        input_line++;
-    input_next = q + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
+    return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
@@ -905,10 +946,12 @@ static void write_about()
                INT32_MIN, INT32_MAX, program_name);
 }
 
+constexpr size_t max_line = 6 * max_decimal + 21; // six numbers and 21 bytes of text
+
 // "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
 static void write_counts(int32_t n, const Letters &letters)
 {
-    char *at = out_room(6 * max_decimal + 21); // six numbers and 21 bytes of text
+    char *at = out_room(max_line);
     at = put_i64(at, n);
     at = put_text(at, ": ");
     at = put_i64(at, letters.i);
@@ -923,12 +966,58 @@ static void write_counts(int32_t n, const Letters &letters)
     out_done(put_text(at, " c\n"));
 }
 
+// The lines of n from 1 to cached_numbers - 1, each kept once it has been written: where
+// numbers repeat (the classic range is 1 to 1000), one copy of a line replaces counting and
+// formatting, and a line is copied as a whole width, whatever its length. The longest are
+// of 45 bytes ("4095: 5733 i, 2047 v, 6145 x, 2050 l, 6006 c\n"): no count passes 6145.
+constexpr int32_t cached_numbers = 4096;
+constexpr size_t line_width = 64;
+alignas(line_width) static char cached_line[cached_numbers][line_width];
+static uint8_t cached_length[cached_numbers]; // 0: not written yet
+
+static bool cacheable(int32_t n)
+{
+    return static_cast<uint32_t>(n) < static_cast<uint32_t>(cached_numbers);
+}
+
+// Copies the line of n when it has been kept. The line is written and kept by the loop in
+// main, write_counts called from there alone: with a second call in the cache's code, the
+// compiler left write_counts and roman_freq out of line, 8% slower on n over the whole
+// 32-bit range, where no number comes again.
+static inline bool copy_line(int32_t n)
+{
+    const size_t slot = static_cast<size_t>(n);
+    if (cached_length[slot] == 0)
+        return false;
+    char *at = out_room(line_width);
+    std::memcpy(at, cached_line[slot], line_width);
+    out_done(at + cached_length[slot]);
+    return true;
+}
+
+// Keeps the line of n just written, which began at output_used = `before` unless the
+// buffer was flushed first (one out_room: the line is in one piece), and then at 0. Out
+// of line: the loop stays small.
+[[gnu::noinline]] static void keep_line(int32_t n, size_t before)
+{
+    const size_t slot = static_cast<size_t>(n);
+    const size_t begin = output_used >= before ? before : 0;
+    const size_t length = output_used - begin;
+    std::memcpy(cached_line[slot], output_buffer + begin, length);
+    cached_length[slot] = static_cast<uint8_t>(length);
+}
+
 int main(int argc, char **argv)
 {
     start(argc, argv);
     int32_t n;
     while (read_int(n) && n != 0) {
-        write_counts(n, roman_freq(n));
+        if (!cacheable(n) || !copy_line(n)) {
+            const size_t before = output_used;
+            write_counts(n, roman_freq(n));
+            if (cacheable(n))
+                keep_line(n, before);
+        }
         end_case();
     }
     return finish();

@@ -2,6 +2,7 @@
 // without it):
 //   binomial-gen SEED all LIMIT     every n from -2 to LIMIT with every m from -2 to n + 2,
 //                                   shuffled;
+//   binomial-gen SEED twice LIMIT   the pairs of all, twice, each time shuffled;
 //   binomial-gen SEED classic COUNT n up to 51 with any m, and larger n with counts below
 //                                   2^50, where the classic double product is exact;
 //   binomial-gen SEED wide COUNT    counts from 1 to a thousand digits: n up to 3000, n over
@@ -196,7 +197,7 @@ int main(int argc, char **argv)
     const bool sizes = argc == 5 && std::strcmp(argv[2], "sizes") == 0;
     const bool ranged = argc == 6 && (std::strcmp(argv[2], "halves") == 0 || std::strcmp(argv[2], "mixed") == 0);
     if (argc != 4 && !given && !sizes && !ranged) {
-        std::fprintf(stderr, "usage: binomial-gen SEED all|classic|wide|big N, SEED sizes N DIGITS, "
+        std::fprintf(stderr, "usage: binomial-gen SEED all|twice|classic|wide|big N, SEED sizes N DIGITS, "
                              "SEED halves|mixed N LO HI, or SEED pair N M [N M ...]\n");
         return 2;
     }
@@ -230,11 +231,15 @@ int main(int argc, char **argv)
         std::printf("0 0\n");
         return 0;
     }
-    if (std::strcmp(mode, "all") == 0) {
-        for (int64_t n = -2; n <= count; n++)
-            for (int64_t m = -2; m <= n + 2; m++)
-                pairs.emplace_back(n, m);
-        std::shuffle(pairs.begin(), pairs.end(), rng);
+    if (std::strcmp(mode, "all") == 0 || std::strcmp(mode, "twice") == 0) {
+        for (int time = std::strcmp(mode, "all") == 0 ? 1 : 0; time < 2; time++) {
+            std::vector<std::pair<int64_t, int64_t>> all;
+            for (int64_t n = -2; n <= count; n++)
+                for (int64_t m = -2; m <= n + 2; m++)
+                    all.emplace_back(n, m);
+            std::shuffle(all.begin(), all.end(), rng);
+            pairs.insert(pairs.end(), all.begin(), all.end());
+        }
     } else {
         for (long i = 0; i < count; i++)
             pairs.push_back(std::strcmp(mode, "classic") == 0 ? classic_pair()

@@ -1,6 +1,7 @@
 // Writes amounts for coinways: coinways-gen SEED all LIMIT writes every amount from -60 to
 // LIMIT in a shuffled order; coinways-gen SEED large COUNT writes COUNT amounts spread over
-// the whole positive 32-bit range (log-uniform), and the largest amount.
+// the whole positive 32-bit range (log-uniform), and the largest amount; coinways-gen SEED
+// repeat COUNT writes COUNT amounts drawn from -60 to 300, so that most come again.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: coinways-gen SEED all|large N\n");
+        std::fprintf(stderr, "usage: coinways-gen SEED all|large|repeat N\n");
         return 2;
     }
     std::mt19937_64 rng(std::strtoull(argv[1], nullptr, 10));
@@ -23,6 +24,10 @@ int main(int argc, char **argv)
         for (long a = -60; a <= n; a++)
             amounts.push_back(static_cast<int32_t>(a));
         std::shuffle(amounts.begin(), amounts.end(), rng);
+    } else if (std::strcmp(argv[2], "repeat") == 0) {
+        std::uniform_int_distribution<int32_t> amount(-60, 300);
+        for (long i = 0; i < n; i++)
+            amounts.push_back(amount(rng));
     } else {
         std::uniform_real_distribution<double> exponent(2.0, std::log(2147483647.0));
         for (long i = 0; i < n; i++)
