@@ -39,8 +39,8 @@ CASES = [
     ("factdigits", "5\n", "1000000\n", "0\n", 16 * MIB, "line 2: out of memory"),
     # a count of 1000000 digits peaks at about 8.5 MB
     ("binomial", "5 3\n", "3320000 1660000\n", "0 0\n", 7 * MIB, "line 2: out of memory"),
-    # 2 x 4 x 2001^2 bytes of tables for the longest chain
-    ("matchain", "3 2 3 3 4 4 5\n", chain(LONGEST_CHAIN, "1 1"), "0\n", 32 * MIB,
+    # triangular tables of 4-byte costs and 2-byte splits: about 12 MB for the longest chain
+    ("matchain", "3 2 3 3 4 4 5\n", chain(LONGEST_CHAIN, "1 1"), "0\n", 10 * MIB,
      "line 3: case 2: out of memory"),
     # a list of 2 million values is kept whole (8 MB) and copied to be sorted
     ("swapcount", "3 3 2 1\n", equal_values(2000000), "0\n", 16 * MIB,
