@@ -8,29 +8,18 @@
 // a set that grows linearly with q), and its five values at q = 0..4 (amounts below 250)
 // fix it exactly. A negative amount has no way to be paid.
 //
-// Input is any white-space separated sequence of decimal integers in the 32-bit range,
-// read until the end of the input; a bad token or a failed read or write ends the run with
-// a one-line message on standard error and exit status 1, after the answers before it.
+// Amounts are in the 32-bit range, read until the end of the input.
 constexpr const char *program_name = "coinways";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -44,20 +33,194 @@ constexpr const char *program_name = "coinways";
 #include <poll.h>
 #include <unistd.h>
 
+__extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
+
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
+
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
+
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline void out_done(char *at);
+} // namespace edge
+// ==== edge interface: end ====
+
+__extension__ typedef __int128 i128;
+
+constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
+constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
+
+// The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
+// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
+struct Tables {
+    int32_t cng[table_size];
+    i128 newton[50][5];
+};
+
+// Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
+// and 1-cent coins: coins are added in ascending order, so each collection arises once,
+// and whatever is left when no further coin is added is paid in 1-cent coins.
+constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
+{
+    if (rest < 0)
+        return;
+    for (; coin <= 4; coin++) {
+        const int32_t d = rest - pen[coin];
+        if (d < 0)
+            break;
+        test(cng, target, d, coin);
+    }
+    cng[target]++;
+}
+
+// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
+// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
+constexpr Tables gen()
+{
+    Tables t{};
+    for (int32_t i = 0; i < table_size; i++)
+        test(t.cng, i, i, 1);
+    for (int32_t r = 0; r < 50; r++) {
+        i128 value[5] = {};
+        for (int32_t k = 0; k < 5; k++)
+            value[k] = t.cng[r + 50 * k];
+        for (int32_t k = 0; k < 5; k++) {
+            t.newton[r][k] = value[0];
+            for (int32_t i = 0; i + 1 < 5 - k; i++)
+                value[i] = value[i + 1] - value[i];
+        }
+    }
+    return t;
+}
+
+constexpr Tables tables = gen();
+
+// The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
+// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
+// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
+// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
+// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
+// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
+// 2^113.
+static u128 ways(int32_t amount)
+{
+    if (amount < 0)
+        return 0;
+    if (amount < table_size)
+        return static_cast<u128>(tables.cng[amount]);
+    const uint64_t q = static_cast<uint64_t>(amount / 50);
+    const i128 *d = tables.newton[amount % 50];
+    const uint64_t c2 = q * (q - 1) / 2;
+    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
+    const u128 c4 = c3 * (q - 3) >> 2;
+    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
+                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
+    return static_cast<u128>(total);
+}
+
+static void write_about()
+{
+    edge::out_format(
+        "Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
+        "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
+        "10, 25 and 50 cents; a negative amount has 0 ways.\n"
+        "\n"
+        "Example: echo 99 | %s   writes\n"
+        "There are 252 ways to produce 99 cents change.\n",
+        INT32_MIN, INT32_MAX, program_name);
+}
+
+// "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
+// "There are %s ways to produce %d cents change.\n" with the count in decimal.
+static void write_ways(int32_t amount, u128 count)
+{
+    if (count == 1) {
+        edge::out_str("There is only 1 way to produce ");
+    } else {
+        edge::out_str("There are ");
+        edge::out_u128(count);
+        edge::out_str(" ways to produce ");
+    }
+    edge::out_i64(amount);
+    edge::out_str(" cents change.\n");
+}
+
+int main(int argc, char **argv)
+{
+    edge::start(argc, argv);
+    int32_t amount;
+    while (edge::read_int(amount)) {
+        write_ways(amount, ways(amount));
+        edge::end_case();
+    }
+    return edge::finish();
+}
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
 #ifndef BATCHCALC_VERSION
 #define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
 #endif
-
-__extension__ typedef unsigned __int128 u128;
 
 // 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
 // 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
 // 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
 
 // The buffer holds output_block bytes of output and output_slack bytes beyond them, into
 // which put_u64 may write up to 7 bytes past the end of what it was given room for.
@@ -82,16 +245,6 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
-
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
-struct Place {
-    const char *name;
-    int64_t line;
-};
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -375,9 +528,6 @@ static inline char *put_i64(char *at, int64_t v) // "%" PRId64
 
 static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
 
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
-
 [[maybe_unused]] static inline void out_u64(uint64_t v)
 {
     out_done(put_u64(out_room(max_decimal), v));
@@ -549,12 +699,6 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
 }
 
-// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
-struct Number {
-    bool negative;
-    uint64_t magnitude;
-};
-
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -709,8 +853,7 @@ static void keep(Token &token, int c)
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -812,114 +955,5 @@ static void start(int argc, char **argv)
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
 }
-// ==== edge: end ====
-
-__extension__ typedef __int128 i128;
-
-constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
-constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
-
-// The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
-// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
-struct Tables {
-    int32_t cng[table_size];
-    i128 newton[50][5];
-};
-
-// Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
-// and 1-cent coins: coins are added in ascending order, so each collection arises once,
-// and whatever is left when no further coin is added is paid in 1-cent coins.
-constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
-{
-    if (rest < 0)
-        return;
-    for (; coin <= 4; coin++) {
-        const int32_t d = rest - pen[coin];
-        if (d < 0)
-            break;
-        test(cng, target, d, coin);
-    }
-    cng[target]++;
-}
-
-// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
-// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
-constexpr Tables gen()
-{
-    Tables t{};
-    for (int32_t i = 0; i < table_size; i++)
-        test(t.cng, i, i, 1);
-    for (int32_t r = 0; r < 50; r++) {
-        i128 value[5] = {};
-        for (int32_t k = 0; k < 5; k++)
-            value[k] = t.cng[r + 50 * k];
-        for (int32_t k = 0; k < 5; k++) {
-            t.newton[r][k] = value[0];
-            for (int32_t i = 0; i + 1 < 5 - k; i++)
-                value[i] = value[i + 1] - value[i];
-        }
-    }
-    return t;
-}
-
-constexpr Tables tables = gen();
-
-// The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
-// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
-// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
-// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
-// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
-// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
-// 2^113.
-static u128 ways(int32_t amount)
-{
-    if (amount < 0)
-        return 0;
-    if (amount < table_size)
-        return static_cast<u128>(tables.cng[amount]);
-    const uint64_t q = static_cast<uint64_t>(amount / 50);
-    const i128 *d = tables.newton[amount % 50];
-    const uint64_t c2 = q * (q - 1) / 2;
-    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
-    const u128 c4 = c3 * (q - 3) >> 2;
-    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
-                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
-    return static_cast<u128>(total);
-}
-
-static void write_about()
-{
-    out_format("Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
-               "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
-               "10, 25 and 50 cents; a negative amount has 0 ways.\n"
-               "\n"
-               "Example: echo 99 | %s   writes\n"
-               "There are 252 ways to produce 99 cents change.\n",
-               INT32_MIN, INT32_MAX, program_name);
-}
-
-// "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
-// "There are %s ways to produce %d cents change.\n" with the count in decimal.
-static void write_ways(int32_t amount, u128 count)
-{
-    if (count == 1) {
-        out_str("There is only 1 way to produce ");
-    } else {
-        out_str("There are ");
-        out_u128(count);
-        out_str(" ways to produce ");
-    }
-    out_i64(amount);
-    out_str(" cents change.\n");
-}
-
-int main(int argc, char **argv)
-{
-    start(argc, argv);
-    int32_t amount;
-    while (read_int(amount)) {
-        write_ways(amount, ways(amount));
-        end_case();
-    }
-    return finish();
-}
+} // namespace edge
+// ==== edge definitions: end ====

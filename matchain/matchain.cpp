@@ -13,32 +13,27 @@
 // of a sub-chain is 4294967295, none undercuts the starting value; the first split is
 // taken then, so that every chain gets a complete parenthesisation.
 //
-// Input is any white-space separated sequence of decimal integers in the 32-bit range. A
-// count below 0 or above max_chain, a chain cut short by the end of the input, a token
-// that is not a decimal integer, or a failed read or write ends the run with a one-line
-// message on standard error and exit status 1, after the answers of the chains before it.
+// Numbers are in the 32-bit range. A count below 0 or above max_chain, or a chain cut
+// short by the end of the input, is refused.
 #include <vector>
+
+#include <cstdint>
 
 constexpr const char *program_name = "matchain";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+// The longest chain answered: the programme is cubic, and a chain of this length takes
+// under a second and 2 x 4 x 2001^2 bytes (32 MB) of tables.
+constexpr int32_t max_chain = 2000;
+
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -52,20 +47,285 @@ constexpr const char *program_name = "matchain";
 #include <poll.h>
 #include <unistd.h>
 
+__extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
+
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
+
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
+
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline void out_done(char *at);
+} // namespace edge
+// ==== edge interface: end ====
+
+// Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
+// count of matrix n. Returns false at a count of 0 or the end of the input before a count.
+// d grows as the pairs arrive, so a large count followed by little data costs little.
+static bool read_chain(std::vector<int32_t> &d, int32_t &n)
+{
+    if (!edge::read_int(n, 0, max_chain) || n == 0)
+        return false;
+    d.clear();
+    for (int32_t m = 1; m <= n; m++) {
+        int32_t rows, columns;
+        if (!edge::read_int(rows, INT32_MIN, INT32_MAX) || !edge::read_int(columns, INT32_MIN, INT32_MAX))
+            edge::fail_at(edge::end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
+                          " matrices read)", m - 1, n);
+        if (d.empty())
+            d.push_back(rows);
+        else
+            d.back() = rows; // the row count of matrix m replaces the column count of m-1
+        d.push_back(columns);
+    }
+    return true;
+}
+
+// "A%d": the name of matrix i.
+static char *put_name(char *at, int32_t i)
+{
+    *at = 'A';
+    if (i < 10) { // most names of short chains
+        at[1] = static_cast<char>('0' + i);
+        return at + 2;
+    }
+    return edge::put_i64(at + 1, i);
+}
+
+// Writes at `at` the parenthesisation of matrices 1 to n, split at split[i][j] (rows of
+// n + 1 cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
+// returns the end of what it wrote. Without recursion, so that the longest chain, nested
+// max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
+// `open`, with the right half still to write or already written.
+static char *print(char *at, const uint32_t *split, int32_t n)
+{
+    struct Open {
+        int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
+        bool right_written;
+    };
+    static Open open[max_chain]; // each split within another holds fewer matrices
+    const size_t width = static_cast<size_t>(n) + 1;
+    size_t depth = 0;
+    int32_t i = 1, j = n;
+    for (;;) {
+        while (i != j) { // down the left halves: "(" for each split
+            const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
+                                                         static_cast<size_t>(j)]);
+            *at++ = '(';
+            open[depth++] = {k, j, false};
+            j = k;
+        }
+        at = put_name(at, i);
+        // up to the innermost split whose right half is still to write: ")" for each done
+        while (depth > 0 && open[depth - 1].right_written) {
+            *at++ = ')';
+            depth--;
+        }
+        if (depth == 0)
+            return at;
+        Open &split_open = open[depth - 1];
+        split_open.right_written = true;
+        at = edge::put_text(at, " x ");
+        i = split_open.k + 1;
+        j = split_open.j;
+    }
+}
+
+static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
+
+// Chains up to this long are solved by matco_short, longer ones by matco_rows. Measured on
+// batches of chains of one length (callgrind instruction counts, wall time side by side):
+// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of matco_rows at 14,
+// 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even at 48, and
+// matco_rows ahead from 64 on, where its rows are long enough to vectorise well.
+constexpr int32_t short_chain = 48;
+
+// Fills the cost and split tables of the chain d[0..n] and returns the split table, rows
+// of n + 1 cells; for chains longer than short_chain.
+// cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
+// modulo 2^32 (unsigned arithmetic, so the wrap is defined and the low 32 bits are those
+// of the signed product), compared unsigned, the smallest such k kept as split(i, j).
+// Rows are filled from i = n-1 down to 1; within a row, split k is tried for every j > k
+// at once, k ascending: row i then depends only on the finished rows below it and on
+// cost(i, k), final once every split below k has been tried, and each cell still sees its
+// candidates in ascending k, so ties and results are those of the loop over chain lengths.
+// The inner loop runs along rows, contiguous in memory, without branches.
+// Time: O(n^3), about n^3/6 candidates; memory 8 (n+1)^2 bytes.
+static const uint32_t *matco_rows(const int32_t *d, int32_t n)
+{
+    static std::vector<uint32_t> cost, split;
+    const size_t width = static_cast<size_t>(n) + 1;
+    cost.assign(width * width, 0);
+    split.assign(width * width, 0);
+    for (int32_t i = n - 1; i >= 1; i--) {
+        uint32_t *cost_i = &cost[static_cast<size_t>(i) * width];
+        uint32_t *split_i = &split[static_cast<size_t>(i) * width];
+        for (int32_t j = i + 1; j <= n; j++) {
+            cost_i[j] = UINT32_MAX;
+            split_i[j] = u(i); // kept when every candidate is UINT32_MAX
+        }
+        for (int32_t k = i; k < n; k++) {
+            const uint32_t left = cost_i[k], outer = u(d[i - 1]) * u(d[k]);
+            const uint32_t *right = &cost[static_cast<size_t>(k + 1) * width];
+            for (int32_t j = k + 1; j <= n; j++) {
+                const uint32_t q = left + right[j] + outer * u(d[j]);
+                const bool better = q < cost_i[j];
+                cost_i[j] = better ? q : cost_i[j];
+                split_i[j] = better ? u(k) : split_i[j];
+            }
+        }
+    }
+    return split.data();
+}
+
+// matco_rows for a chain of at most short_chain matrices, by the loop over chain lengths:
+// each cell's candidates in ascending k in registers, the first smallest kept, on tables
+// of fixed size that need no clearing (every cell is written before it is read). The
+// same costs, compared the same way, in the same order, so the same splits. The costs are
+// kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
+// of a candidate are read along contiguous memory.
+// Time: O(n^3), about n^3/6 candidates.
+static const uint32_t *matco_short(const int32_t *d, int32_t n)
+{
+    constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
+    static uint32_t row[cells], column[cells], split[cells];
+    const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
+    uint32_t dimension[short_chain + 1];
+    for (size_t i = 0; i <= last; i++)
+        dimension[i] = u(d[i]);
+    for (size_t i = 1; i <= last; i++)
+        row[i * width + i] = column[i * width + i] = 0;
+    for (size_t length = 2; length <= last; length++) {
+        for (size_t i = 1; i + length - 1 <= last; i++) {
+            const size_t j = i + length - 1;
+            const uint32_t outer = dimension[i - 1] * dimension[j];
+            const uint32_t *left = &row[i * width], *right = &column[j * width + 1];
+            uint32_t best = UINT32_MAX, best_k = static_cast<uint32_t>(i);
+            for (size_t k = i; k < j; k++) {
+                const uint32_t q = left[k] + right[k] + outer * dimension[k];
+                best_k = q < best ? static_cast<uint32_t>(k) : best_k;
+                best = q < best ? q : best;
+            }
+            row[i * width + j] = column[j * width + i] = best;
+            split[i * width + j] = best_k;
+        }
+    }
+    return split;
+}
+
+// The split table of the chain d[0..n], rows of n + 1 cells.
+static const uint32_t *matco(const int32_t *d, int32_t n)
+{
+    return n <= short_chain ? matco_short(d, n) : matco_rows(d, n);
+}
+
+// The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
+// at most 5 bytes, n - 1 pairs of parentheses and separators (5 bytes), and "\n".
+static size_t max_line(int32_t n) { return 5 + edge::max_decimal + 2 + 10 * static_cast<size_t>(n) + 1; }
+static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_block, "a line fits the buffer");
+
+// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
+static void write_case(int64_t cas, const uint32_t *split, int32_t n)
+{
+    char *at = edge::out_room(max_line(n));
+    at = edge::put_text(at, "Case ");
+    at = edge::put_i64(at, cas);
+    at = edge::put_text(at, ": ");
+    at = print(at, split, n);
+    *at = '\n';
+    edge::out_done(at + 1);
+}
+
+static void write_about()
+{
+    edge::out_format(
+        "Reads chains until a count of 0: a count n (1 to %" PRId32 "), then n pairs of\n"
+        "row and column counts (each from %" PRId32 " to %" PRId32 "), and writes, for\n"
+        "each chain, the order of multiplication with the fewest scalar\n"
+        "multiplications, fully parenthesised over the names A1 to An.\n"
+        "\n"
+        "Example: echo 3 2 3 3 4 4 5 0 | %s   writes   Case 1: ((A1 x A2) x A3)\n",
+        max_chain, INT32_MIN, INT32_MAX, program_name);
+}
+
+int main(int argc, char **argv)
+{
+    edge::start(argc, argv);
+    std::vector<int32_t> d;
+    int32_t n;
+    for (edge::case_number = 1; read_chain(d, n); edge::case_number++) {
+        const uint32_t *split = matco(d.data(), n);
+        write_case(edge::case_number, split, n);
+        edge::end_case();
+    }
+    return edge::finish();
+}
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
 #ifndef BATCHCALC_VERSION
 #define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
 #endif
-
-__extension__ typedef unsigned __int128 u128;
 
 // 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
 // 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
 // 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
 
 // The buffer holds output_block bytes of output and output_slack bytes beyond them, into
 // which put_u64 may write up to 7 bytes past the end of what it was given room for.
@@ -90,16 +350,6 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
-
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
-struct Place {
-    const char *name;
-    int64_t line;
-};
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -383,9 +633,6 @@ static inline char *put_i64(char *at, int64_t v) // "%" PRId64
 
 static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
 
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
-
 [[maybe_unused]] static inline void out_u64(uint64_t v)
 {
     out_done(put_u64(out_room(max_decimal), v));
@@ -557,12 +804,6 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
 }
 
-// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
-struct Number {
-    bool negative;
-    uint64_t magnitude;
-};
-
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -717,8 +958,7 @@ static void keep(Token &token, int c)
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -820,209 +1060,5 @@ static void start(int argc, char **argv)
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
 }
-// ==== edge: end ====
-
-// The longest chain answered: the programme is cubic, and a chain of this length takes
-// under a second and 2 x 4 x 2001^2 bytes (32 MB) of tables.
-constexpr int32_t max_chain = 2000;
-
-// Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
-// count of matrix n. Returns false at a count of 0 or the end of the input before a count.
-// d grows as the pairs arrive, so a large count followed by little data costs little.
-static bool read_chain(std::vector<int32_t> &d, int32_t &n)
-{
-    if (!read_int(n, 0, max_chain) || n == 0)
-        return false;
-    d.clear();
-    for (int32_t m = 1; m <= n; m++) {
-        int32_t rows, columns;
-        if (!read_int(rows, INT32_MIN, INT32_MAX) || !read_int(columns, INT32_MIN, INT32_MAX))
-            fail_at(end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
-                    " matrices read)", m - 1, n);
-        if (d.empty())
-            d.push_back(rows);
-        else
-            d.back() = rows; // the row count of matrix m replaces the column count of m-1
-        d.push_back(columns);
-    }
-    return true;
-}
-
-// "A%d": the name of matrix i.
-static char *put_name(char *at, int32_t i)
-{
-    *at = 'A';
-    if (i < 10) { // most names of short chains
-        at[1] = static_cast<char>('0' + i);
-        return at + 2;
-    }
-    return put_i64(at + 1, i);
-}
-
-// Writes at `at` the parenthesisation of matrices 1 to n, split at split[i][j] (rows of
-// n + 1 cells): "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
-// returns the end of what it wrote. Without recursion, so that the longest chain, nested
-// max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
-// `open`, with the right half still to write or already written.
-static char *print(char *at, const uint32_t *split, int32_t n)
-{
-    struct Open {
-        int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
-        bool right_written;
-    };
-    static Open open[max_chain]; // each split within another holds fewer matrices
-    const size_t width = static_cast<size_t>(n) + 1;
-    size_t depth = 0;
-    int32_t i = 1, j = n;
-    for (;;) {
-        while (i != j) { // down the left halves: "(" for each split
-            const int32_t k = static_cast<int32_t>(split[static_cast<size_t>(i) * width +
-                                                         static_cast<size_t>(j)]);
-            *at++ = '(';
-            open[depth++] = {k, j, false};
-            j = k;
-        }
-        at = put_name(at, i);
-        // up to the innermost split whose right half is still to write: ")" for each done
-        while (depth > 0 && open[depth - 1].right_written) {
-            *at++ = ')';
-            depth--;
-        }
-        if (depth == 0)
-            return at;
-        Open &split_open = open[depth - 1];
-        split_open.right_written = true;
-        at = put_text(at, " x ");
-        i = split_open.k + 1;
-        j = split_open.j;
-    }
-}
-
-static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
-
-// Chains up to this long are solved by matco_short, longer ones by matco_rows. Measured on
-// batches of chains of one length (callgrind instruction counts, wall time side by side):
-// matco_short took 0.75, 0.79, 0.89 and 0.97 times the instructions of matco_rows at 14,
-// 32, 48 and 64 matrices and 1.09 times at 96; in wall time the two were even at 48, and
-// matco_rows ahead from 64 on, where its rows are long enough to vectorise well.
-constexpr int32_t short_chain = 48;
-
-// Fills the cost and split tables of the chain d[0..n] and returns the split table, rows
-// of n + 1 cells; for chains longer than short_chain.
-// cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
-// modulo 2^32 (unsigned arithmetic, so the wrap is defined and the low 32 bits are those
-// of the signed product), compared unsigned, the smallest such k kept as split(i, j).
-// Rows are filled from i = n-1 down to 1; within a row, split k is tried for every j > k
-// at once, k ascending: row i then depends only on the finished rows below it and on
-// cost(i, k), final once every split below k has been tried, and each cell still sees its
-// candidates in ascending k, so ties and results are those of the loop over chain lengths.
-// The inner loop runs along rows, contiguous in memory, without branches.
-// Time: O(n^3), about n^3/6 candidates; memory 8 (n+1)^2 bytes.
-static const uint32_t *matco_rows(const int32_t *d, int32_t n)
-{
-    static std::vector<uint32_t> cost, split;
-    const size_t width = static_cast<size_t>(n) + 1;
-    cost.assign(width * width, 0);
-    split.assign(width * width, 0);
-    for (int32_t i = n - 1; i >= 1; i--) {
-        uint32_t *cost_i = &cost[static_cast<size_t>(i) * width];
-        uint32_t *split_i = &split[static_cast<size_t>(i) * width];
-        for (int32_t j = i + 1; j <= n; j++) {
-            cost_i[j] = UINT32_MAX;
-            split_i[j] = u(i); // kept when every candidate is UINT32_MAX
-        }
-        for (int32_t k = i; k < n; k++) {
-            const uint32_t left = cost_i[k], outer = u(d[i - 1]) * u(d[k]);
-            const uint32_t *right = &cost[static_cast<size_t>(k + 1) * width];
-            for (int32_t j = k + 1; j <= n; j++) {
-                const uint32_t q = left + right[j] + outer * u(d[j]);
-                const bool better = q < cost_i[j];
-                cost_i[j] = better ? q : cost_i[j];
-                split_i[j] = better ? u(k) : split_i[j];
-            }
-        }
-    }
-    return split.data();
-}
-
-// matco_rows for a chain of at most short_chain matrices, by the loop over chain lengths:
-// each cell's candidates in ascending k in registers, the first smallest kept, on tables
-// of fixed size that need no clearing (every cell is written before it is read). The
-// same costs, compared the same way, in the same order, so the same splits. The costs are
-// kept twice, by rows and by columns (column[j][k] = cost(k, j)), so that both operands
-// of a candidate are read along contiguous memory.
-// Time: O(n^3), about n^3/6 candidates.
-static const uint32_t *matco_short(const int32_t *d, int32_t n)
-{
-    constexpr size_t cells = (short_chain + 1) * (short_chain + 1);
-    static uint32_t row[cells], column[cells], split[cells];
-    const size_t width = static_cast<size_t>(n) + 1, last = static_cast<size_t>(n);
-    uint32_t dimension[short_chain + 1];
-    for (size_t i = 0; i <= last; i++)
-        dimension[i] = u(d[i]);
-    for (size_t i = 1; i <= last; i++)
-        row[i * width + i] = column[i * width + i] = 0;
-    for (size_t length = 2; length <= last; length++) {
-        for (size_t i = 1; i + length - 1 <= last; i++) {
-            const size_t j = i + length - 1;
-            const uint32_t outer = dimension[i - 1] * dimension[j];
-            const uint32_t *left = &row[i * width], *right = &column[j * width + 1];
-            uint32_t best = UINT32_MAX, best_k = static_cast<uint32_t>(i);
-            for (size_t k = i; k < j; k++) {
-                const uint32_t q = left[k] + right[k] + outer * dimension[k];
-                best_k = q < best ? static_cast<uint32_t>(k) : best_k;
-                best = q < best ? q : best;
-            }
-            row[i * width + j] = column[j * width + i] = best;
-            split[i * width + j] = best_k;
-        }
-    }
-    return split;
-}
-
-// The split table of the chain d[0..n], rows of n + 1 cells.
-static const uint32_t *matco(const int32_t *d, int32_t n)
-{
-    return n <= short_chain ? matco_short(d, n) : matco_rows(d, n);
-}
-
-// The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
-// at most 5 bytes, n - 1 pairs of parentheses and separators (5 bytes), and "\n".
-static size_t max_line(int32_t n) { return 5 + max_decimal + 2 + 10 * static_cast<size_t>(n) + 1; }
-static_assert(5 + max_decimal + 2 + 10 * max_chain + 1 <= output_block, "a line fits the buffer");
-
-// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
-static void write_case(int64_t cas, const uint32_t *split, int32_t n)
-{
-    char *at = out_room(max_line(n));
-    at = put_text(at, "Case ");
-    at = put_i64(at, cas);
-    at = put_text(at, ": ");
-    at = print(at, split, n);
-    *at = '\n';
-    out_done(at + 1);
-}
-
-static void write_about()
-{
-    out_format("Reads chains until a count of 0: a count n (1 to %" PRId32 "), then n pairs of\n"
-               "row and column counts (each from %" PRId32 " to %" PRId32 "), and writes, for\n"
-               "each chain, the order of multiplication with the fewest scalar\n"
-               "multiplications, fully parenthesised over the names A1 to An.\n"
-               "\n"
-               "Example: echo 3 2 3 3 4 4 5 0 | %s   writes   Case 1: ((A1 x A2) x A3)\n",
-               max_chain, INT32_MIN, INT32_MAX, program_name);
-}
-
-int main(int argc, char **argv)
-{
-    start(argc, argv);
-    std::vector<int32_t> d;
-    int32_t n;
-    for (case_number = 1; read_chain(d, n); case_number++) {
-        const uint32_t *split = matco(d.data(), n);
-        write_case(case_number, split, n);
-        end_case();
-    }
-    return finish();
-}
+} // namespace edge
+// ==== edge definitions: end ====
