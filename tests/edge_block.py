@@ -9,9 +9,10 @@ usage: edge_block.py --check FILE...     fails when the parts of the FILEs diffe
                                           copies both parts of FROM into the FILEs (by
                                           default every PROGRAM/PROGRAM.cpp beside FROM's
                                           folder)
-       edge_block.py --new NAME           starts a tenth program beside the others:
-                                          NAME/NAME.cpp with the edge, NAME/tests/ with a
-                                          first case and a terminal line, man/NAME.1
+       edge_block.py --new NAME [DIR]     starts a tenth program beside the others (or
+                                          in DIR): NAME/NAME.cpp with the edge,
+                                          NAME/tests/ with a first case and a terminal
+                                          line, man/NAME.1
 
 Each part runs from the line starting with its BEGIN to the line starting with its END,
 both included.
@@ -129,30 +130,37 @@ NEW_TERMINAL = """\
 """
 
 
-def new_program(name):
+def section(page, title):
+    """The section .SH TITLE of a page, up to the next one ('' when there is none)."""
+    m = re.search(r"^\.SH " + title + r"\n(?:(?!\.SH ).*\n)*", page, re.M)
+    return m.group(0) if m else ""
+
+
+def new_program(name, root=ROOT):
     if not re.fullmatch(r"[a-z][a-z0-9]*", name):
         raise SystemExit(f"edge_block.py: {name!r}: a program's name is lower-case letters "
                          "and digits")
-    source = os.path.join(ROOT, name, name + ".cpp")
-    page = os.path.join(ROOT, "man", name + ".1")
-    for path in (source, page, os.path.join(ROOT, name)):
+    source = os.path.join(root, name, name + ".cpp")
+    page = os.path.join(root, "man", name + ".1")
+    for path in (source, page, os.path.join(root, name)):
         if os.path.exists(path):
             raise SystemExit(f"edge_block.py: {path} exists already")
     parts = split(programs_beside(os.path.join(ROOT, "tests", "x"))[0])
-    os.makedirs(os.path.join(ROOT, name, "tests"))
+    os.makedirs(os.path.join(root, name, "tests"))
+    os.makedirs(os.path.join(root, "man"), exist_ok=True)
     with open(source, "w", encoding="utf-8") as f:
         f.write(NEW_SOURCE.format(name=name, interface=parts[1], definitions=parts[3]))
-    with open(os.path.join(ROOT, name, "tests", "cases.tsv"), "w", encoding="utf-8") as f:
+    with open(os.path.join(root, name, "tests", "cases.tsv"), "w", encoding="utf-8") as f:
         f.write(NEW_CASES)
-    with open(os.path.join(ROOT, name, "tests", "terminal.tsv"), "w", encoding="utf-8") as f:
+    with open(os.path.join(root, name, "tests", "terminal.tsv"), "w", encoding="utf-8") as f:
         f.write(NEW_TERMINAL)
     # The page: the sections every program shares, taken from polyprint's, with the
     # program's own ones to write.
     with open(os.path.join(ROOT, "man", "polyprint.1"), encoding="utf-8") as f:
         shared = f.read()
-    head = shared[:shared.index(".SH NAME")]
-    options = shared[shared.index(".SH OPTIONS"):shared.index(".SH INPUT RULES")]
-    see_also = shared[shared.index(".SH SEE ALSO"):]
+    head = shared[:shared.index(".SH ")]
+    options = section(shared, "OPTIONS") + section(shared, "EXIT STATUS")
+    see_also = section(shared, "SEE ALSO")
     with open(page, "w", encoding="utf-8") as f:
         f.write((head.replace("POLYPRINT", name.upper()) +
                  f".SH NAME\n{name} \\- write numbers back, one a line\n"
@@ -163,9 +171,9 @@ def new_program(name):
                  "separated by any\nwhite space.\n"
                  ".SH EXAMPLES\n.EX\n$ echo 6 | " + name + "\n6\n.EE\n" +
                  see_also.rstrip("\n") + ",\n.BR polyprint (1)\n"))
-    for path in (source, os.path.join(ROOT, name, "tests", "cases.tsv"),
-                 os.path.join(ROOT, name, "tests", "terminal.tsv"), page):
-        print(f"wrote {os.path.relpath(path, ROOT)}")
+    for path in (source, os.path.join(root, name, "tests", "cases.tsv"),
+                 os.path.join(root, name, "tests", "terminal.tsv"), page):
+        print(f"wrote {path}")
     print(f"To build it, add {name} to the list in cmake/programs.cmake:\n"
           f"set(PROGRAMS ... {name})")
     return 0
@@ -176,8 +184,8 @@ def main():
         return check(sys.argv[2:])
     if len(sys.argv) >= 3 and sys.argv[1] == "--sync":
         return sync(sys.argv[2], sys.argv[3:] or programs_beside(sys.argv[2]))
-    if len(sys.argv) == 3 and sys.argv[1] == "--new":
-        return new_program(sys.argv[2])
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "--new":
+        return new_program(*sys.argv[2:])
     print(__doc__, file=sys.stderr)
     return 2
 
