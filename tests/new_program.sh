@@ -9,7 +9,8 @@ shift 2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$python" "$src/tests/edge_block.py" --new tenth "$dir" >/dev/null
-"$python" "$src/tests/edge_block.py" --check "$src/polyprint/polyprint.cpp" "$dir/tenth/tenth.cpp"
+# its own layout: main between the edge's interface and its definitions
+"$python" "$src/tests/edge_block.py" --check "$dir/tenth/tenth.cpp"
 for f in tenth/tests/cases.tsv tenth/tests/terminal.tsv man/tenth.1; do
   [ -s "$dir/$f" ] || { echo "FAIL --new wrote no $f"; exit 1; }
 done
