@@ -8,29 +8,18 @@
 // a set that grows linearly with q), and its five values at q = 0..4 (amounts below 250)
 // fix it exactly. A negative amount has no way to be paid.
 //
-// Input is any white-space separated sequence of decimal integers in the 32-bit range,
-// read until the end of the input; a bad token or a failed read or write ends the run with
-// a one-line message on standard error and exit status 1, after the answers before it.
+// Amounts are in the 32-bit range, read until the end of the input.
 constexpr const char *program_name = "coinways";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -44,26 +33,314 @@ constexpr const char *program_name = "coinways";
 #include <poll.h>
 #include <unistd.h>
 
+__extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
+
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
+
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
+
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline char *put_eight(char *at, uint32_t v); // v < 10^8 as exactly eight digits
+static inline void out_done(char *at);
+// For the fastest paths (a cache of whole lines, a writer without branches): the buffer,
+// output_used bytes of it filled, and output_slack bytes past output_block that put_*
+// may write over; the eight digits of v < 10^8, one a byte, the first lowest, which
+// ascii_zeros turns into text.
+constexpr size_t output_slack = 8;
+static char output_buffer[output_block + output_slack];
+static size_t output_used = 0;
+static inline uint64_t eight_digits(uint32_t v);
+constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+} // namespace edge
+// ==== edge interface: end ====
+
+__extension__ typedef __int128 i128;
+
+constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
+constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
+
+// The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
+// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
+struct Tables {
+    int32_t cng[table_size];
+    i128 newton[50][5];
+};
+
+// Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
+// and 1-cent coins: coins are added in ascending order, so each collection arises once,
+// and whatever is left when no further coin is added is paid in 1-cent coins.
+constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
+{
+    if (rest < 0)
+        return;
+    for (; coin <= 4; coin++) {
+        const int32_t d = rest - pen[coin];
+        if (d < 0)
+            break;
+        test(cng, target, d, coin);
+    }
+    cng[target]++;
+}
+
+// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
+// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
+constexpr Tables gen()
+{
+    Tables t{};
+    for (int32_t i = 0; i < table_size; i++)
+        test(t.cng, i, i, 1);
+    for (int32_t r = 0; r < 50; r++) {
+        i128 value[5] = {};
+        for (int32_t k = 0; k < 5; k++)
+            value[k] = t.cng[r + 50 * k];
+        for (int32_t k = 0; k < 5; k++) {
+            t.newton[r][k] = value[0];
+            for (int32_t i = 0; i + 1 < 5 - k; i++)
+                value[i] = value[i + 1] - value[i];
+        }
+    }
+    return t;
+}
+
+constexpr Tables tables = gen();
+
+// The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
+// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
+// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
+// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
+// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
+// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
+// 2^113.
+static u128 ways(int32_t amount)
+{
+    if (amount < 0)
+        return 0;
+    if (amount < table_size)
+        return static_cast<u128>(tables.cng[amount]);
+    const uint64_t q = static_cast<uint64_t>(amount / 50);
+    const i128 *d = tables.newton[amount % 50];
+    const uint64_t c2 = q * (q - 1) / 2;
+    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
+    const u128 c4 = c3 * (q - 3) >> 2;
+    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
+                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
+    return static_cast<u128>(total);
+}
+
+static void write_about()
+{
+    edge::out_format(
+        "Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
+        "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
+        "10, 25 and 50 cents; a negative amount has 0 ways.\n"
+        "\n"
+        "Example: echo 99 | %s   writes\n"
+        "There are 252 ways to produce 99 cents change.\n",
+        INT32_MIN, INT32_MAX, program_name);
+}
+
+constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+
+// v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
+// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated in
+// double precision (below 2^51, off by at most a unit or two), then corrected by the exact
+// remainder until it is right.
+static uint64_t split_e16(u128 v, uint64_t &low)
+{
+    // Both parts below 2^63 and the quotient too: signed conversions, one instruction
+    // each, where an unsigned one would branch on the top bit.
+    const uint64_t low_60 = static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1);
+    const double approx = static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
+                          static_cast<double>(static_cast<int64_t>(low_60));
+    uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
+    i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
+    while (rest < 0) {
+        high--;
+        rest += e16;
+    }
+    while (rest >= static_cast<i128>(e16)) {
+        high++;
+        rest -= e16;
+    }
+    low = static_cast<uint64_t>(rest);
+    return high;
+}
+
+// The number of decimal digits of x > 0: that of the smallest value of its bit width,
+// plus 1 when x reaches the next power of ten.
+static int32_t digit_count(uint64_t x)
+{
+    struct Widths {
+        int32_t guess[65];
+        uint64_t power[20];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        made.power[0] = 1;
+        for (int32_t d = 1; d < 20; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int32_t width = 1; width <= 64; width++) {
+            const uint64_t smallest = uint64_t{1} << (width - 1);
+            int32_t digits = 1;
+            while (digits < 20 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const int32_t guess = t.guess[std::bit_width(x | 1)]; // x | 1: see short_length
+    return guess + (guess < 20 && x >= t.power[guess]);
+}
+
+// A count in decimal ("%s" of the count). Past 64 bits, the 32 digits of the count are
+// made in a word each of eight and the significant ones copied: no branch on the length.
+static char *put_count(char *at, u128 count)
+{
+    if (count <= UINT64_MAX)
+        return edge::put_u64(at, static_cast<uint64_t>(count));
+    uint64_t low;
+    const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
+    char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
+    std::memset(digits + 32, 0, 32);
+    edge::put_eight(digits, static_cast<uint32_t>(high / e8));
+    edge::put_eight(digits + 8, static_cast<uint32_t>(high % e8));
+    edge::put_eight(digits + 16, static_cast<uint32_t>(low / e8));
+    edge::put_eight(digits + 24, static_cast<uint32_t>(low % e8));
+    const int32_t length = 16 + digit_count(high);
+    std::memcpy(at, digits + 32 - length, 32);
+    return at + length;
+}
+
+// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
+// " cents change.\n", with the bytes that the digit writers may write past their end (32
+// for put_count).
+constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + edge::output_slack;
+
+// "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
+// "There are %s ways to produce %d cents change.\n" with the count in decimal.
+static void write_ways(int32_t amount, u128 count)
+{
+    char *at = edge::out_room(max_line);
+    if (count == 1) {
+        at = edge::put_text(at, "There is only 1 way to produce ");
+    } else {
+        at = edge::put_text(at, "There are ");
+        at = put_count(at, count);
+        at = edge::put_text(at, " ways to produce ");
+    }
+    at = edge::put_i64(at, amount);
+    edge::out_done(edge::put_text(at, " cents change.\n"));
+}
+
+// The lines of the amounts 0 to cached_amounts - 1 (the table's), each kept once it has
+// been written: where amounts repeat, one copy of a line replaces counting and formatting,
+// and a line is copied as a whole width, whatever its length. The longest is 50 bytes
+// ("There are 4785 ways to produce 249 cents change.\n").
+constexpr int32_t cached_amounts = table_size;
+constexpr size_t line_width = 64;
+static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+alignas(line_width) static char cached_line[cached_amounts][line_width];
+static uint8_t cached_length[cached_amounts]; // 0: not written yet
+
+// write_ways(amount, ways(amount)), from the cache where it can.
+static void answer(int32_t amount)
+{
+    if (static_cast<uint32_t>(amount) >= static_cast<uint32_t>(cached_amounts))
+        return write_ways(amount, ways(amount));
+    const size_t slot = static_cast<size_t>(amount);
+    // Room for the longest line, which write_ways then writes in one piece.
+    char *at = edge::out_room(max_line);
+    if (cached_length[slot] == 0) {
+        write_ways(amount, ways(amount));
+        const size_t length = static_cast<size_t>(edge::output_buffer + edge::output_used - at);
+        std::memcpy(cached_line[slot], at, length);
+        cached_length[slot] = static_cast<uint8_t>(length);
+        return;
+    }
+    std::memcpy(at, cached_line[slot], line_width);
+    edge::out_done(at + cached_length[slot]);
+}
+
+int main(int argc, char **argv)
+{
+    edge::start(argc, argv);
+    int32_t amount;
+    while (edge::read_int(amount)) {
+        answer(amount);
+        edge::end_case();
+    }
+    return edge::finish();
+}
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
 #ifndef BATCHCALC_VERSION
 #define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
 #endif
-
-__extension__ typedef unsigned __int128 u128;
 
 // 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
 // 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
 // 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
 
 // The buffer holds output_block bytes of output and output_slack bytes beyond them, into
 // which put_u64 may write up to 7 bytes past the end of what it was given room for.
-constexpr size_t output_slack = 8;
-static char output_buffer[output_block + output_slack];
-static size_t output_used = 0;
 // The bytes of the buffer that hold whole answers: the answer of the case under way starts
 // there, and is dropped when the case is refused midway (out of memory).
 static size_t output_answered = 0;
@@ -82,16 +359,6 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
-
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
-struct Place {
-    const char *name;
-    int64_t line;
-};
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -331,8 +598,6 @@ static inline uint64_t eight_digits(uint32_t v)
     return ((pairs - tens * 10) << 8) + tens;
 }
 
-constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
-
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
 // bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
 static inline int short_length(uint32_t v)
@@ -401,9 +666,6 @@ static inline char *put_i64(char *at, int64_t v) // "%" PRId64
 }
 
 static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
-
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
 
 [[maybe_unused]] static inline void out_u64(uint64_t v)
 {
@@ -576,12 +838,6 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
 }
 
-// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
-struct Number {
-    bool negative;
-    uint64_t magnitude;
-};
-
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -750,8 +1006,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -853,221 +1108,5 @@ static void start(int argc, char **argv)
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
 }
-// ==== edge: end ====
-
-__extension__ typedef __int128 i128;
-
-constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
-constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
-
-// The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
-// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
-struct Tables {
-    int32_t cng[table_size];
-    i128 newton[50][5];
-};
-
-// Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
-// and 1-cent coins: coins are added in ascending order, so each collection arises once,
-// and whatever is left when no further coin is added is paid in 1-cent coins.
-constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
-{
-    if (rest < 0)
-        return;
-    for (; coin <= 4; coin++) {
-        const int32_t d = rest - pen[coin];
-        if (d < 0)
-            break;
-        test(cng, target, d, coin);
-    }
-    cng[target]++;
-}
-
-// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
-// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
-constexpr Tables gen()
-{
-    Tables t{};
-    for (int32_t i = 0; i < table_size; i++)
-        test(t.cng, i, i, 1);
-    for (int32_t r = 0; r < 50; r++) {
-        i128 value[5] = {};
-        for (int32_t k = 0; k < 5; k++)
-            value[k] = t.cng[r + 50 * k];
-        for (int32_t k = 0; k < 5; k++) {
-            t.newton[r][k] = value[0];
-            for (int32_t i = 0; i + 1 < 5 - k; i++)
-                value[i] = value[i + 1] - value[i];
-        }
-    }
-    return t;
-}
-
-constexpr Tables tables = gen();
-
-// The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
-// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
-// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
-// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
-// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
-// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
-// 2^113.
-static u128 ways(int32_t amount)
-{
-    if (amount < 0)
-        return 0;
-    if (amount < table_size)
-        return static_cast<u128>(tables.cng[amount]);
-    const uint64_t q = static_cast<uint64_t>(amount / 50);
-    const i128 *d = tables.newton[amount % 50];
-    const uint64_t c2 = q * (q - 1) / 2;
-    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
-    const u128 c4 = c3 * (q - 3) >> 2;
-    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
-                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
-    return static_cast<u128>(total);
-}
-
-static void write_about()
-{
-    out_format("Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
-               "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
-               "10, 25 and 50 cents; a negative amount has 0 ways.\n"
-               "\n"
-               "Example: echo 99 | %s   writes\n"
-               "There are 252 ways to produce 99 cents change.\n",
-               INT32_MIN, INT32_MAX, program_name);
-}
-
-constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
-
-// v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
-// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated in
-// double precision (below 2^51, off by at most a unit or two), then corrected by the exact
-// remainder until it is right.
-static uint64_t split_e16(u128 v, uint64_t &low)
-{
-    // Both parts below 2^63 and the quotient too: signed conversions, one instruction
-    // each, where an unsigned one would branch on the top bit.
-    const uint64_t low_60 = static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1);
-    const double approx = static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
-                          static_cast<double>(static_cast<int64_t>(low_60));
-    uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
-    i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
-    while (rest < 0) {
-        high--;
-        rest += e16;
-    }
-    while (rest >= static_cast<i128>(e16)) {
-        high++;
-        rest -= e16;
-    }
-    low = static_cast<uint64_t>(rest);
-    return high;
-}
-
-// The number of decimal digits of x > 0: that of the smallest value of its bit width,
-// plus 1 when x reaches the next power of ten.
-static int32_t digit_count(uint64_t x)
-{
-    struct Widths {
-        int32_t guess[65];
-        uint64_t power[20];
-    };
-    static constexpr Widths t = [] {
-        Widths made{};
-        made.power[0] = 1;
-        for (int32_t d = 1; d < 20; d++)
-            made.power[d] = made.power[d - 1] * 10;
-        for (int32_t width = 1; width <= 64; width++) {
-            const uint64_t smallest = uint64_t{1} << (width - 1);
-            int32_t digits = 1;
-            while (digits < 20 && smallest >= made.power[digits])
-                digits++;
-            made.guess[width] = digits;
-        }
-        return made;
-    }();
-    const int32_t guess = t.guess[std::bit_width(x | 1)]; // x | 1: see short_length
-    return guess + (guess < 20 && x >= t.power[guess]);
-}
-
-// A count in decimal ("%s" of the count). Past 64 bits, the 32 digits of the count are
-// made in a word each of eight and the significant ones copied: no branch on the length.
-static char *put_count(char *at, u128 count)
-{
-    if (count <= UINT64_MAX)
-        return put_u64(at, static_cast<uint64_t>(count));
-    uint64_t low;
-    const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
-    char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
-    std::memset(digits + 32, 0, 32);
-    put_eight(digits, static_cast<uint32_t>(high / e8));
-    put_eight(digits + 8, static_cast<uint32_t>(high % e8));
-    put_eight(digits + 16, static_cast<uint32_t>(low / e8));
-    put_eight(digits + 24, static_cast<uint32_t>(low % e8));
-    const int32_t length = 16 + digit_count(high);
-    std::memcpy(at, digits + 32 - length, 32);
-    return at + length;
-}
-
-// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
-// " cents change.\n", with the bytes that the digit writers may write past their end (32
-// for put_count).
-constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + output_slack;
-
-// "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
-// "There are %s ways to produce %d cents change.\n" with the count in decimal.
-static void write_ways(int32_t amount, u128 count)
-{
-    char *at = out_room(max_line);
-    if (count == 1) {
-        at = put_text(at, "There is only 1 way to produce ");
-    } else {
-        at = put_text(at, "There are ");
-        at = put_count(at, count);
-        at = put_text(at, " ways to produce ");
-    }
-    at = put_i64(at, amount);
-    out_done(put_text(at, " cents change.\n"));
-}
-
-// The lines of the amounts 0 to cached_amounts - 1 (the table's), each kept once it has
-// been written: where amounts repeat, one copy of a line replaces counting and formatting,
-// and a line is copied as a whole width, whatever its length. The longest is 50 bytes
-// ("There are 4785 ways to produce 249 cents change.\n").
-constexpr int32_t cached_amounts = table_size;
-constexpr size_t line_width = 64;
-static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
-alignas(line_width) static char cached_line[cached_amounts][line_width];
-static uint8_t cached_length[cached_amounts]; // 0: not written yet
-
-// write_ways(amount, ways(amount)), from the cache where it can.
-static void answer(int32_t amount)
-{
-    if (static_cast<uint32_t>(amount) >= static_cast<uint32_t>(cached_amounts))
-        return write_ways(amount, ways(amount));
-    const size_t slot = static_cast<size_t>(amount);
-    // Room for the longest line, which write_ways then writes in one piece.
-    char *at = out_room(max_line);
-    if (cached_length[slot] == 0) {
-        write_ways(amount, ways(amount));
-        const size_t length = static_cast<size_t>(output_buffer + output_used - at);
-        std::memcpy(cached_line[slot], at, length);
-        cached_length[slot] = static_cast<uint8_t>(length);
-        return;
-    }
-    std::memcpy(at, cached_line[slot], line_width);
-    out_done(at + cached_length[slot]);
-}
-
-int main(int argc, char **argv)
-{
-    start(argc, argv);
-    int32_t amount;
-    while (read_int(amount)) {
-        answer(amount);
-        end_case();
-    }
-    return finish();
-}
+} // namespace edge
+// ==== edge definitions: end ====

@@ -2,12 +2,10 @@
 // (its divisors below itself): DEFICIENT, PERFECT or ABUNDANT. Writes "PERFECTION OUTPUT"
 // after the first read, one line per number, and "END OF OUTPUT" after the 0.
 //
-// Input is any white-space separated sequence of decimal integers from -2147483648 to
-// 18446744073709551615. A number below 2^32 is classified as the unsigned 32-bit value
-// with its bits (-6 as 4294967290); a larger one as itself. Each is written back as its
-// decimal value. The end of the input where a number would begin counts as the 0. A token
-// that is not such a number, or a failed read or write, ends the run with a one-line
-// message on standard error and exit status 1, after the lines of the numbers before it.
+// Numbers run from -2147483648 to 18446744073709551615 (min_number to max_number). A
+// number below 2^32 is classified as the unsigned 32-bit value with its bits (-6 as
+// 4294967290); a larger one as itself. Each is written back as its decimal value. The end
+// of the input where a number would begin counts as the 0.
 //
 // Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
 // p^e of n, found by trial division by the primes below 4096, then for what remains a
@@ -22,28 +20,21 @@
 #include <cmath>
 #include <cstdint>
 
-__extension__ typedef unsigned __int128 u128;
-
 constexpr const char *program_name = "divclass";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+// The numbers accepted: the 32-bit negative range and every unsigned 64-bit value.
+constexpr int64_t min_number = INT32_MIN;
+constexpr uint64_t max_number = UINT64_MAX;
+
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -57,823 +48,72 @@ constexpr const char *program_name = "divclass";
 #include <poll.h>
 #include <unistd.h>
 
-#ifndef BATCHCALC_VERSION
-#define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
-#endif
-
 __extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
 
-// 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
-// 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
-// 256 KiB and 1 MiB no less than 64 KiB.
-constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
-constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
-
-// The buffer holds output_block bytes of output and output_slack bytes beyond them, into
-// which put_u64 may write up to 7 bytes past the end of what it was given room for.
-constexpr size_t output_slack = 8;
-static char output_buffer[output_block + output_slack];
-static size_t output_used = 0;
-// The bytes of the buffer that hold whole answers: the answer of the case under way starts
-// there, and is dropped when the case is refused midway (out of memory).
-static size_t output_answered = 0;
-static bool output_is_terminal = false;
-
-// The byte after the last one read is always a 0, which is neither space nor digit: the
-// scans of read_number stop there without a bounds check. read_number reads the digits 8
-// bytes at a time, up to 7 bytes past that 0: input_slack bytes that are never read into.
-constexpr size_t input_slack = 8;
-static unsigned char input_buffer[input_block + input_slack];
-static const unsigned char *input_next = input_buffer;
-static const unsigned char *input_end = input_buffer;
-static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
-static int operands_left = 0;
-static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
-static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
-static bool input_ends_line = false; // the last byte read from input_name was a line end
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
 // Where a number stands in the input: its FILE (nullptr for standard input) and line.
 struct Place {
     const char *name;
     int64_t line;
 };
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
-
-// Writes n bytes to fd. Returns false, with errno set, when a write fails.
-static bool write_all(int fd, const char *bytes, size_t n)
-{
-    while (n > 0) {
-        const ssize_t written = write(fd, bytes, n);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes += written;
-        n -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// One rule shows FILE names, tokens and options in messages: printable UTF-8 as it stands,
-// every other byte as \xHH, so that a message is one line that shows what it names and
-// cannot move the cursor, change colours or reorder the text of a terminal. Shown as
-// \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
-// that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
-// surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
-static bool is_hidden(uint32_t code)
-{
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
-}
-
-// The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
-// 0 when the byte at p is shown as \xHH.
-static size_t printable_length(const unsigned char *p, size_t left)
-{
-    const unsigned char c = p[0];
-    if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
-    size_t length;
-    uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
-    if (c >= 0xC2 && c <= 0xDF)
-        length = 2, code = c & 0x1Fu, least = 0x80;
-    else if (c >= 0xE0 && c <= 0xEF)
-        length = 3, code = c & 0x0Fu, least = 0x800;
-    else if (c >= 0xF0 && c <= 0xF4)
-        length = 4, code = c & 0x07u, least = 0x10000;
-    else
-        return 0;
-    if (length > left)
-        return 0;
-    for (size_t i = 1; i < length; i++) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (p[i] & 0x3Fu);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || is_hidden(code))
-        return 0;
-    return length;
-}
-
-// Writes at `at` the character of the text [p, end) that starts at p, as the rule shows it,
-// and moves p past it. Writes at most 4 bytes.
-static char *put_shown(char *at, const unsigned char *&p, const unsigned char *end)
-{
-    const size_t length = printable_length(p, static_cast<size_t>(end - p));
-    if (length == 0) {
-        const char hex[] = "0123456789ABCDEF";
-        at[0] = '\\', at[1] = 'x', at[2] = hex[*p >> 4], at[3] = hex[*p & 15];
-        p++;
-        return at + 4;
-    }
-    std::memcpy(at, p, length);
-    p += length;
-    return at + length;
-}
-
-// Writes the n bytes of `text` on standard error as the rule shows them; none as ''.
-static void show(const char *text, size_t n)
-{
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-    const unsigned char *end = p + n;
-    if (p == end)
-        std::fputs("''", stderr);
-    while (p != end) {
-        char piece[4];
-        std::fwrite(piece, 1, static_cast<size_t>(put_shown(piece, p, end) - piece), stderr);
-    }
-}
-
-// Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
-// run with exit status 1. When those answers cannot be written, that is the message
-// instead ("write error: REASON"): what was lost comes first. The message says where, as
-// far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
-// The message leaves in one write.
-[[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
-                                                                         int64_t line,
-                                                                         int64_t case_shown,
-                                                                         const char *format,
-                                                                         va_list args)
-{
-    const size_t pending = output_used;
-    output_used = 0;
-    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
-    const int write_errno = errno;
-    static char message[4096];
-    std::setvbuf(stderr, message, _IOFBF, sizeof message);
-    std::fputs(program_name, stderr);
-    std::fputs(": ", stderr);
-    if (lost) {
-        std::fputs("write error: ", stderr);
-        std::fputs(std::strerror(write_errno), stderr);
-    } else {
-        if (name != nullptr) {
-            show(name, std::strlen(name));
-            std::fputs(": ", stderr);
-        }
-        if (line > 0)
-            std::fprintf(stderr, "line %" PRId64 ": ", line);
-        if (case_shown > 0)
-            std::fprintf(stderr, "case %" PRId64 ": ", case_shown);
-        std::vfprintf(stderr, format, args);
-    }
-    std::fputc('\n', stderr);
-    std::exit(1);
-}
-
-[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    fail_with(nullptr, 0, 0, format, args);
-}
-
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
-[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
-                                                                        const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    fail_with(name, 0, 0, format, args);
-}
-
-// fail for a refusal of the case being read or answered, at the place of its value that
-// is refused: "PROGRAM: FILE: line N: case K: <message>".
-[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
-                                                                        const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    fail_with(place.name, place.line, case_number, format, args);
-}
-
-// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
-// line of its last byte (1 when it was empty), for "input ends inside ...".
-[[maybe_unused]] static Place end_place()
-{
-    return {input_name, input_ends_line ? input_line - 1 : input_line};
-}
-
-// The new handler: memory that cannot be had refuses the case being read or answered, at
-// its last number read; its answer so far is dropped, the answers before it are written.
-[[noreturn]] static void out_of_memory()
-{
-    output_used = output_answered;
-    fail_at(last_place, "out of memory");
-}
-
-// Writes out the buffered output. Answers that cannot be written end the run with a
-// message.
-static void flush_output()
-{
-    const size_t n = output_used;
-    output_used = 0;
-    output_answered = 0;
-    if (write_all(STDOUT_FILENO, output_buffer, n))
-        return;
-    fail("write error: %s", std::strerror(errno));
-}
-
-// out_bytes for text that does not fit in what is left of the buffer.
-static void out_long(const char *bytes, size_t n)
-{
-    while (n > output_block - output_used) {
-        const size_t room = output_block - output_used;
-        std::memcpy(output_buffer + output_used, bytes, room);
-        output_used = output_block;
-        bytes += room;
-        n -= room;
-        flush_output();
-    }
-    std::memcpy(output_buffer + output_used, bytes, n);
-    output_used += n;
-}
-
-static inline void out_bytes(const char *bytes, size_t n)
-{
-    if (n > output_block - output_used)
-        return out_long(bytes, n);
-    std::memcpy(output_buffer + output_used, bytes, n);
-    output_used += n;
-}
-
-static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
-
-// The end of the buffered output, with room for n more bytes (n <= output_block).
-static inline char *out_room(size_t n)
-{
-    if (n > output_block - output_used)
-        flush_output();
-    return output_buffer + output_used;
-}
-
-// Writing at a place in the buffer that out_room made room for: each returns the end of
-// what it wrote, and out_done then takes the buffer's end there.
-[[maybe_unused]] static inline char *put_text(char *at, const char *text)
-{
-    const size_t n = std::strlen(text);
-    std::memcpy(at, text, n);
-    return at + n;
-}
-
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
-
-// The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
-// the halves of four digits split into pairs and the pairs into digits by multiplying by
-// 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
-static inline uint64_t eight_digits(uint32_t v)
-{
-    const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
-    const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
-    const uint64_t pairs = ((halves - high * 100) << 16) + high;
-    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return ((pairs - tens * 10) << 8) + tens;
-}
-
-constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
-
-// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
-// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
-static inline int short_length(uint32_t v)
-{
-    struct Lengths {
-        uint8_t guess[32];
-        uint32_t power[9];
-    };
-    static constexpr Lengths t = [] {
-        Lengths made{};
-        made.power[0] = 1;
-        for (int d = 1; d < 9; d++)
-            made.power[d] = made.power[d - 1] * 10;
-        for (int width = 0; width < 32; width++) {
-            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
-            uint8_t digits = 1;
-            while (digits < 8 && smallest >= made.power[digits])
-                digits++;
-            made.guess[width] = digits;
-        }
-        return made;
-    }();
-    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
-    const int guess = t.guess[std::bit_width(v | 1)];
-    return guess + (v >= t.power[guess]);
-}
-
-// v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
-// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
-static inline char *put_short(char *at, uint32_t v)
-{
-    const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
-    return at + length;
-}
-
-// v < 10^8 as exactly eight digits.
-static inline char *put_eight(char *at, uint32_t v)
-{
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
-    return at + 8;
-}
-
-// Up to 7 bytes past the digits may be written over (output_slack).
-static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
-{
-    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
-    if (v < e8)
-        return put_short(at, static_cast<uint32_t>(v));
-    if (v < e16)
-        return put_eight(put_short(at, static_cast<uint32_t>(v / e8)),
-                         static_cast<uint32_t>(v % e8));
-    at = put_short(at, static_cast<uint32_t>(v / e16));
-    at = put_eight(at, static_cast<uint32_t>(v / e8 % e8));
-    return put_eight(at, static_cast<uint32_t>(v % e8));
-}
-
-static inline char *put_i64(char *at, int64_t v) // "%" PRId64
-{
-    if (v >= 0)
-        return put_u64(at, static_cast<uint64_t>(v));
-    *at = '-';
-    return put_u64(at + 1, uint64_t{0} - static_cast<uint64_t>(v));
-}
-
-static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
-
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
-
-[[maybe_unused]] static inline void out_u64(uint64_t v)
-{
-    out_done(put_u64(out_room(max_decimal), v));
-}
-
-[[maybe_unused]] static inline void out_i64(int64_t v)
-{
-    out_done(put_i64(out_room(max_decimal), v));
-}
-
-// The 128-bit value in pieces of 16 digits, so that only the split divides 128 bits.
-[[maybe_unused]] static void out_u128(u128 v)
-{
-    if (v <= UINT64_MAX)
-        return out_u64(static_cast<uint64_t>(v));
-    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
-    out_u128(v / e16);
-    const uint64_t low = static_cast<uint64_t>(v % e16);
-    out_done(put_eight(put_eight(out_room(16), static_cast<uint32_t>(low / e8)),
-                       static_cast<uint32_t>(low % e8)));
-}
-
-// printf into the output, for text that is not on the path of the answers (--help).
-__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n > 0)
-        out_bytes(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n)
-                                                             : sizeof text - 1);
-}
-
-// After each answered case: at a terminal the answer is shown at once.
-static void end_case()
-{
-    if (output_is_terminal)
-        flush_output();
-    output_answered = output_used;
-}
-
-// At the end of the run: the rest of the output, checked. Returns the exit status.
-static int finish()
-{
-    flush_output();
-    return 0;
-}
-
-// Opens the next FILE operand. Returns false when none is left.
-static bool open_next_operand()
-{
-    if (operands_left == 0)
-        return false;
-    const char *name = *operands++;
-    operands_left--;
-    input_line = 1;
-    input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
-        input_fd = STDIN_FILENO;
-        input_name = nullptr;
-        return true;
-    }
-    input_name = name;
-    do
-        input_fd = open(name, O_RDONLY);
-    while (input_fd < 0 && errno == EINTR);
-    if (input_fd < 0)
-        fail_in(name, "%s", std::strerror(errno));
-    return true;
-}
-
-// Whether a read of fd would return at once: input, its end or an error is waiting. A
-// FILE on disk always is; a pipe or terminal is when its writer has got ahead.
-static bool input_waiting(int fd)
-{
-    pollfd request = {fd, POLLIN, 0};
-    int ready;
-    do
-        ready = poll(&request, 1, 0);
-    while (ready < 0 && errno == EINTR);
-    return ready != 0; // poll failing: the read will tell
-}
-
-// Refills the input buffer from the current operand, moving on to the next one at its
-// end. Returns false at the end of the last one. A failed read ends the run. The answers
-// so far are written before a read that would wait: a batch read from a FILE, or from a
-// pipe that keeps ahead of the program, is still written in whole blocks.
-static bool refill()
-{
-    for (;;) {
-        if (input_fd < 0 && !open_next_operand())
-            return false;
-        if (output_used > 0 && !input_waiting(input_fd))
-            flush_output();
-        const ssize_t got = read(input_fd, input_buffer, input_block);
-        if (got > 0) {
-            input_next = input_buffer;
-            input_end = input_buffer + got;
-            input_buffer[got] = 0;
-            input_ends_line = input_buffer[got - 1] == '\n';
-            return true;
-        }
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            if (input_name == nullptr)
-                fail("read error: %s", std::strerror(errno));
-            fail_in(input_name, "%s", std::strerror(errno));
-        }
-        // Closed by name, not by descriptor: with standard input closed a FILE is opened
-        // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
-            close(input_fd);
-        input_fd = -1;
-        // The end of the operand ends its last number: a space, read as if it followed,
-        // so that "4 9" and "9" in two FILEs are three numbers, as tools that count words
-        // or lines see them. A space, not a line end, so that lines count as before.
-        input_buffer[0] = ' ';
-        input_buffer[1] = 0;
-        input_next = input_buffer;
-        input_end = input_buffer + 1;
-        return true;
-    }
-}
-
-// The next input byte, or -1 at the end of the input.
-static inline int next_byte()
-{
-    if (input_next == input_end && !refill())
-        return -1;
-    return *input_next++;
-}
-
-// Space, or one of \t \n \v \f \r (9 to 13).
-static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
-
-static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
-
-constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
-
-// How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
-// a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
-// between bytes only runs towards later bytes, past the first that is no digit.
-static inline unsigned leading_digits(const unsigned char *p)
-{
-    const uint64_t word = load_word(p);
-    const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
-    const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
-    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
-}
-
-// The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
-// top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
-static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
-{
-    uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
-    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
-    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
-}
-
 // A number as read: its sign and magnitude (negative only when the magnitude is not 0).
 struct Number {
     bool negative;
     uint64_t magnitude;
 };
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
 
-// The first bytes of a token, kept for a message about it.
-struct Token {
-    unsigned char bytes[shown_bytes];
-    size_t length; // bytes of the token read so far (may pass shown_bytes)
-    int64_t line;
-    const char *name;
-};
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
 
-static void keep(Token &token, int c)
-{
-    if (token.length < shown_bytes)
-        token.bytes[token.length] = static_cast<unsigned char>(c);
-    token.length++;
-}
-
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
-[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
-                                                                           const char *format,
-                                                                           ...)
-{
-    va_list args;
-    va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
-}
-
-// Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
-// range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
-// first shown_bytes bytes, by the rule of put_shown, with "..." when it is longer; it is
-// read only that far, so an endless token ends the run at once.
-// A token out of range is "not a decimal integer" when a byte that is no digit follows
-// within those bytes. `ended`: the byte after the token has been read already.
-[[noreturn]] static void bad_token(Token &token, bool out_of_range, bool ended, int64_t lo,
-                                  uint64_t hi)
-{
-    for (int c = ended ? -1 : next_byte(); token.length <= shown_bytes && c >= 0 && !is_space(c);
-         c = next_byte()) {
-        keep(token, c);
-        if (!is_digit(c) && token.length <= shown_bytes)
-            out_of_range = false;
-    }
-    char shown[shown_bytes * 4 + 4];
-    char *out = shown;
-    const size_t kept = token.length < shown_bytes ? token.length : shown_bytes;
-    for (const unsigned char *p = token.bytes; p != token.bytes + kept;)
-        out = put_shown(out, p, token.bytes + kept);
-    std::strcpy(out, token.length > shown_bytes ? "..." : "");
-    if (!out_of_range)
-        fail_token(token, "'%s' is not a decimal integer", shown);
-    fail_token(token, "'%s' is out of range (%" PRId64 " to %" PRIu64 ")", shown, lo, hi);
-}
-
-// read_number a byte at a time: for a token that runs past the end of the buffer, and
-// for every bad one.
-[[gnu::noinline]] static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
-{
-    int c = next_byte();
-    while (is_space(c)) {
-        if (c == '\n')
-            input_line++;
-        c = next_byte();
-    }
-    if (c < 0)
-        return false;
-    Token token;
-    token.length = 0;
-    token.line = input_line;
-    token.name = input_name;
-    bool negative = false;
-    if (c == '-' || c == '+') {
-        keep(token, c);
-        negative = c == '-';
-        c = next_byte();
-    }
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
-    uint64_t magnitude = 0;
-    bool any_digit = false;
-    for (; is_digit(c); c = next_byte()) {
-        keep(token, c);
-        any_digit = true;
-        const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (magnitude > limit / 10 || (magnitude == limit / 10 && digit > limit % 10))
-            bad_token(token, true, false, lo, hi);
-        magnitude = magnitude * 10 + digit;
-    }
-    if (c >= 0 && !is_space(c)) {
-        keep(token, c);
-        bad_token(token, false, false, lo, hi);
-    }
-    if (!any_digit)
-        bad_token(token, false, true, lo, hi);
-    last_place = {token.name, token.line};
-    if (c == '\n')
-        input_line++;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
-}
-
-// The end of read_number for a valid token whose last digit is before `end`, a white space.
-static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
-                               const unsigned char *end)
-{
-    last_place = {input_name, input_line};
-    input_line += *end == '\n';
-    input_next = end + 1;
-    number.negative = negative && magnitude != 0;
-    number.magnitude = magnitude;
-    return true;
-}
-
-// Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
-// and at least one digit, leading zeros allowed. Returns false when the input ends before
-// a token begins; any other token ends the run with a message naming it, as soon as it can
-// no longer be such a number (a byte that is no digit, or one digit too many).
-// A valid token that ends inside the buffer is parsed in place; anything else is read
-// again from its first byte by read_number_bytewise, which is also the plain equivalent.
-[[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
-{
-    const unsigned char *p = input_next;
-    for (;;) {
-        while (is_space(*p)) {
-            input_line += *p == '\n'; // no branch on which white space it is
-            p++;
-        }
-        if (p != input_end)
-            break;
-        input_next = p;
-        if (!refill())
-            return false;
-        p = input_next;
-    }
-    input_next = p;
-    const bool negative = *p == '-';
-    const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
-    const unsigned digits = leading_digits(q);
-    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
-    if (digits - 1 < 7) {
-        const uint64_t magnitude = eight_digits_value(q, digits);
-        q += digits;
-        if (q == input_end || !is_space(*q) || magnitude > limit)
-            return read_number_bytewise(number, lo, hi);
-        return number_read(number, negative, magnitude, q);
-    }
-    const unsigned char *first_digit = q;
-    while (*q == '0')
-        q++;
-    const unsigned char *significant = q;
-    uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
-    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
-    if (long_digits > 0) {
-        magnitude = eight_digits_value(q, long_digits);
-        q += long_digits;
-    }
-    if (long_digits == 8) {
-        while (is_digit(*q)) {
-            magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
-            q++;
-        }
-    }
-    // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
-    if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
-        magnitude > limit)
-        return read_number_bytewise(number, lo, hi);
-    return number_read(number, negative, magnitude, q);
-}
-
-// read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
-{
-    Number number;
-    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
-        return false;
-    // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
-    const uint32_t sign = number.negative ? UINT32_MAX : 0;
-    value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
-    return true;
-}
-
-// "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
-static void write_help()
-{
-    out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
-    write_about();
-    out_str("\n"
-            "Reads the FILEs in order as one stream, the end of a FILE ending a number; with\n"
-            "no FILE, or when FILE is -, reads standard input. Numbers are separated by any\n"
-            "white space; a number is an optional + or - and decimal digits.\n"
-            "\n"
-            "      --help     display this help and exit\n"
-            "      --version  output version information and exit\n"
-            "\n"
-            "Exit status: 0 when every case is answered; 1 on bad input, an unreadable FILE\n"
-            "or a write error, after the answers before it (one line on standard error says\n"
-            "what and where); 2 for a wrong option.\n"
-            "\n");
-    out_format("Full documentation: man %s\n", program_name);
-}
-
-// "--version", as GNU tools write it: the version, the copyright and the license.
-static void write_version()
-{
-    out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
-            "License MIT: <https://opensource.org/licenses/MIT>.\n"
-            "This is free software: you are free to change and redistribute it.\n"
-            "There is NO WARRANTY, to the extent permitted by law.\n");
-}
-
-// Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
-// GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
-static bool abbreviates(const char *arg, const char *name)
-{
-    const size_t n = std::strlen(arg);
-    return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
-}
-
-// A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
-// tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
-{
-    static char message[1024];
-    std::setvbuf(stderr, message, _IOFBF, sizeof message);
-    std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
-        std::fputs("unrecognized option '", stderr);
-        show(arg, std::strlen(arg));
-    } else {
-        const unsigned char *first = reinterpret_cast<const unsigned char *>(arg + 1);
-        const size_t length = printable_length(first, std::strlen(arg + 1));
-        std::fputs("invalid option -- '", stderr);
-        show(arg + 1, length > 0 ? length : 1);
-    }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
-    std::exit(2);
-}
-
-// Reads the command line: --help and --version (or an abbreviation) answer and end the
-// run, "--" ends the options, "-" and every other argument not starting with "-" is a
-// FILE operand; any other option ends the run with exit status 2 before anything is read.
-static void start(int argc, char **argv)
-{
-    output_is_terminal = isatty(STDOUT_FILENO) == 1;
-    std::set_new_handler(out_of_memory);
-    int files = 0;
-    bool options = true;
-    for (int i = 1; i < argc; i++) {
-        char *arg = argv[i];
-        if (options && std::strcmp(arg, "--") == 0) {
-            options = false;
-        } else if (!options || arg[0] != '-' || arg[1] == '\0') {
-            argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
-            std::exit(finish());
-        } else {
-            wrong_option(arg);
-        }
-    }
-    static char standard_input[] = "-";
-    static char *no_operand[] = {standard_input};
-    operands = files > 0 ? argv + 1 : no_operand;
-    operands_left = files > 0 ? files : 1;
-}
-// ==== edge: end ====
-
-// The numbers accepted: the 32-bit negative range and every unsigned 64-bit value.
-constexpr int64_t min_number = INT32_MIN;
-constexpr uint64_t max_number = UINT64_MAX;
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline char *put_eight(char *at, uint32_t v); // v < 10^8 as exactly eight digits
+static inline void out_done(char *at);
+// For the fastest paths (a cache of whole lines, a writer without branches): the buffer,
+// output_used bytes of it filled, and output_slack bytes past output_block that put_*
+// may write over; the eight digits of v < 10^8, one a byte, the first lowest, which
+// ascii_zeros turns into text.
+constexpr size_t output_slack = 8;
+static char output_buffer[output_block + output_slack];
+static size_t output_used = 0;
+static inline uint64_t eight_digits(uint32_t v);
+constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+} // namespace edge
+// ==== edge interface: end ====
 
 // The value classified: a negative number as the unsigned 32-bit value with its bits.
-static uint64_t classified_value(const Number &number)
+static uint64_t classified_value(const edge::Number &number)
 {
     return number.negative ? (uint64_t(1) << 32) - number.magnitude : number.magnitude;
 }
@@ -1281,47 +521,843 @@ static Class classify(uint64_t n)
 
 static void write_about()
 {
-    out_format("Reads numbers (each from %" PRId64 " to %" PRIu64 ") until a 0 and\n"
-               "classifies each by the sum of its proper divisors: DEFICIENT, PERFECT or\n"
-               "ABUNDANT (a negative number as the unsigned 32-bit value with its bits).\n"
-               "\n"
-               "Example: echo 6 0 | %s   writes\n"
-               "PERFECTION OUTPUT\n"
-               "    6  PERFECT\n"
-               "END OF OUTPUT\n",
-               min_number, max_number, program_name);
+    edge::out_format("Reads numbers (each from %" PRId64 " to %" PRIu64 ") until a 0 and\n"
+                     "classifies each by the sum of its proper divisors: DEFICIENT, PERFECT or\n"
+                     "ABUNDANT (a negative number as the unsigned 32-bit value with its bits).\n"
+                     "\n"
+                     "Example: echo 6 0 | %s   writes\n"
+                     "PERFECTION OUTPUT\n"
+                     "    6  PERFECT\n"
+                     "END OF OUTPUT\n",
+                     min_number, max_number, program_name);
 }
 
 // "%5s  DEFICIENT\n", "%5s  PERFECT\n" or "%5s  ABUNDANT\n" with the number as read.
-static void write_class(const Number &number, Class c)
+static void write_class(const edge::Number &number, Class c)
 {
-    char text[1 + max_decimal + 7]; // sign, digits, 7 bytes put_u64 may write past them
+    char text[1 + edge::max_decimal + 7]; // sign, digits, 7 bytes put_u64 may write past them
     char *end = text;
     if (number.negative)
         *end++ = '-';
-    end = put_u64(end, number.magnitude); // "%" PRIu64
+    end = edge::put_u64(end, number.magnitude); // "%" PRIu64
     const size_t length = static_cast<size_t>(end - text);
     for (size_t width = length; width < 5; width++)
-        out_str(" ");
-    out_bytes(text, length);
+        edge::out_str(" ");
+    edge::out_bytes(text, length);
     // Looked up rather than switched on: written from constants, the words became
     // immediate fragments in the code ("  PERFEC"), which a spelling check of the
     // package reads as a misspelt word.
     static const char *const words[] = {"  DEFICIENT\n", "  PERFECT\n", "  ABUNDANT\n"};
-    out_str(words[c]);
+    edge::out_str(words[c]);
 }
 
 int main(int argc, char **argv)
 {
-    start(argc, argv);
-    Number number;
-    bool more = read_number(number, min_number, max_number);
-    out_str("PERFECTION OUTPUT\n");
+    edge::start(argc, argv);
+    edge::Number number;
+    bool more = edge::read_number(number, min_number, max_number);
+    edge::out_str("PERFECTION OUTPUT\n");
     while (more && number.magnitude != 0) {
         write_class(number, classify(classified_value(number)));
-        end_case();
-        more = read_number(number, min_number, max_number);
+        edge::end_case();
+        more = edge::read_number(number, min_number, max_number);
     }
-    out_str("END OF OUTPUT\n");
-    return finish();
+    edge::out_str("END OF OUTPUT\n");
+    return edge::finish();
 }
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
+#ifndef BATCHCALC_VERSION
+#define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
+#endif
+
+// 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
+// 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
+// 256 KiB and 1 MiB no less than 64 KiB.
+constexpr size_t input_block = size_t{1} << 16;
+constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
+
+// The buffer holds output_block bytes of output and output_slack bytes beyond them, into
+// which put_u64 may write up to 7 bytes past the end of what it was given room for.
+// The bytes of the buffer that hold whole answers: the answer of the case under way starts
+// there, and is dropped when the case is refused midway (out of memory).
+static size_t output_answered = 0;
+static bool output_is_terminal = false;
+
+// The byte after the last one read is always a 0, which is neither space nor digit: the
+// scans of read_number stop there without a bounds check. read_number reads the digits 8
+// bytes at a time, up to 7 bytes past that 0: input_slack bytes that are never read into.
+constexpr size_t input_slack = 8;
+static unsigned char input_buffer[input_block + input_slack];
+static const unsigned char *input_next = input_buffer;
+static const unsigned char *input_end = input_buffer;
+static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
+static int operands_left = 0;
+static int input_fd = -1;          // open input, or -1 between operands
+static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
+static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Writes n bytes to fd. Returns false, with errno set, when a write fails.
+static bool write_all(int fd, const char *bytes, size_t n)
+{
+    while (n > 0) {
+        const ssize_t written = write(fd, bytes, n);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        n -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// One rule shows FILE names, tokens and options in messages: printable UTF-8 as it stands,
+// every other byte as \xHH, so that a message is one line that shows what it names and
+// cannot move the cursor, change colours or reorder the text of a terminal. Shown as
+// \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
+// that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
+// surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
+// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
+// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
+// as in a FILE saved with a BOM before its first number.
+static bool is_hidden(uint32_t code)
+{
+    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
+}
+
+// The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
+// 0 when the byte at p is shown as \xHH.
+static size_t printable_length(const unsigned char *p, size_t left)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+    size_t length;
+    uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
+    if (c >= 0xC2 && c <= 0xDF)
+        length = 2, code = c & 0x1Fu, least = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF)
+        length = 3, code = c & 0x0Fu, least = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4)
+        length = 4, code = c & 0x07u, least = 0x10000;
+    else
+        return 0;
+    if (length > left)
+        return 0;
+    for (size_t i = 1; i < length; i++) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (p[i] & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || is_hidden(code))
+        return 0;
+    return length;
+}
+
+// Writes at `at` the character of the text [p, end) that starts at p, as the rule shows it,
+// and moves p past it. Writes at most 4 bytes.
+static char *put_shown(char *at, const unsigned char *&p, const unsigned char *end)
+{
+    const size_t length = printable_length(p, static_cast<size_t>(end - p));
+    if (length == 0) {
+        const char hex[] = "0123456789ABCDEF";
+        at[0] = '\\', at[1] = 'x', at[2] = hex[*p >> 4], at[3] = hex[*p & 15];
+        p++;
+        return at + 4;
+    }
+    std::memcpy(at, p, length);
+    p += length;
+    return at + length;
+}
+
+// Writes the n bytes of `text` on standard error as the rule shows them; none as ''.
+static void show(const char *text, size_t n)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    const unsigned char *end = p + n;
+    if (p == end)
+        std::fputs("''", stderr);
+    while (p != end) {
+        char piece[4];
+        std::fwrite(piece, 1, static_cast<size_t>(put_shown(piece, p, end) - piece), stderr);
+    }
+}
+
+// Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
+// run with exit status 1. When those answers cannot be written, that is the message
+// instead ("write error: REASON"): what was lost comes first. The message says where, as
+// far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// The message leaves in one write.
+[[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
+                                                                         int64_t line,
+                                                                         int64_t case_shown,
+                                                                         const char *format,
+                                                                         va_list args)
+{
+    const size_t pending = output_used;
+    output_used = 0;
+    const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
+    const int write_errno = errno;
+    static char message[4096];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
+    std::fputs(program_name, stderr);
+    std::fputs(": ", stderr);
+    if (lost) {
+        std::fputs("write error: ", stderr);
+        std::fputs(std::strerror(write_errno), stderr);
+    } else {
+        if (name != nullptr) {
+            show(name, std::strlen(name));
+            std::fputs(": ", stderr);
+        }
+        if (line > 0)
+            std::fprintf(stderr, "line %" PRId64 ": ", line);
+        if (case_shown > 0)
+            std::fprintf(stderr, "case %" PRId64 ": ", case_shown);
+        std::vfprintf(stderr, format, args);
+    }
+    std::fputc('\n', stderr);
+    std::exit(1);
+}
+
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(nullptr, 0, 0, format, args);
+}
+
+// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(name, 0, 0, format, args);
+}
+
+// fail for a refusal of the case being read or answered, at the place of its value that
+// is refused: "PROGRAM: FILE: line N: case K: <message>".
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(place.name, place.line, case_number, format, args);
+}
+
+// Where the input ended, once it has: the last FILE (nullptr for standard input) and the
+// line of its last byte (1 when it was empty), for "input ends inside ...".
+[[maybe_unused]] static Place end_place()
+{
+    return {input_name, input_ends_line ? input_line - 1 : input_line};
+}
+
+// The new handler: memory that cannot be had refuses the case being read or answered, at
+// its last number read; its answer so far is dropped, the answers before it are written.
+[[noreturn]] static void out_of_memory()
+{
+    output_used = output_answered;
+    fail_at(last_place, "out of memory");
+}
+
+// Writes out the buffered output. Answers that cannot be written end the run with a
+// message.
+static void flush_output()
+{
+    const size_t n = output_used;
+    output_used = 0;
+    output_answered = 0;
+    if (write_all(STDOUT_FILENO, output_buffer, n))
+        return;
+    fail("write error: %s", std::strerror(errno));
+}
+
+// out_bytes for text that does not fit in what is left of the buffer.
+static void out_long(const char *bytes, size_t n)
+{
+    while (n > output_block - output_used) {
+        const size_t room = output_block - output_used;
+        std::memcpy(output_buffer + output_used, bytes, room);
+        output_used = output_block;
+        bytes += room;
+        n -= room;
+        flush_output();
+    }
+    std::memcpy(output_buffer + output_used, bytes, n);
+    output_used += n;
+}
+
+static inline void out_bytes(const char *bytes, size_t n)
+{
+    if (n > output_block - output_used)
+        return out_long(bytes, n);
+    std::memcpy(output_buffer + output_used, bytes, n);
+    output_used += n;
+}
+
+static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
+
+// The end of the buffered output, with room for n more bytes (n <= output_block).
+static inline char *out_room(size_t n)
+{
+    if (n > output_block - output_used)
+        flush_output();
+    return output_buffer + output_used;
+}
+
+// Writing at a place in the buffer that out_room made room for: each returns the end of
+// what it wrote, and out_done then takes the buffer's end there.
+[[maybe_unused]] static inline char *put_text(char *at, const char *text)
+{
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
+static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+
+// The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
+// the halves of four digits split into pairs and the pairs into digits by multiplying by
+// 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
+static inline uint64_t eight_digits(uint32_t v)
+{
+    const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t pairs = ((halves - high * 100) << 16) + high;
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+    return ((pairs - tens * 10) << 8) + tens;
+}
+
+// The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
+// bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
+static inline int short_length(uint32_t v)
+{
+    struct Lengths {
+        uint8_t guess[32];
+        uint32_t power[9];
+    };
+    static constexpr Lengths t = [] {
+        Lengths made{};
+        made.power[0] = 1;
+        for (int d = 1; d < 9; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int width = 0; width < 32; width++) {
+            const uint32_t smallest = width == 0 ? 0 : uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 8 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    // v | 1: the width of 0 is 0, a branch before the bsr instruction of the baseline
+    const int guess = t.guess[std::bit_width(v | 1)];
+    return guess + (v >= t.power[guess]);
+}
+
+// v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
+// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
+static inline char *put_short(char *at, uint32_t v)
+{
+    const int length = short_length(v);
+    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
+    std::memcpy(at, &text, 8);
+    return at + length;
+}
+
+// v < 10^8 as exactly eight digits.
+static inline char *put_eight(char *at, uint32_t v)
+{
+    const uint64_t text = eight_digits(v) + ascii_zeros;
+    std::memcpy(at, &text, 8);
+    return at + 8;
+}
+
+// Up to 7 bytes past the digits may be written over (output_slack).
+static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
+{
+    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+    if (v < e8)
+        return put_short(at, static_cast<uint32_t>(v));
+    if (v < e16)
+        return put_eight(put_short(at, static_cast<uint32_t>(v / e8)),
+                         static_cast<uint32_t>(v % e8));
+    at = put_short(at, static_cast<uint32_t>(v / e16));
+    at = put_eight(at, static_cast<uint32_t>(v / e8 % e8));
+    return put_eight(at, static_cast<uint32_t>(v % e8));
+}
+
+static inline char *put_i64(char *at, int64_t v) // "%" PRId64
+{
+    if (v >= 0)
+        return put_u64(at, static_cast<uint64_t>(v));
+    *at = '-';
+    return put_u64(at + 1, uint64_t{0} - static_cast<uint64_t>(v));
+}
+
+static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
+
+[[maybe_unused]] static inline void out_u64(uint64_t v)
+{
+    out_done(put_u64(out_room(max_decimal), v));
+}
+
+[[maybe_unused]] static inline void out_i64(int64_t v)
+{
+    out_done(put_i64(out_room(max_decimal), v));
+}
+
+// The 128-bit value in pieces of 16 digits, so that only the split divides 128 bits.
+[[maybe_unused]] static void out_u128(u128 v)
+{
+    if (v <= UINT64_MAX)
+        return out_u64(static_cast<uint64_t>(v));
+    constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+    out_u128(v / e16);
+    const uint64_t low = static_cast<uint64_t>(v % e16);
+    out_done(put_eight(put_eight(out_room(16), static_cast<uint32_t>(low / e8)),
+                       static_cast<uint32_t>(low % e8)));
+}
+
+// printf into the output, for text that is not on the path of the answers (--help).
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n > 0)
+        out_bytes(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n)
+                                                             : sizeof text - 1);
+}
+
+// After each answered case: at a terminal the answer is shown at once.
+static void end_case()
+{
+    if (output_is_terminal)
+        flush_output();
+    output_answered = output_used;
+}
+
+// At the end of the run: the rest of the output, checked. Returns the exit status.
+static int finish()
+{
+    flush_output();
+    return 0;
+}
+
+// Opens the next FILE operand. Returns false when none is left.
+static bool open_next_operand()
+{
+    if (operands_left == 0)
+        return false;
+    const char *name = *operands++;
+    operands_left--;
+    input_line = 1;
+    input_ends_line = false;
+    if (std::strcmp(name, "-") == 0) {
+        input_fd = STDIN_FILENO;
+        input_name = nullptr;
+        return true;
+    }
+    input_name = name;
+    do
+        input_fd = open(name, O_RDONLY);
+    while (input_fd < 0 && errno == EINTR);
+    if (input_fd < 0)
+        fail_in(name, "%s", std::strerror(errno));
+    return true;
+}
+
+// Whether a read of fd would return at once: input, its end or an error is waiting. A
+// FILE on disk always is; a pipe or terminal is when its writer has got ahead.
+static bool input_waiting(int fd)
+{
+    pollfd request = {fd, POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&request, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready != 0; // poll failing: the read will tell
+}
+
+// Refills the input buffer from the current operand, moving on to the next one at its
+// end. Returns false at the end of the last one. A failed read ends the run. The answers
+// so far are written before a read that would wait: a batch read from a FILE, or from a
+// pipe that keeps ahead of the program, is still written in whole blocks.
+static bool refill()
+{
+    for (;;) {
+        if (input_fd < 0 && !open_next_operand())
+            return false;
+        if (output_used > 0 && !input_waiting(input_fd))
+            flush_output();
+        const ssize_t got = read(input_fd, input_buffer, input_block);
+        if (got > 0) {
+            input_next = input_buffer;
+            input_end = input_buffer + got;
+            input_buffer[got] = 0;
+            input_ends_line = input_buffer[got - 1] == '\n';
+            return true;
+        }
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (input_name == nullptr)
+                fail("read error: %s", std::strerror(errno));
+            fail_in(input_name, "%s", std::strerror(errno));
+        }
+        // Closed by name, not by descriptor: with standard input closed a FILE is opened
+        // as descriptor 0, and a later "-" must then find standard input closed.
+        if (input_name != nullptr)
+            close(input_fd);
+        input_fd = -1;
+        // The end of the operand ends its last number: a space, read as if it followed,
+        // so that "4 9" and "9" in two FILEs are three numbers, as tools that count words
+        // or lines see them. A space, not a line end, so that lines count as before.
+        input_buffer[0] = ' ';
+        input_buffer[1] = 0;
+        input_next = input_buffer;
+        input_end = input_buffer + 1;
+        return true;
+    }
+}
+
+// The next input byte, or -1 at the end of the input.
+static inline int next_byte()
+{
+    if (input_next == input_end && !refill())
+        return -1;
+    return *input_next++;
+}
+
+// Space, or one of \t \n \v \f \r (9 to 13).
+static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
+
+static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
+
+// The bytes at p, up to 8, as a word: the first in the lowest byte.
+static inline uint64_t load_word(const unsigned char *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
+
+// How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
+// a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
+// between bytes only runs towards later bytes, past the first that is no digit.
+static inline unsigned leading_digits(const unsigned char *p)
+{
+    const uint64_t word = load_word(p);
+    const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
+    const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
+    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+}
+
+// The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
+// top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
+static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
+    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
+    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+}
+
+// The first bytes of a token, kept for a message about it.
+struct Token {
+    unsigned char bytes[shown_bytes];
+    size_t length; // bytes of the token read so far (may pass shown_bytes)
+    int64_t line;
+    const char *name;
+};
+
+static void keep(Token &token, int c)
+{
+    if (token.length < shown_bytes)
+        token.bytes[token.length] = static_cast<unsigned char>(c);
+    token.length++;
+}
+
+// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
+                                                                           const char *format,
+                                                                           ...)
+{
+    va_list args;
+    va_start(args, format);
+    fail_with(token.name, token.line, 0, format, args);
+}
+
+// Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
+// range (LO to HI)", after "FILE: " when it comes from a FILE. The token is shown by its
+// first shown_bytes bytes, by the rule of put_shown, with "..." when it is longer; it is
+// read only that far, so an endless token ends the run at once.
+// A token out of range is "not a decimal integer" when a byte that is no digit follows
+// within those bytes. `ended`: the byte after the token has been read already.
+[[noreturn]] static void bad_token(Token &token, bool out_of_range, bool ended, int64_t lo,
+                                  uint64_t hi)
+{
+    for (int c = ended ? -1 : next_byte(); token.length <= shown_bytes && c >= 0 && !is_space(c);
+         c = next_byte()) {
+        keep(token, c);
+        if (!is_digit(c) && token.length <= shown_bytes)
+            out_of_range = false;
+    }
+    char shown[shown_bytes * 4 + 4];
+    char *out = shown;
+    const size_t kept = token.length < shown_bytes ? token.length : shown_bytes;
+    for (const unsigned char *p = token.bytes; p != token.bytes + kept;)
+        out = put_shown(out, p, token.bytes + kept);
+    std::strcpy(out, token.length > shown_bytes ? "..." : "");
+    if (!out_of_range)
+        fail_token(token, "'%s' is not a decimal integer", shown);
+    fail_token(token, "'%s' is out of range (%" PRId64 " to %" PRIu64 ")", shown, lo, hi);
+}
+
+// read_number a byte at a time: for a token that runs past the end of the buffer, and
+// for every bad one.
+[[gnu::noinline]] static bool read_number_bytewise(Number &number, int64_t lo, uint64_t hi)
+{
+    int c = next_byte();
+    while (is_space(c)) {
+        if (c == '\n')
+            input_line++;
+        c = next_byte();
+    }
+    if (c < 0)
+        return false;
+    Token token;
+    token.length = 0;
+    token.line = input_line;
+    token.name = input_name;
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        keep(token, c);
+        negative = c == '-';
+        c = next_byte();
+    }
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    uint64_t magnitude = 0;
+    bool any_digit = false;
+    for (; is_digit(c); c = next_byte()) {
+        keep(token, c);
+        any_digit = true;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (magnitude > limit / 10 || (magnitude == limit / 10 && digit > limit % 10))
+            bad_token(token, true, false, lo, hi);
+        magnitude = magnitude * 10 + digit;
+    }
+    if (c >= 0 && !is_space(c)) {
+        keep(token, c);
+        bad_token(token, false, false, lo, hi);
+    }
+    if (!any_digit)
+        bad_token(token, false, true, lo, hi);
+    last_place = {token.name, token.line};
+    if (c == '\n')
+        input_line++;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
+// The end of read_number for a valid token whose last digit is before `end`, a white space.
+static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
+                               const unsigned char *end)
+{
+    last_place = {input_name, input_line};
+    input_line += *end == '\n';
+    input_next = end + 1;
+    number.negative = negative && magnitude != 0;
+    number.magnitude = magnitude;
+    return true;
+}
+
+// Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
+// and at least one digit, leading zeros allowed. Returns false when the input ends before
+// a token begins; any other token ends the run with a message naming it, as soon as it can
+// no longer be such a number (a byte that is no digit, or one digit too many).
+// A valid token that ends inside the buffer is parsed in place; anything else is read
+// again from its first byte by read_number_bytewise, which is also the plain equivalent.
+[[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
+{
+    const unsigned char *p = input_next;
+    for (;;) {
+        while (is_space(*p)) {
+            input_line += *p == '\n'; // no branch on which white space it is
+            p++;
+        }
+        if (p != input_end)
+            break;
+        input_next = p;
+        if (!refill())
+            return false;
+        p = input_next;
+    }
+    input_next = p;
+    const bool negative = *p == '-';
+    const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
+    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    const unsigned digits = leading_digits(q);
+    // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
+    if (digits - 1 < 7) {
+        const uint64_t magnitude = eight_digits_value(q, digits);
+        q += digits;
+        if (q == input_end || !is_space(*q) || magnitude > limit)
+            return read_number_bytewise(number, lo, hi);
+        return number_read(number, negative, magnitude, q);
+    }
+    const unsigned char *first_digit = q;
+    while (*q == '0')
+        q++;
+    const unsigned char *significant = q;
+    uint64_t magnitude = 0; // wraps modulo 2^64 past 19 digits, and is then not used
+    const unsigned long_digits = q == first_digit ? digits : leading_digits(q);
+    if (long_digits > 0) {
+        magnitude = eight_digits_value(q, long_digits);
+        q += long_digits;
+    }
+    if (long_digits == 8) {
+        while (is_digit(*q)) {
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            q++;
+        }
+    }
+    // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
+    if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
+        magnitude > limit)
+        return read_number_bytewise(number, lo, hi);
+    return number_read(number, negative, magnitude, q);
+}
+
+// read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
+{
+    Number number;
+    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
+        return false;
+    // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
+    const uint32_t sign = number.negative ? UINT32_MAX : 0;
+    value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
+    return true;
+}
+
+// "--help": the usage, what the program reads and writes, and the exit status, in lines
+// of at most 80 columns, and where the manual is.
+static void write_help()
+{
+    out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
+    write_about();
+    out_str("\n"
+            "Reads the FILEs in order as one stream, the end of a FILE ending a number; with\n"
+            "no FILE, or when FILE is -, reads standard input. Numbers are separated by any\n"
+            "white space; a number is an optional + or - and decimal digits.\n"
+            "\n"
+            "      --help     display this help and exit\n"
+            "      --version  output version information and exit\n"
+            "\n"
+            "Exit status: 0 when every case is answered; 1 on bad input, an unreadable FILE\n"
+            "or a write error, after the answers before it (one line on standard error says\n"
+            "what and where); 2 for a wrong option.\n"
+            "\n");
+    out_format("Full documentation: man %s\n", program_name);
+}
+
+// "--version", as GNU tools write it: the version, the copyright and the license.
+static void write_version()
+{
+    out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
+    out_str("Copyright (C) 2026 batchcalc developers.\n"
+            "License MIT: <https://opensource.org/licenses/MIT>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
+// GNU tools take any unambiguous prefix of one: --help and --version share no first
+// letter, so every prefix is unambiguous.
+static bool abbreviates(const char *arg, const char *name)
+{
+    const size_t n = std::strlen(arg);
+    return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
+}
+
+// A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
+// tools write them: "invalid option -- 'x'" for a short option, by its first character,
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
+[[noreturn]] static void wrong_option(const char *arg)
+{
+    static char message[1024];
+    std::setvbuf(stderr, message, _IOFBF, sizeof message);
+    std::fprintf(stderr, "%s: ", program_name);
+    if (arg[1] == '-') {
+        std::fputs("unrecognized option '", stderr);
+        show(arg, std::strlen(arg));
+    } else {
+        const unsigned char *first = reinterpret_cast<const unsigned char *>(arg + 1);
+        const size_t length = printable_length(first, std::strlen(arg + 1));
+        std::fputs("invalid option -- '", stderr);
+        show(arg + 1, length > 0 ? length : 1);
+    }
+    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    std::exit(2);
+}
+
+// Reads the command line: --help and --version (or an abbreviation) answer and end the
+// run, "--" ends the options, "-" and every other argument not starting with "-" is a
+// FILE operand; any other option ends the run with exit status 2 before anything is read.
+static void start(int argc, char **argv)
+{
+    output_is_terminal = isatty(STDOUT_FILENO) == 1;
+    std::set_new_handler(out_of_memory);
+    int files = 0;
+    bool options = true;
+    for (int i = 1; i < argc; i++) {
+        char *arg = argv[i];
+        if (options && std::strcmp(arg, "--") == 0) {
+            options = false;
+        } else if (!options || arg[0] != '-' || arg[1] == '\0') {
+            argv[1 + files++] = arg; // operands keep their order, ahead of what is left
+        } else if (abbreviates(arg, "--help")) {
+            write_help();
+            std::exit(finish());
+        } else if (abbreviates(arg, "--version")) {
+            write_version();
+            std::exit(finish());
+        } else {
+            wrong_option(arg);
+        }
+    }
+    static char standard_input[] = "-";
+    static char *no_operand[] = {standard_input};
+    operands = files > 0 ? argv + 1 : no_operand;
+    operands_left = files > 0 ? files : 1;
+}
+} // namespace edge
+// ==== edge definitions: end ====

@@ -2,31 +2,24 @@
 // x^8 down to the constant, and writes each one on a line of its own in conventional
 // notation ("x^8 + 2x^7 - x - 1").
 //
-// Input is any white-space separated sequence of decimal integers in the 32-bit range,
-// read until the end of the input. A group cut short by the end of the input, a token
-// that is not a decimal integer, or a failed read or write ends the run with a one-line
-// message on standard error and exit status 1, after the lines of the complete groups.
+// Coefficients are in the 32-bit range, read until the end of the input; a group cut short
+// by the end of the input is refused.
+
+#include <cstdint>
 
 constexpr const char *program_name = "polyprint";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+constexpr int32_t group_size = 9; // coefficients of x^8 down to x^0
+
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -40,26 +33,248 @@ constexpr const char *program_name = "polyprint";
 #include <poll.h>
 #include <unistd.h>
 
+__extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
+
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
+
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
+
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline char *put_eight(char *at, uint32_t v); // v < 10^8 as exactly eight digits
+static inline void out_done(char *at);
+// For the fastest paths (a cache of whole lines, a writer without branches): the buffer,
+// output_used bytes of it filled, and output_slack bytes past output_block that put_*
+// may write over; the eight digits of v < 10^8, one a byte, the first lowest, which
+// ascii_zeros turns into text.
+constexpr size_t output_slack = 8;
+static char output_buffer[output_block + output_slack];
+static size_t output_used = 0;
+static inline uint64_t eight_digits(uint32_t v);
+constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+} // namespace edge
+// ==== edge interface: end ====
+
+static void write_about()
+{
+    edge::out_format(
+        "Reads groups of %d coefficients (each from %" PRId32 " to %" PRId32 "), from the\n"
+        "coefficient of x^8 down to the constant, until the end of the input, and writes\n"
+        "each polynomial on a line: zero terms left out, coefficients 1 and -1 implicit.\n"
+        "\n"
+        "Example: printf '0 0 0 0 0 0 -3 0 -10\\n' | %s   writes   -3x^2 - 10\n",
+        group_size, INT32_MIN, INT32_MAX, program_name);
+}
+
+// Reads the nine coefficients of the next polynomial into slots 0 to 8, slot k holding
+// the coefficient of x^(8-k). Returns false at the end of the input before a group.
+static bool read_group(int32_t slot[group_size])
+{
+    if (!edge::read_int(slot[0]))
+        return false;
+    for (int32_t k = 1; k < group_size; k++)
+        if (!edge::read_int(slot[k]))
+            edge::fail_at(
+                edge::end_place(), "input ends inside a group of nine coefficients (%" PRId32 " read)",
+                k);
+    return true;
+}
+
+// The longest line: nine terms of at most " - " and 10 digits, "x" and "^8", and "\n".
+constexpr size_t max_line = group_size * (3 + 10 + 1 + 2) + 1;
+
+// A piece of text of up to 8 bytes as a word (the first byte lowest) and its length, for
+// stores of a whole word whatever the length.
+struct Piece {
+    uint64_t text;
+    uint32_t length;
+};
+
+constexpr Piece piece(const char *text)
+{
+    Piece made{0, 0};
+    for (; text[made.length] != '\0'; made.length++)
+        made.text |= static_cast<uint64_t>(static_cast<unsigned char>(text[made.length]))
+                     << (8 * made.length);
+    return made;
+}
+
+// Before a term: nothing or "-" for the first (by its sign), " + " or " - " for a later one
+// (which is then written with its magnitude); indexed by 2 * later + negative.
+constexpr Piece separators[4] = {piece(""), piece("-"), piece(" + "), piece(" - ")};
+
+// After the coefficient of x^p: "" for p = 0, "x" for p = 1, "x^%d" for p > 1; by p.
+constexpr Piece powers[group_size] = {piece(""),    piece("x"),   piece("x^2"),
+                                      piece("x^3"), piece("x^4"), piece("x^5"),
+                                      piece("x^6"), piece("x^7"), piece("x^8")};
+
+// The number of decimal digits of v (at least 1): that of the smallest value of its bit
+// width, plus 1 when v reaches the next power of ten.
+static inline uint32_t digit_count(uint32_t v)
+{
+    struct Widths {
+        uint32_t guess[33];
+        uint32_t power[11];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        uint64_t power = 1;
+        for (uint32_t d = 0; d < 10; d++, power *= 10)
+            made.power[d] = static_cast<uint32_t>(power);
+        made.power[10] = UINT32_MAX; // no 32-bit value has 11 digits
+        for (uint32_t width = 0; width <= 32; width++) {
+            const uint64_t smallest = width == 0 ? 0 : uint64_t{1} << (width - 1);
+            uint32_t digits = 1;
+            while (digits < 10 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const uint32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: see short_length
+    return guess + (v >= t.power[guess]); // right up to UINT32_MAX - 1 (power[10] is UINT32_MAX)
+}
+
+// The words "00000000" to "00000021": the digits of a 32-bit magnitude above its last 8.
+struct TopDigits {
+    uint64_t of[22];
+};
+static constexpr TopDigits top_digits_table = [] {
+    TopDigits made{};
+    for (uint32_t v = 0; v < 22; v++) // "000000" and the tens and units of v, in byte order
+        made.of[v] = edge::ascii_zeros + (uint64_t{v / 10} << 48) + (uint64_t{v % 10} << 56);
+    return made;
+}();
+static constexpr const uint64_t *top_digits = top_digits_table.of;
+
+// Writes one term at `at` and returns the end of it: the separator, the magnitude in
+// decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
+// is stored whole and the end moved by its length, so that which pieces a term has and
+// how long they are costs no branch: bytes past the end are written over later (the
+// line's room has output_slack + 16 bytes past max_line). A zero coefficient writes
+// nothing: the end stays where it was.
+static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool later)
+{
+    const bool negative = coefficient < 0;
+    const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(coefficient)
+                                        : static_cast<uint32_t>(coefficient);
+    const Piece separator = separators[2 * later + negative];
+    std::memcpy(at, &separator.text, 8);
+    char *digits_at = at + separator.length;
+    // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
+    // first significant one; the first word's two digits (at most 21) from a table
+    const u128 both = (static_cast<u128>(edge::eight_digits(magnitude % 100000000) + edge::ascii_zeros) << 64) |
+                      top_digits[magnitude / 100000000];
+    const uint32_t length = digit_count(magnitude);
+    const u128 text = both >> (8 * (16 - length));
+    std::memcpy(digits_at, &text, 16);
+    // bitwise & and masks rather than && and ?:, which the compiler makes into branches
+    const uint32_t implicit = (magnitude == 1) & (power > 0);
+    char *power_at = digits_at + (length & (implicit - 1));
+    const Piece x = powers[power];
+    std::memcpy(power_at, &x.text, 8);
+    const size_t term_length = static_cast<size_t>(power_at + x.length - at);
+    return at + (term_length & (size_t{0} - (coefficient != 0)));
+}
+
+// The polynomial's line: its nonzero terms from x^8 down, or "0".
+static void write_polynomial(const int32_t slot[group_size])
+{
+    char *const start = edge::out_room(max_line + 16);
+    char *at = start;
+    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
+                         // coefficients alone, so that no term waits for the one before
+    // unrolled, each term with its power's text as a constant: measured 21 against 17.6 ms
+    // for the lines of 300,000 polynomials
+#pragma GCC unroll 9
+    for (int32_t k = 0; k < group_size; k++) {
+        at = put_term(at, slot[k], group_size - 1 - k, before != 0);
+        before |= static_cast<uint32_t>(slot[k]);
+    }
+    const Piece end = before == 0 ? piece("0\n") : piece("\n");
+    std::memcpy(at, &end.text, 8);
+    edge::out_done(at + end.length);
+}
+
+int main(int argc, char **argv)
+{
+    edge::start(argc, argv);
+    int32_t slot[group_size];
+    while (read_group(slot)) {
+        write_polynomial(slot);
+        edge::end_case();
+    }
+    return edge::finish();
+}
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
 #ifndef BATCHCALC_VERSION
 #define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
 #endif
-
-__extension__ typedef unsigned __int128 u128;
 
 // 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
 // 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
 // 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
 
 // The buffer holds output_block bytes of output and output_slack bytes beyond them, into
 // which put_u64 may write up to 7 bytes past the end of what it was given room for.
-constexpr size_t output_slack = 8;
-static char output_buffer[output_block + output_slack];
-static size_t output_used = 0;
 // The bytes of the buffer that hold whole answers: the answer of the case under way starts
 // there, and is dropped when the case is refused midway (out of memory).
 static size_t output_answered = 0;
@@ -78,16 +293,6 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
-
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
-struct Place {
-    const char *name;
-    int64_t line;
-};
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -327,8 +532,6 @@ static inline uint64_t eight_digits(uint32_t v)
     return ((pairs - tens * 10) << 8) + tens;
 }
 
-constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
-
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
 // bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
 static inline int short_length(uint32_t v)
@@ -397,9 +600,6 @@ static inline char *put_i64(char *at, int64_t v) // "%" PRId64
 }
 
 static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
-
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
 
 [[maybe_unused]] static inline void out_u64(uint64_t v)
 {
@@ -572,12 +772,6 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
 }
 
-// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
-struct Number {
-    bool negative;
-    uint64_t magnitude;
-};
-
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -746,8 +940,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -849,156 +1042,5 @@ static void start(int argc, char **argv)
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
 }
-// ==== edge: end ====
-
-constexpr int32_t group_size = 9; // coefficients of x^8 down to x^0
-
-static void write_about()
-{
-    out_format("Reads groups of %d coefficients (each from %" PRId32 " to %" PRId32 "), from the\n"
-               "coefficient of x^8 down to the constant, until the end of the input, and writes\n"
-               "each polynomial on a line: zero terms left out, coefficients 1 and -1 implicit.\n"
-               "\n"
-               "Example: printf '0 0 0 0 0 0 -3 0 -10\\n' | %s   writes   -3x^2 - 10\n",
-               group_size, INT32_MIN, INT32_MAX, program_name);
-}
-
-// Reads the nine coefficients of the next polynomial into slots 0 to 8, slot k holding
-// the coefficient of x^(8-k). Returns false at the end of the input before a group.
-static bool read_group(int32_t slot[group_size])
-{
-    if (!read_int(slot[0]))
-        return false;
-    for (int32_t k = 1; k < group_size; k++)
-        if (!read_int(slot[k]))
-            fail_at(end_place(), "input ends inside a group of nine coefficients (%" PRId32 " read)",
-                    k);
-    return true;
-}
-
-// The longest line: nine terms of at most " - " and 10 digits, "x" and "^8", and "\n".
-constexpr size_t max_line = group_size * (3 + 10 + 1 + 2) + 1;
-
-// A piece of text of up to 8 bytes as a word (the first byte lowest) and its length, for
-// stores of a whole word whatever the length.
-struct Piece {
-    uint64_t text;
-    uint32_t length;
-};
-
-constexpr Piece piece(const char *text)
-{
-    Piece made{0, 0};
-    for (; text[made.length] != '\0'; made.length++)
-        made.text |= static_cast<uint64_t>(static_cast<unsigned char>(text[made.length]))
-                     << (8 * made.length);
-    return made;
-}
-
-// Before a term: nothing or "-" for the first (by its sign), " + " or " - " for a later one
-// (which is then written with its magnitude); indexed by 2 * later + negative.
-constexpr Piece separators[4] = {piece(""), piece("-"), piece(" + "), piece(" - ")};
-
-// After the coefficient of x^p: "" for p = 0, "x" for p = 1, "x^%d" for p > 1; by p.
-constexpr Piece powers[group_size] = {piece(""),    piece("x"),   piece("x^2"),
-                                      piece("x^3"), piece("x^4"), piece("x^5"),
-                                      piece("x^6"), piece("x^7"), piece("x^8")};
-
-// The number of decimal digits of v (at least 1): that of the smallest value of its bit
-// width, plus 1 when v reaches the next power of ten.
-static inline uint32_t digit_count(uint32_t v)
-{
-    struct Widths {
-        uint32_t guess[33];
-        uint32_t power[11];
-    };
-    static constexpr Widths t = [] {
-        Widths made{};
-        uint64_t power = 1;
-        for (uint32_t d = 0; d < 10; d++, power *= 10)
-            made.power[d] = static_cast<uint32_t>(power);
-        made.power[10] = UINT32_MAX; // no 32-bit value has 11 digits
-        for (uint32_t width = 0; width <= 32; width++) {
-            const uint64_t smallest = width == 0 ? 0 : uint64_t{1} << (width - 1);
-            uint32_t digits = 1;
-            while (digits < 10 && smallest >= made.power[digits])
-                digits++;
-            made.guess[width] = digits;
-        }
-        return made;
-    }();
-    const uint32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: see short_length
-    return guess + (v >= t.power[guess]); // right up to UINT32_MAX - 1 (power[10] is UINT32_MAX)
-}
-
-// The words "00000000" to "00000021": the digits of a 32-bit magnitude above its last 8.
-struct TopDigits {
-    uint64_t of[22];
-};
-static constexpr TopDigits top_digits_table = [] {
-    TopDigits made{};
-    for (uint32_t v = 0; v < 22; v++) // "000000" and the tens and units of v, in byte order
-        made.of[v] = ascii_zeros + (uint64_t{v / 10} << 48) + (uint64_t{v % 10} << 56);
-    return made;
-}();
-static constexpr const uint64_t *top_digits = top_digits_table.of;
-
-// Writes one term at `at` and returns the end of it: the separator, the magnitude in
-// decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
-// is stored whole and the end moved by its length, so that which pieces a term has and
-// how long they are costs no branch: bytes past the end are written over later (the
-// line's room has output_slack + 16 bytes past max_line). A zero coefficient writes
-// nothing: the end stays where it was.
-static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool later)
-{
-    const bool negative = coefficient < 0;
-    const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(coefficient)
-                                        : static_cast<uint32_t>(coefficient);
-    const Piece separator = separators[2 * later + negative];
-    std::memcpy(at, &separator.text, 8);
-    char *digits_at = at + separator.length;
-    // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
-    // first significant one; the first word's two digits (at most 21) from a table
-    const u128 both = (static_cast<u128>(eight_digits(magnitude % 100000000) + ascii_zeros) << 64) |
-                      top_digits[magnitude / 100000000];
-    const uint32_t length = digit_count(magnitude);
-    const u128 text = both >> (8 * (16 - length));
-    std::memcpy(digits_at, &text, 16);
-    // bitwise & and masks rather than && and ?:, which the compiler makes into branches
-    const uint32_t implicit = (magnitude == 1) & (power > 0);
-    char *power_at = digits_at + (length & (implicit - 1));
-    const Piece x = powers[power];
-    std::memcpy(power_at, &x.text, 8);
-    const size_t term_length = static_cast<size_t>(power_at + x.length - at);
-    return at + (term_length & (size_t{0} - (coefficient != 0)));
-}
-
-// The polynomial's line: its nonzero terms from x^8 down, or "0".
-static void write_polynomial(const int32_t slot[group_size])
-{
-    char *const start = out_room(max_line + 16);
-    char *at = start;
-    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
-                         // coefficients alone, so that no term waits for the one before
-    // unrolled, each term with its power's text as a constant: measured 21 against 17.6 ms
-    // for the lines of 300,000 polynomials
-#pragma GCC unroll 9
-    for (int32_t k = 0; k < group_size; k++) {
-        at = put_term(at, slot[k], group_size - 1 - k, before != 0);
-        before |= static_cast<uint32_t>(slot[k]);
-    }
-    const Piece end = before == 0 ? piece("0\n") : piece("\n");
-    std::memcpy(at, &end.text, 8);
-    out_done(at + end.length);
-}
-
-int main(int argc, char **argv)
-{
-    start(argc, argv);
-    int32_t slot[group_size];
-    while (read_group(slot)) {
-        write_polynomial(slot);
-        end_case();
-    }
-    return finish();
-}
+} // namespace edge
+// ==== edge definitions: end ====

@@ -10,30 +10,19 @@
 // case. Exact: a count grows by at most 1.5 per number on average, so it stays below 2^32
 // (3221225472 x for n = 2^31 - 1), held in 64 bits.
 //
-// Input is any white-space separated sequence of decimal integers in the 32-bit range. The
-// end of the input where a number would begin ends the run as a 0 does. A token that is not
-// a decimal integer, or a failed read or write, ends the run with a one-line message on
-// standard error and exit status 1, after the lines of the numbers before it.
+// Numbers are in the 32-bit range. The end of the input where a number would begin ends
+// the run as a 0 does.
 constexpr const char *program_name = "romancount";
 
-// ==== edge: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
-// The edge of the program: its command line, the reading of numbers, the buffered writing
-// of answers and the messages. What differs between programs is defined before this block
-// (program_name) or after it (write_about: what the program reads and writes, its limits,
-// an example), and the accepted range is a parameter of each read.
-//
-// Input: the FILE operands in order, joined as one stream, "-" or no operand meaning
-// standard input; the end of a FILE ends the number in it, as white space would (a case
-// may run on into the next FILE), read by read(2) in blocks of input_block bytes; at a
-// terminal a read returns what has been typed, so a case is answered once its line is.
-// Output: buffered, written by write(2) when the buffer is full, after every case when
-// standard output is a terminal, before a read that would wait for input (so that
-// through a pipe each answer leaves once its case is complete), and at the end. A failed
-// write ends the run at once with "write error: REASON". A reader that went away kills
-// the program by SIGPIPE, silently, as it does every filter; where SIGPIPE is ignored,
-// the write fails with EPIPE instead, a write error like the others ("write error:
-// Broken pipe"), as other filters report it.
-// Out of memory refuses the case being read or answered, as bad input does.
+// ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge of the program: its command line (--help, --version, FILE operands), the reading
+// of numbers, the buffered writing of answers and the messages, declared here and defined
+// at the end of the file. The program defines program_name (above) and write_about.
+// Input: the FILE operands in order as one stream ("-" or none: standard input), decimal
+// integers separated by white space, each read in the range the program asks for. A bad
+// token, an unreadable FILE, a failed read or write, or a case the program refuses ends the
+// run after the answers of the cases before it, with one line on standard error
+// ("PROGRAM: FILE: line N: case K: what was wrong") and exit status 1.
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
@@ -47,26 +36,262 @@ constexpr const char *program_name = "romancount";
 #include <poll.h>
 #include <unistd.h>
 
+__extension__ typedef unsigned __int128 u128;
+static void write_about(); // the program's part of --help: what it reads and writes, an example
+
+namespace edge {
+constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
+constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
+
+// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+struct Place {
+    const char *name;
+    int64_t line;
+};
+// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
+struct Number {
+    bool negative;
+    uint64_t magnitude;
+};
+static Place last_place = {nullptr, 1}; // of the last number read
+// The number of the case being read or answered, set by a program that numbers its cases
+// (from 1), so that a message about the case names it; 0 in the other programs.
+static int64_t case_number = 0;
+
+static void start(int argc, char **argv); // first: the command line
+static void end_case();                   // after each answer
+static int finish();                      // last: the rest of the output; the exit status
+// The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// A refused case: the message at the place of the value refused, or where the input ended.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
+                                                                        const char *format, ...);
+static Place end_place();
+// Messages without a place, "PROGRAM: MESSAGE", or about FILE name: "PROGRAM: FILE: MESSAGE".
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char *format, ...);
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
+                                                                        const char *format, ...);
+
+// Two styles of output: out_str ... out_format for plain text (--help, words, an answer
+// now and then); on a hot path out_room(n) for n bytes, put_* writing there, each returning
+// the end of what it wrote (put_u64 may write 7 bytes beyond it), and out_done(end).
+static inline void out_bytes(const char *bytes, size_t n);
+static inline void out_str(const char *text);
+static inline void out_u64(uint64_t v);
+static inline void out_i64(int64_t v);
+static void out_u128(u128 v);
+__attribute__((format(printf, 1, 2))) static void out_format(const char *format, ...);
+static inline char *out_room(size_t n);
+static inline char *put_text(char *at, const char *text);
+static inline char *put_u64(char *at, uint64_t v); // "%" PRIu64
+static inline char *put_i64(char *at, int64_t v);  // "%" PRId64
+static inline char *put_eight(char *at, uint32_t v); // v < 10^8 as exactly eight digits
+static inline void out_done(char *at);
+// For the fastest paths (a cache of whole lines, a writer without branches): the buffer,
+// output_used bytes of it filled, and output_slack bytes past output_block that put_*
+// may write over; the eight digits of v < 10^8, one a byte, the first lowest, which
+// ascii_zeros turns into text.
+constexpr size_t output_slack = 8;
+static char output_buffer[output_block + output_slack];
+static size_t output_used = 0;
+static inline uint64_t eight_digits(uint32_t v);
+constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+} // namespace edge
+// ==== edge interface: end ====
+
+// The letter counts of a case.
+struct Letters {
+    int64_t i, v, x, l, c;
+};
+
+// The numeral of a digit 0 to 9 in the letters one, five and ten of its place (i, v, x for
+// the units; x, l, c for the tens): -, i, ii, iii, iv, v, vi, vii, viii, ix.
+constexpr int64_t ones_in[10] = {0, 1, 2, 3, 1, 0, 1, 2, 3, 1};
+constexpr int64_t fives_in[10] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+constexpr int64_t tens_in[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+
+// Prefix sums of a letter table: below(in)[d] is in[0] + ... + in[d - 1], d from 0 to 10.
+struct Below {
+    int64_t of[11];
+};
+
+constexpr Below below(const int64_t (&in)[10])
+{
+    Below sums{};
+    for (int32_t d = 0; d < 10; d++)
+        sums.of[d + 1] = sums.of[d] + in[d];
+    return sums;
+}
+
+constexpr Below ones_below = below(ones_in), fives_below = below(fives_in),
+                tens_below = below(tens_in);
+
+// The letters that the units digits of the numbers 0 to count - 1 take: count / 10 rounds
+// of the ten digits, then each digit below count % 10 once.
+static void units(Letters &n, int64_t count)
+{
+    const int64_t rounds = count / 10;
+    const int32_t rest = static_cast<int32_t>(count % 10);
+    n.i += ones_below.of[10] * rounds + ones_below.of[rest];
+    n.v += fives_below.of[10] * rounds + fives_below.of[rest];
+    n.x += tens_below.of[10] * rounds + tens_below.of[rest];
+}
+
+// The letters that the tens digits of the numbers 0 to count - 1 take: count / 100 rounds
+// of the ten digits 10 times each, then of the r = count % 100 numbers left, each digit
+// below r / 10 10 times and the digit r / 10 r % 10 times.
+static void tens(Letters &n, int64_t count)
+{
+    const int64_t rounds = count / 100;
+    const int32_t rest = static_cast<int32_t>(count % 100);
+    const int32_t digit = rest / 10, part = rest % 10;
+    n.x += ones_below.of[10] * 10 * rounds + ones_below.of[digit] * 10 + ones_in[digit] * part;
+    n.l += fives_below.of[10] * 10 * rounds + fives_below.of[digit] * 10 + fives_in[digit] * part;
+    n.c += tens_below.of[10] * 10 * rounds + tens_below.of[digit] * 10 + tens_in[digit] * part;
+}
+
+// The c's that the hundreds digits of the numbers 0 to count - 1 taken modulo 500 take:
+// c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not counted; 5 to 8
+// (d, dc, dcc, dccc) have the c's of 0 to 3. As for the tens, with rounds of 500 numbers
+// through the digits 0 to 4, 100 numbers each.
+static void hund(Letters &n, int64_t count)
+{
+    const int64_t rounds = count / 500;
+    const int32_t rest = static_cast<int32_t>(count % 500);
+    const int32_t digit = rest / 100, part = rest % 100;
+    n.c += ones_below.of[5] * 100 * rounds + ones_below.of[digit] * 100 + ones_in[digit] * part;
+}
+
+// The letters of the numerals 1 to n; n below 1 counts nothing. The number 0, counted in
+// by units, tens and hund, has only the digit 0, which adds no letter.
+// Time: O(1), a handful of divisions by constants.
+static Letters roman_freq(int32_t n)
+{
+    Letters letters{0, 0, 0, 0, 0};
+    if (n < 1)
+        return letters;
+    const int64_t count = static_cast<int64_t>(n) + 1;
+    units(letters, count);
+    tens(letters, count);
+    hund(letters, count);
+    return letters;
+}
+
+static void write_about()
+{
+    edge::out_format(
+        "Reads numbers n (each from %" PRId32 " to %" PRId32 ") until a 0 and writes,\n"
+        "for each, how many of the letters i, v, x, l and c it takes to write 1 to n in\n"
+        "roman numerals; a negative n counts nothing.\n"
+        "\n"
+        "Example: echo 4 0 | %s   writes   4: 7 i, 1 v, 0 x, 0 l, 0 c\n",
+        INT32_MIN, INT32_MAX, program_name);
+}
+
+constexpr size_t max_line = 6 * edge::max_decimal + 21; // six numbers and 21 bytes of text
+
+// "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
+static void write_counts(int32_t n, const Letters &letters)
+{
+    char *at = edge::out_room(max_line);
+    at = edge::put_i64(at, n);
+    at = edge::put_text(at, ": ");
+    at = edge::put_i64(at, letters.i);
+    at = edge::put_text(at, " i, ");
+    at = edge::put_i64(at, letters.v);
+    at = edge::put_text(at, " v, ");
+    at = edge::put_i64(at, letters.x);
+    at = edge::put_text(at, " x, ");
+    at = edge::put_i64(at, letters.l);
+    at = edge::put_text(at, " l, ");
+    at = edge::put_i64(at, letters.c);
+    edge::out_done(edge::put_text(at, " c\n"));
+}
+
+// The lines of n from 1 to cached_numbers - 1, each kept once it has been written: where
+// numbers repeat (the classic range is 1 to 1000), one copy of a line replaces counting and
+// formatting, and a line is copied as a whole width, whatever its length. The longest are
+// of 45 bytes ("4095: 5733 i, 2047 v, 6145 x, 2050 l, 6006 c\n"): no count passes 6145.
+constexpr int32_t cached_numbers = 4096;
+constexpr size_t line_width = 64;
+alignas(line_width) static char cached_line[cached_numbers][line_width];
+static uint8_t cached_length[cached_numbers]; // 0: not written yet
+
+static bool cacheable(int32_t n)
+{
+    return static_cast<uint32_t>(n) < static_cast<uint32_t>(cached_numbers);
+}
+
+// Copies the line of n when it has been kept. The line is written and kept by the loop in
+// main, write_counts called from there alone: with a second call in the cache's code, the
+// compiler left write_counts and roman_freq out of line, 8% slower on n over the whole
+// 32-bit range, where no number comes again.
+static inline bool copy_line(int32_t n)
+{
+    const size_t slot = static_cast<size_t>(n);
+    if (cached_length[slot] == 0)
+        return false;
+    char *at = edge::out_room(line_width);
+    std::memcpy(at, cached_line[slot], line_width);
+    edge::out_done(at + cached_length[slot]);
+    return true;
+}
+
+// Keeps the line of n just written, which began at output_used = `before` unless the
+// buffer was flushed first (one out_room: the line is in one piece), and then at 0. Out
+// of line: the loop stays small.
+[[gnu::noinline]] static void keep_line(int32_t n, size_t before)
+{
+    const size_t slot = static_cast<size_t>(n);
+    const size_t begin = edge::output_used >= before ? before : 0;
+    const size_t length = edge::output_used - begin;
+    std::memcpy(cached_line[slot], edge::output_buffer + begin, length);
+    cached_length[slot] = static_cast<uint8_t>(length);
+}
+
+int main(int argc, char **argv)
+{
+    edge::start(argc, argv);
+    int32_t n;
+    while (edge::read_int(n) && n != 0) {
+        if (!cacheable(n) || !copy_line(n)) {
+            const size_t before = edge::output_used;
+            write_counts(n, roman_freq(n));
+            if (cacheable(n))
+                keep_line(n, before);
+        }
+        edge::end_case();
+    }
+    return edge::finish();
+}
+
+// ==== edge definitions: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
+// The edge's definitions, declared by the interface above main. How it reads: read(2) in
+// blocks of input_block bytes; the end of a FILE ends the number in it, as white space
+// would (a case may run on into the next FILE); at a terminal a read returns what has been
+// typed, so a case is answered once its line is. How it writes: buffered, by write(2) when
+// the buffer is full, after every case when standard output is a terminal, before a read
+// that would wait for input (so that through a pipe each answer leaves once its case is
+// complete), and at the end. A failed write ends the run at once with "write error:
+// REASON". A reader that went away kills the program by SIGPIPE, silently, as it does
+// every filter; where SIGPIPE is ignored, the write fails with EPIPE instead, a write
+// error like the others ("write error: Broken pipe"), as other filters report it.
+// Out of memory refuses the case being read or answered, as bad input does.
+namespace edge {
+
 #ifndef BATCHCALC_VERSION
 #define BATCHCALC_VERSION "unknown" // the build defines it from the project's version
 #endif
-
-__extension__ typedef unsigned __int128 u128;
 
 // 64 KiB blocks, the capacity of a pipe: measured on polyprint's 500,000 groups (perf stat,
 // 10 runs each), 4 KiB and 16 KiB blocks took 1.6 and 1.2 times as long through a pipe,
 // 256 KiB and 1 MiB no less than 64 KiB.
 constexpr size_t input_block = size_t{1} << 16;
-constexpr size_t output_block = size_t{1} << 16;
 constexpr size_t shown_bytes = 40; // a bad token is shown by its first bytes
-
-static void write_about(); // the program's own part of --help, defined after this block
 
 // The buffer holds output_block bytes of output and output_slack bytes beyond them, into
 // which put_u64 may write up to 7 bytes past the end of what it was given room for.
-constexpr size_t output_slack = 8;
-static char output_buffer[output_block + output_slack];
-static size_t output_used = 0;
 // The bytes of the buffer that hold whole answers: the answer of the case under way starts
 // there, and is dropped when the case is refused midway (out of memory).
 static size_t output_answered = 0;
@@ -85,16 +310,6 @@ static int input_fd = -1;          // open input, or -1 between operands
 static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
-
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
-struct Place {
-    const char *name;
-    int64_t line;
-};
-static Place last_place = {nullptr, 1}; // of the last number read
-// The number of the case being read or answered, set by a program that numbers its cases
-// (from 1), so that a message about the case names it; 0 in the other programs.
-static int64_t case_number = 0;
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -334,8 +549,6 @@ static inline uint64_t eight_digits(uint32_t v)
     return ((pairs - tens * 10) << 8) + tens;
 }
 
-constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
-
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
 // bit width, plus 1 when v reaches the next power of ten. Known before the digits are.
 static inline int short_length(uint32_t v)
@@ -404,9 +617,6 @@ static inline char *put_i64(char *at, int64_t v) // "%" PRId64
 }
 
 static inline void out_done(char *at) { output_used = static_cast<size_t>(at - output_buffer); }
-
-// The longest text of put_u64 and put_i64.
-constexpr size_t max_decimal = 20;
 
 [[maybe_unused]] static inline void out_u64(uint64_t v)
 {
@@ -579,12 +789,6 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
 }
 
-// A number as read: its sign and magnitude (negative only when the magnitude is not 0).
-struct Number {
-    bool negative;
-    uint64_t magnitude;
-};
-
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -753,8 +957,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
-[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN,
-                                            int32_t hi = INT32_MAX)
+[[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
     if (!read_number(number, lo, static_cast<uint64_t>(hi)))
@@ -856,169 +1059,5 @@ static void start(int argc, char **argv)
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
 }
-// ==== edge: end ====
-
-// The letter counts of a case.
-struct Letters {
-    int64_t i, v, x, l, c;
-};
-
-// The numeral of a digit 0 to 9 in the letters one, five and ten of its place (i, v, x for
-// the units; x, l, c for the tens): -, i, ii, iii, iv, v, vi, vii, viii, ix.
-constexpr int64_t ones_in[10] = {0, 1, 2, 3, 1, 0, 1, 2, 3, 1};
-constexpr int64_t fives_in[10] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0};
-constexpr int64_t tens_in[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-
-// Prefix sums of a letter table: below(in)[d] is in[0] + ... + in[d - 1], d from 0 to 10.
-struct Below {
-    int64_t of[11];
-};
-
-constexpr Below below(const int64_t (&in)[10])
-{
-    Below sums{};
-    for (int32_t d = 0; d < 10; d++)
-        sums.of[d + 1] = sums.of[d] + in[d];
-    return sums;
-}
-
-constexpr Below ones_below = below(ones_in), fives_below = below(fives_in),
-                tens_below = below(tens_in);
-
-// The letters that the units digits of the numbers 0 to count - 1 take: count / 10 rounds
-// of the ten digits, then each digit below count % 10 once.
-static void units(Letters &n, int64_t count)
-{
-    const int64_t rounds = count / 10;
-    const int32_t rest = static_cast<int32_t>(count % 10);
-    n.i += ones_below.of[10] * rounds + ones_below.of[rest];
-    n.v += fives_below.of[10] * rounds + fives_below.of[rest];
-    n.x += tens_below.of[10] * rounds + tens_below.of[rest];
-}
-
-// The letters that the tens digits of the numbers 0 to count - 1 take: count / 100 rounds
-// of the ten digits 10 times each, then of the r = count % 100 numbers left, each digit
-// below r / 10 10 times and the digit r / 10 r % 10 times.
-static void tens(Letters &n, int64_t count)
-{
-    const int64_t rounds = count / 100;
-    const int32_t rest = static_cast<int32_t>(count % 100);
-    const int32_t digit = rest / 10, part = rest % 10;
-    n.x += ones_below.of[10] * 10 * rounds + ones_below.of[digit] * 10 + ones_in[digit] * part;
-    n.l += fives_below.of[10] * 10 * rounds + fives_below.of[digit] * 10 + fives_in[digit] * part;
-    n.c += tens_below.of[10] * 10 * rounds + tens_below.of[digit] * 10 + tens_in[digit] * part;
-}
-
-// The c's that the hundreds digits of the numbers 0 to count - 1 taken modulo 500 take:
-// c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not counted; 5 to 8
-// (d, dc, dcc, dccc) have the c's of 0 to 3. As for the tens, with rounds of 500 numbers
-// through the digits 0 to 4, 100 numbers each.
-static void hund(Letters &n, int64_t count)
-{
-    const int64_t rounds = count / 500;
-    const int32_t rest = static_cast<int32_t>(count % 500);
-    const int32_t digit = rest / 100, part = rest % 100;
-    n.c += ones_below.of[5] * 100 * rounds + ones_below.of[digit] * 100 + ones_in[digit] * part;
-}
-
-// The letters of the numerals 1 to n; n below 1 counts nothing. The number 0, counted in
-// by units, tens and hund, has only the digit 0, which adds no letter.
-// Time: O(1), a handful of divisions by constants.
-static Letters roman_freq(int32_t n)
-{
-    Letters letters{0, 0, 0, 0, 0};
-    if (n < 1)
-        return letters;
-    const int64_t count = static_cast<int64_t>(n) + 1;
-    units(letters, count);
-    tens(letters, count);
-    hund(letters, count);
-    return letters;
-}
-
-static void write_about()
-{
-    out_format("Reads numbers n (each from %" PRId32 " to %" PRId32 ") until a 0 and writes,\n"
-               "for each, how many of the letters i, v, x, l and c it takes to write 1 to n in\n"
-               "roman numerals; a negative n counts nothing.\n"
-               "\n"
-               "Example: echo 4 0 | %s   writes   4: 7 i, 1 v, 0 x, 0 l, 0 c\n",
-               INT32_MIN, INT32_MAX, program_name);
-}
-
-constexpr size_t max_line = 6 * max_decimal + 21; // six numbers and 21 bytes of text
-
-// "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
-static void write_counts(int32_t n, const Letters &letters)
-{
-    char *at = out_room(max_line);
-    at = put_i64(at, n);
-    at = put_text(at, ": ");
-    at = put_i64(at, letters.i);
-    at = put_text(at, " i, ");
-    at = put_i64(at, letters.v);
-    at = put_text(at, " v, ");
-    at = put_i64(at, letters.x);
-    at = put_text(at, " x, ");
-    at = put_i64(at, letters.l);
-    at = put_text(at, " l, ");
-    at = put_i64(at, letters.c);
-    out_done(put_text(at, " c\n"));
-}
-
-// The lines of n from 1 to cached_numbers - 1, each kept once it has been written: where
-// numbers repeat (the classic range is 1 to 1000), one copy of a line replaces counting and
-// formatting, and a line is copied as a whole width, whatever its length. The longest are
-// of 45 bytes ("4095: 5733 i, 2047 v, 6145 x, 2050 l, 6006 c\n"): no count passes 6145.
-constexpr int32_t cached_numbers = 4096;
-constexpr size_t line_width = 64;
-alignas(line_width) static char cached_line[cached_numbers][line_width];
-static uint8_t cached_length[cached_numbers]; // 0: not written yet
-
-static bool cacheable(int32_t n)
-{
-    return static_cast<uint32_t>(n) < static_cast<uint32_t>(cached_numbers);
-}
-
-// Copies the line of n when it has been kept. The line is written and kept by the loop in
-// main, write_counts called from there alone: with a second call in the cache's code, the
-// compiler left write_counts and roman_freq out of line, 8% slower on n over the whole
-// 32-bit range, where no number comes again.
-static inline bool copy_line(int32_t n)
-{
-    const size_t slot = static_cast<size_t>(n);
-    if (cached_length[slot] == 0)
-        return false;
-    char *at = out_room(line_width);
-    std::memcpy(at, cached_line[slot], line_width);
-    out_done(at + cached_length[slot]);
-    return true;
-}
-
-// Keeps the line of n just written, which began at output_used = `before` unless the
-// buffer was flushed first (one out_room: the line is in one piece), and then at 0. Out
-// of line: the loop stays small.
-[[gnu::noinline]] static void keep_line(int32_t n, size_t before)
-{
-    const size_t slot = static_cast<size_t>(n);
-    const size_t begin = output_used >= before ? before : 0;
-    const size_t length = output_used - begin;
-    std::memcpy(cached_line[slot], output_buffer + begin, length);
-    cached_length[slot] = static_cast<uint8_t>(length);
-}
-
-int main(int argc, char **argv)
-{
-    start(argc, argv);
-    int32_t n;
-    while (read_int(n) && n != 0) {
-        if (!cacheable(n) || !copy_line(n)) {
-            const size_t before = output_used;
-            write_counts(n, roman_freq(n));
-            if (cacheable(n))
-                keep_line(n, before);
-        }
-        end_case();
-    }
-    return finish();
-}
+} // namespace edge
+// ==== edge definitions: end ====

@@ -1,32 +1,47 @@
 #!/usr/bin/env python3
-"""The edge block (command line, reading, writing, messages) is the same text in every program.
+"""The edge (command line, reading, writing, messages) is the same text in every program,
+in two parts: its interface, above the program's own code, and its definitions, after
+main at the end of the file.
 
-usage: edge_block.py --check FILE...     fails when the blocks of the FILEs differ
+usage: edge_block.py --check FILE...     fails when the parts of the FILEs differ, or when
+                                          main does not stand between them
        edge_block.py --sync FROM [FILE...]
-                                          copies the block of FROM into the FILEs (by default
-                                          every PROGRAM/PROGRAM.cpp beside FROM's folder)
+                                          copies both parts of FROM into the FILEs (by
+                                          default every PROGRAM/PROGRAM.cpp beside FROM's
+                                          folder)
+       edge_block.py --new NAME [DIR]     starts a tenth program beside the others (or
+                                          in DIR): NAME/NAME.cpp with the edge,
+                                          NAME/tests/ with a first case and a terminal
+                                          line, man/NAME.1
 
-The block runs from the line starting with BEGIN to the line starting with END, both
-included.
+Each part runs from the line starting with its BEGIN to the line starting with its END,
+both included.
 """
 import glob
 import os
+import re
 import sys
 
-BEGIN = "// ==== edge: begin"
-END = "// ==== edge: end ===="
+PARTS = [("interface", "// ==== edge interface: begin", "// ==== edge interface: end ===="),
+         ("definitions", "// ==== edge definitions: begin", "// ==== edge definitions: end ====")]
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def split(path):
-    """The text before the block, the block, and the text after it."""
+    """[text before the interface, interface, program code, definitions, text after]."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines(keepends=True)
-    begins = [i for i, line in enumerate(lines) if line.startswith(BEGIN)]
-    ends = [i for i, line in enumerate(lines) if line.startswith(END)]
-    if len(begins) != 1 or len(ends) != 1 or ends[0] < begins[0]:
-        raise SystemExit(f"{path}: expected one '{BEGIN}' line and one '{END}' line after it")
-    b, e = begins[0], ends[0] + 1
-    return "".join(lines[:b]), "".join(lines[b:e]), "".join(lines[e:])
+    bounds = []
+    for name, begin, end in PARTS:
+        begins = [i for i, line in enumerate(lines) if line.startswith(begin)]
+        ends = [i for i, line in enumerate(lines) if line.startswith(end)]
+        if len(begins) != 1 or len(ends) != 1 or ends[0] < begins[0]:
+            raise SystemExit(f"{path}: expected one '{begin}' line and one '{end}' line after it")
+        bounds += [begins[0], ends[0] + 1]
+    if sorted(bounds) != bounds:
+        raise SystemExit(f"{path}: the edge's interface must come before its definitions")
+    cuts = [0] + bounds + [len(lines)]
+    return ["".join(lines[a:b]) for a, b in zip(cuts, cuts[1:])]
 
 
 def programs_beside(path):
@@ -36,27 +51,131 @@ def programs_beside(path):
 
 
 def check(paths):
-    blocks = {path: split(path)[1] for path in paths}
-    first = paths[0]
-    differing = [p for p in paths if blocks[p] != blocks[first]]
-    for path in differing:
-        a, b = blocks[first].splitlines(), blocks[path].splitlines()
-        line = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
-        print(f"FAIL {path}: its edge block differs from {first}'s at block line {line + 1}")
-    print(f"edge block: {len(paths) - len(differing)} of {len(paths)} files agree with {first}")
-    return 1 if differing else 0
+    texts = {path: split(path) for path in paths}
+    first, failed = paths[0], set()
+    for path in paths:
+        if not re.search(r"^int main\(", texts[path][2], re.M):
+            print(f"FAIL {path}: main does not stand between the edge's interface and its "
+                  "definitions")
+            failed.add(path)
+        for k, (name, _, _) in zip((1, 3), PARTS):
+            a, b = texts[first][k].splitlines(), texts[path][k].splitlines()
+            if a != b:
+                line = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]),
+                            min(len(a), len(b)))
+                print(f"FAIL {path}: the edge's {name} differs from {first}'s at its line "
+                      f"{line + 1}")
+                failed.add(path)
+    print(f"edge: {len(paths) - len(failed)} of {len(paths)} files agree with {first}")
+    return 1 if failed else 0
 
 
 def sync(source, paths):
-    block = split(source)[1]
+    parts = split(source)
     for path in paths:
         if os.path.abspath(path) == os.path.abspath(source):
             continue
-        before, old, after = split(path)
-        if old != block:
+        old = split(path)
+        new = [old[0], parts[1], old[2], parts[3], old[4]]
+        if new != old:
             with open(path, "w", encoding="utf-8") as f:
-                f.write(before + block + after)
+                f.write("".join(new))
             print(f"updated {path}")
+    return 0
+
+
+NEW_SOURCE = """\
+// {name}: reads numbers until the end of the input and writes each back on a line of
+// its own. (Say here what it computes, its method in two lines, and its limits.)
+//
+// Numbers are in the 32-bit range, read until the end of the input.
+
+constexpr const char *program_name = "{name}";
+
+{interface}
+static void write_about()
+{{
+    edge::out_format("Reads numbers (each from %d to %d) until the end of the\\n"
+                     "input and writes each on a line of its own.\\n"
+                     "\\n"
+                     "Example: echo 6 | %s   writes   6\\n",
+                     INT32_MIN, INT32_MAX, program_name);
+}}
+
+int main(int argc, char **argv)
+{{
+    edge::start(argc, argv);
+    int32_t n;
+    while (edge::read_int(n)) {{
+        char *at = edge::out_room(edge::max_decimal + 1);
+        at = edge::put_i64(at, n); // "%" PRId32 "\\n"
+        edge::out_done(edge::put_text(at, "\\n"));
+        edge::end_case();
+    }}
+    return edge::finish();
+}}
+
+{definitions}"""
+
+NEW_CASES = """\
+# name\tstatus\tinput\texpected output\texpected in the message
+one number\t0\t6\\n\t6\\n
+a bad token\t1\t6 x\\n\t6\\n\t'x' is not a decimal integer
+"""
+
+NEW_TERMINAL = """\
+# At a terminal (tests/terminal.py): a line that completes the first case <TAB>
+# the start of its answer as the terminal shows it (escapes as in cases.tsv).
+6\\n\t6
+"""
+
+
+def section(page, title):
+    """The section .SH TITLE of a page, up to the next one ('' when there is none)."""
+    m = re.search(r"^\.SH " + title + r"\n(?:(?!\.SH ).*\n)*", page, re.M)
+    return m.group(0) if m else ""
+
+
+def new_program(name, root=ROOT):
+    if not re.fullmatch(r"[a-z][a-z0-9]*", name):
+        raise SystemExit(f"edge_block.py: {name!r}: a program's name is lower-case letters "
+                         "and digits")
+    source = os.path.join(root, name, name + ".cpp")
+    page = os.path.join(root, "man", name + ".1")
+    for path in (source, page, os.path.join(root, name)):
+        if os.path.exists(path):
+            raise SystemExit(f"edge_block.py: {path} exists already")
+    parts = split(programs_beside(os.path.join(ROOT, "tests", "x"))[0])
+    os.makedirs(os.path.join(root, name, "tests"))
+    os.makedirs(os.path.join(root, "man"), exist_ok=True)
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(NEW_SOURCE.format(name=name, interface=parts[1], definitions=parts[3]))
+    with open(os.path.join(root, name, "tests", "cases.tsv"), "w", encoding="utf-8") as f:
+        f.write(NEW_CASES)
+    with open(os.path.join(root, name, "tests", "terminal.tsv"), "w", encoding="utf-8") as f:
+        f.write(NEW_TERMINAL)
+    # The page: the sections every program shares, taken from polyprint's, with the
+    # program's own ones to write.
+    with open(os.path.join(ROOT, "man", "polyprint.1"), encoding="utf-8") as f:
+        shared = f.read()
+    head = shared[:shared.index(".SH ")]
+    options = section(shared, "OPTIONS") + section(shared, "EXIT STATUS")
+    see_also = section(shared, "SEE ALSO")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write((head.replace("POLYPRINT", name.upper()) +
+                 f".SH NAME\n{name} \\- write numbers back, one a line\n"
+                 f".SH SYNOPSIS\n.B {name}\n.RI [ OPTION ]...\\&\n.RI [ FILE ]...\n"
+                 f".SH DESCRIPTION\n.B {name}\nreads numbers and writes each on a line of "
+                 "its own.\n" + options.replace("polyprint", name) +
+                 ".SH INPUT RULES\nNumbers are decimal integers, an optional sign and digits, "
+                 "separated by any\nwhite space.\n"
+                 ".SH EXAMPLES\n.EX\n$ echo 6 | " + name + "\n6\n.EE\n" +
+                 see_also.rstrip("\n") + ",\n.BR polyprint (1)\n"))
+    for path in (source, os.path.join(root, name, "tests", "cases.tsv"),
+                 os.path.join(root, name, "tests", "terminal.tsv"), page):
+        print(f"wrote {path}")
+    print(f"To build it, add {name} to the list in cmake/programs.cmake:\n"
+          f"set(PROGRAMS ... {name})")
     return 0
 
 
@@ -65,6 +184,8 @@ def main():
         return check(sys.argv[2:])
     if len(sys.argv) >= 3 and sys.argv[1] == "--sync":
         return sync(sys.argv[2], sys.argv[3:] or programs_beside(sys.argv[2]))
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "--new":
+        return new_program(*sys.argv[2:])
     print(__doc__, file=sys.stderr)
     return 2
 
