@@ -912,7 +912,8 @@ struct Count {
     size_t length;
 };
 
-// C(n, m) by the cheapest exact method.
+// C(n, m) by the cheapest exact method. A long count's text lives in a buffer kept for the
+// run, so it stays valid until the next call.
 static Count count_of(int32_t n, int32_t m)
 {
     static std::string text;

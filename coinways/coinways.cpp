@@ -99,14 +99,18 @@ constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 
 __extension__ typedef __int128 i128;
 
-constexpr int32_t pen[5] = {1, 5, 10, 25, 50}; // coin values, ascending
-constexpr int32_t table_size = 250;            // amounts counted by enumeration: 5 periods of 50
+constexpr int32_t coins = 5;                        // coin values; the count's degree + 1
+constexpr int32_t pen[coins] = {1, 5, 10, 25, 50}; // coin values, ascending
+constexpr int32_t period = pen[coins - 1];         // every coin divides the largest
+// Amounts counted by enumeration: one value of each polynomial per period, coins of them
+// (a polynomial of degree coins - 1 is fixed by that many values).
+constexpr int32_t table_size = coins * period;
 
 // The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
 // modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
 struct Tables {
     int32_t cng[table_size];
-    i128 newton[50][5];
+    i128 newton[period][coins];
 };
 
 // Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
@@ -116,7 +120,7 @@ constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
 {
     if (rest < 0)
         return;
-    for (; coin <= 4; coin++) {
+    for (; coin < coins; coin++) {
         const int32_t d = rest - pen[coin];
         if (d < 0)
             break;
@@ -125,20 +129,20 @@ constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
     cng[target]++;
 }
 
-// Fills cng for the amounts 0 to 249, and from them the forward differences. Evaluated
+// Fills cng for the amounts below table_size, and from them the forward differences. Evaluated
 // by the compiler (about 300,000 calls of test), so that a run starts with the tables.
 constexpr Tables gen()
 {
     Tables t{};
     for (int32_t i = 0; i < table_size; i++)
         test(t.cng, i, i, 1);
-    for (int32_t r = 0; r < 50; r++) {
-        i128 value[5] = {};
-        for (int32_t k = 0; k < 5; k++)
-            value[k] = t.cng[r + 50 * k];
-        for (int32_t k = 0; k < 5; k++) {
+    for (int32_t r = 0; r < period; r++) {
+        i128 value[coins] = {};
+        for (int32_t k = 0; k < coins; k++)
+            value[k] = t.cng[r + period * k];
+        for (int32_t k = 0; k < coins; k++) {
             t.newton[r][k] = value[0];
-            for (int32_t i = 0; i + 1 < 5 - k; i++)
+            for (int32_t i = 0; i + 1 < coins - k; i++)
                 value[i] = value[i + 1] - value[i];
         }
     }
@@ -160,8 +164,8 @@ static u128 ways(int32_t amount)
         return 0;
     if (amount < table_size)
         return static_cast<u128>(tables.cng[amount]);
-    const uint64_t q = static_cast<uint64_t>(amount / 50);
-    const i128 *d = tables.newton[amount % 50];
+    const uint64_t q = static_cast<uint64_t>(amount / period);
+    const i128 *d = tables.newton[amount % period];
     const uint64_t c2 = q * (q - 1) / 2;
     const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
     const u128 c4 = c3 * (q - 3) >> 2;
