@@ -665,16 +665,19 @@ static void limb_text(uint32_t v, char *out)
     out[4] = static_cast<char>('0' + low / 100);
 }
 
-static void big_text(const Big &x, std::string &text)
+// x in decimal, written straight into the output buffer a block of limbs at a time: no
+// copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
+static void write_big(const Big &x)
 {
-    char top[16];
-    std::snprintf(top, sizeof top, "%u", static_cast<unsigned>(x.back()));
-    const size_t top_length = std::strlen(top);
-    text.resize(top_length + limb_digits * (x.size() - 1));
-    std::memcpy(text.data(), top, top_length);
-    char *out = text.data() + top_length;
-    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits)
-        limb_text(x[i], out);
+    constexpr size_t block_limbs = edge::output_block / limb_digits;
+    edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
+    for (size_t i = x.size() - 1; i > 0;) {
+        const size_t limbs = std::min(block_limbs, i);
+        char *out = edge::out_room(limbs * limb_digits);
+        for (size_t j = 0; j < limbs; j++, out += limb_digits)
+            limb_text(x[--i], out);
+        edge::out_done(out);
+    }
 }
 
 // log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
@@ -885,7 +888,7 @@ static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
 // the run for a count longer than max_digits digits.
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
-static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
+static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
 {
     const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
     if (estimate > max_digits + 0.5)
@@ -894,38 +897,36 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
                       "the %d written exactly",
                       n, m, std::floor(estimate) + 1, max_digits);
     std::vector<Big> leaves = tree_leaves(count_factors(n, k));
-    const Big count = leaves_product(leaves);
+    count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
         edge::fail_at(pair_place,
                       "%d things taken %d at a time is a count of %zu digits, more than "
                       "the %d written exactly",
                       n, m, digits, max_digits);
-    big_text(count, text);
 }
 
-// A count as computed: below 2^128 in `value`, or in decimal in `text` (its `length`
-// bytes) when `text` is not nullptr.
+// A count as computed: below 2^128 in `value`, or in limbs in `big` when `big` is not
+// nullptr.
 struct Count {
     u128 value;
-    const char *text;
-    size_t length;
+    const Big *big;
 };
 
 // C(n, m) by the cheapest exact method.
 static Count count_of(int32_t n, int32_t m)
 {
-    static std::string text;
+    static Big big;
     if (m <= 0 || m >= n)
-        return {1, nullptr, 0};
+        return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr, 0};
+        return {pascal[n][k], nullptr};
     u128 r;
     if (small_count(n, k, r))
-        return {r, nullptr, 0};
-    big_count(n, m, k, text);
-    return {0, text.data(), text.size()};
+        return {r, nullptr};
+    big_count(n, m, k, big);
+    return {0, &big};
 }
 
 static void write_about()
@@ -953,9 +954,9 @@ static void write_count(int32_t n, int32_t m, const Count &count)
     at = edge::put_text(at, taken);
     at = edge::put_i64(at, m);
     at = edge::put_text(at, at_a_time);
-    if (count.text != nullptr) {
+    if (count.big != nullptr) {
         edge::out_done(at);
-        edge::out_bytes(count.text, count.length);
+        write_big(*count.big);
     } else if (count.value <= UINT64_MAX) {
         edge::out_done(edge::put_u64(at, static_cast<uint64_t>(count.value)));
     } else {
