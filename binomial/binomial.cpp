@@ -369,6 +369,16 @@ template <int P> static const Root *roots(size_t half)
     return t.data();
 }
 
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
 // Lazy reductions: [0, 4p) to [0, 2p).
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
@@ -497,18 +507,22 @@ template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
     return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p). work holds n entries.
-template <int P> static void residue_product(const Big &a, const Big &b, size_t n, uint32_t *out,
-                                             uint32_t *work)
+// The residues of a modulo the prime in out[0, n), zeros above a.
+template <int P> static void residues_of(const Big &a, size_t n, uint32_t *out)
 {
     constexpr uint32_t p = ntt_prime[P];
-    std::fill(out + a.size(), out + n, 0);
-    std::fill(work + b.size(), work + n, 0);
     for (size_t i = 0; i < a.size(); i++)
         out[i] = a[i] % p;
-    for (size_t i = 0; i < b.size(); i++)
-        work[i] = b[i] % p;
+    std::fill(out + a.size(), out + n, 0);
+}
+
+// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
+// out[0, n), values in [0, 2p), where out holds a's residues (residues_of). work holds n
+// entries.
+template <int P> static void residue_product(const Big &b, size_t n, uint32_t *out, uint32_t *work)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    residues_of<P>(b, n, work);
     forward_ntt<P>(out, n);
     forward_ntt<P>(work, n);
     // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
@@ -549,17 +563,30 @@ static Big join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t 
     return r;
 }
 
-// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|.
-static Big multiply_ntt(const Big &a, const Big &b)
+// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|. The
+// operands are taken by value, to be freed as soon as they are no longer needed: the
+// longer once its residues are made, the shorter and the work area before the product's
+// limbs are allocated (for a count of 10^6 digits, about 1 MB less at the peak).
+static Big multiply_ntt(Big a, Big b)
 {
+    if (a.size() < b.size())
+        std::swap(a, b);
     const size_t length = a.size() + b.size() - 1;
     const size_t n = std::bit_ceil(length);
+    grow_roots(n);
     // every entry is written before it is read: no zeroing
     const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
-    const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
-    residue_product<0>(a, b, n, residues.get(), work.get());
-    residue_product<1>(a, b, n, residues.get() + n, work.get());
-    residue_product<2>(a, b, n, residues.get() + 2 * n, work.get());
+    residues_of<0>(a, n, residues.get());
+    residues_of<1>(a, n, residues.get() + n);
+    residues_of<2>(a, n, residues.get() + 2 * n);
+    a = Big();
+    {
+        const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
+        residue_product<0>(b, n, residues.get(), work.get());
+        residue_product<1>(b, n, residues.get() + n, work.get());
+        residue_product<2>(b, n, residues.get() + 2 * n, work.get());
+    }
+    b = Big();
     return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
@@ -577,11 +604,11 @@ static bool transforms_cheaper(size_t la, size_t lb)
     return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
 }
 
-static Big multiply(const Big &a, const Big &b)
+static Big multiply(Big a, Big b)
 {
     if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
         return multiply_school(a, b);
-    return multiply_ntt(a, b);
+    return multiply_ntt(std::move(a), std::move(b));
 }
 
 // The leaves of the product tree: the factors (each below 2^31) gathered into words below

@@ -321,6 +321,16 @@ template <int P> static const Root *roots(size_t half)
     return t.data();
 }
 
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
 // Lazy reductions: [0, 4p) to [0, 2p).
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
@@ -518,10 +528,14 @@ static uint64_t transform_cost(size_t size)
 // large products do not fault in fresh pages each time.
 static std::vector<uint32_t> scratch_a, scratch_b;
 
+// Grown without a copy (the old residues are not needed), so that the old and the new
+// room are never held at once.
 static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
 {
-    if (scratch.size() < 3 * size)
+    if (scratch.size() < 3 * size) {
+        scratch = std::vector<uint32_t>();
         scratch.resize(3 * size);
+    }
     return scratch.data();
 }
 
@@ -538,6 +552,7 @@ static Limbs square_ntt(const Limbs &a)
     static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
                   "a coefficient of a product must stay below the primes' product");
     const size_t length = 2 * a.size() - 1, size = std::bit_ceil(length);
+    grow_roots(size);
     uint32_t *f = residue_room(scratch_a, size);
     forward_residues<0>(a.data(), a.size(), f, size);
     multiply_residues<0>(f, f, size);
@@ -564,6 +579,7 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
             piece = p;
         }
     }
+    grow_roots(size);
     uint32_t *fb = residue_room(scratch_b, size);
     forward_residues<0>(b.data(), b.size(), fb, size);
     forward_residues<1>(b.data(), b.size(), fb + size, size);
