@@ -611,14 +611,17 @@ static Big multiply(Big a, Big b)
     return multiply_ntt(std::move(a), std::move(b));
 }
 
-// The leaves of the product tree: the factors (each below 2^31) gathered into words below
-// 2^32, the words multiplied into leaves of about leaf_limbs limbs each.
-static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
-{
+// The leaves of the product tree, made as the factors come (each below 2^31): the factors
+// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
+// and once freed it left the allocator keeping later blocks of that size in the heap.
+struct TreeLeaves {
     std::vector<Big> leaves;
     Big leaf{1};
     uint64_t word = 1; // below 2^32
-    for (uint32_t f : factors) {
+
+    void take(uint32_t f)
+    {
         if ((word * f) >> 32 != 0) { // word * f < 2^63
             multiply_small(leaf, static_cast<uint32_t>(word));
             word = 1;
@@ -629,40 +632,57 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
         }
         word *= f;
     }
-    multiply_small(leaf, static_cast<uint32_t>(word));
-    leaves.push_back(std::move(leaf));
-    return leaves;
-}
 
-// The product of leaves[lo, hi), where limbs[i] is the number of limbs of leaves[0, i).
-// A transform costs as much as the next power of two of its length, so the split is not
-// into halves but after the longest run of leaves that stays within the largest power
+    std::vector<Big> done()
+    {
+        multiply_small(leaf, static_cast<uint32_t>(word));
+        leaves.push_back(std::move(leaf));
+        return std::move(leaves);
+    }
+};
+
+// Where the product of leaves[lo, hi) is split, limbs[i] being the number of limbs of
+// leaves[0, i). A transform costs as much as the next power of two of its length, so the
+// split is not into halves but after the longest run of leaves that stays within the largest power
 // of two below the total: that part's own products then fill their transforms, and only
 // the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
 // and 10^6 digits: 11% and 7% fewer instructions for the whole run.
+static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
+{
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    const size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    return std::clamp(mid, lo + 1, hi - 1);
+}
+
+// The product of leaves[lo, hi).
 static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
         return std::move(leaves[lo]); // its memory goes with the product that takes it
-    const size_t total = limbs[hi] - limbs[lo];
-    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
-    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
-    size_t mid = static_cast<size_t>(
-        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
-                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
-        limbs.begin()) - 1;
-    mid = std::clamp(mid, lo + 1, hi - 1);
+    const size_t mid = tree_split(limbs, lo, hi);
     return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
-// The product of all leaves, which it uses up.
+// The product of all leaves, which it uses up. The leaves' list and their sums are freed
+// before the largest product, once every leaf has been taken.
 static Big leaves_product(std::vector<Big> &leaves)
 {
+    if (leaves.size() == 1)
+        return std::move(leaves[0]);
     std::vector<size_t> limbs(leaves.size() + 1, 0);
     for (size_t i = 0; i < leaves.size(); i++)
         limbs[i + 1] = limbs[i] + leaves[i].size();
-    return tree_product(leaves, limbs, 0, leaves.size());
+    const size_t mid = tree_split(limbs, 0, leaves.size());
+    Big low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Big>();
+    limbs = std::vector<size_t>();
+    return multiply(std::move(low), std::move(high));
 }
 
 static size_t digit_count(const Big &x)
@@ -864,19 +884,17 @@ template <typename Visit> static void each_prime(uint32_t n, Visit visit)
 // p > n - k >= k); one in (n / 2, n - k] has e = 0 (one multiple below n, and that is
 // below n - k as well); the others take Legendre's formula.
 // Time: O(n log log n).
-static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
+template <typename Take> static void factors_by_sieve(uint32_t n, uint32_t k, Take take)
 {
-    std::vector<uint32_t> factors;
     each_prime(n, [&](uint32_t p) {
         if (p > n - k) {
-            factors.push_back(p);
+            take(p);
         } else if (p <= n / 2) {
             const uint32_t e = uint64_t{p} * p > n ? large_prime_exponent(n, k, p) : prime_exponent(n, k, p);
             if (e > 0)
-                factors.push_back(prime_power(p, e));
+                take(prime_power(p, e));
         }
     });
-    return factors;
 }
 
 // The factors of C(n, k), 0 < k <= n / 2, all below 2^31: for every prime p <= k its power
@@ -884,32 +902,34 @@ static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
 // primes up to k are divided out, the primes above k that the denominator k! cannot
 // cancel.
 // Time: O(k log log k) for the sieve and the divisions.
-static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
+template <typename Take> static void factors_by_terms(uint32_t n, uint32_t k, Take take)
 {
     const uint32_t low = n - k + 1; // first term
     std::vector<uint32_t> term(k);
     for (uint32_t i = 0; i < k; i++)
         term[i] = low + i;
 
-    std::vector<uint32_t> factors;
     each_prime(k, [&](uint32_t p) {
         divide_out(term, low, n, p);
         if (const uint32_t e = prime_exponent(n, k, p); e > 0)
-            factors.push_back(prime_power(p, e));
+            take(prime_power(p, e));
     });
     for (uint32_t rest : term)
         if (rest > 1)
-            factors.push_back(rest);
-    return factors;
+            take(rest);
 }
 
-// The factors of C(n, k), 0 < k <= n / 2, each below 2^31, by the cheaper method.
-static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
+// The leaves of C(n, k), 0 < k <= n / 2, from its factors by the cheaper method.
+static std::vector<Big> count_leaves(int32_t n, int32_t k)
 {
     const uint32_t top = static_cast<uint32_t>(n), kk = static_cast<uint32_t>(k);
+    TreeLeaves leaves;
+    const auto take = [&leaves](uint32_t f) { leaves.take(f); };
     if (top / sieve_ratio <= kk)
-        return factors_by_sieve(top, kk);
-    return factors_by_terms(top, kk);
+        factors_by_sieve(top, kk, take);
+    else
+        factors_by_terms(top, kk, take);
+    return leaves.done();
 }
 
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
@@ -923,7 +943,7 @@ static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
                       "%d things taken %d at a time is a count of about %.0f digits, more than "
                       "the %d written exactly",
                       n, m, std::floor(estimate) + 1, max_digits);
-    std::vector<Big> leaves = tree_leaves(count_factors(n, k));
+    std::vector<Big> leaves = count_leaves(n, k);
     count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
