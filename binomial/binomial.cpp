@@ -943,6 +943,12 @@ static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
                       "%d things taken %d at a time is a count of about %.0f digits, more than "
                       "the %d written exactly",
                       n, m, std::floor(estimate) + 1, max_digits);
+    // The roots for the largest product made first, while little else is held: grown
+    // product by product, each table's old copies were left as holes in the heap. The
+    // count has more than `limbs` limbs (the estimate is within 0.01 of its log10), and
+    // so the largest product at least as many.
+    if (const size_t limbs = static_cast<size_t>(estimate / limb_digits - 1); limbs >= 2 * ntt_min_limbs)
+        grow_roots(std::bit_ceil(limbs));
     std::vector<Big> leaves = count_leaves(n, k);
     count = leaves_product(leaves);
     const size_t digits = digit_count(count);
