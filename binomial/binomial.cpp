@@ -369,6 +369,16 @@ template <int P> static const Root *roots(size_t half)
     return t.data();
 }
 
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
 // Lazy reductions: [0, 4p) to [0, 2p).
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
@@ -497,18 +507,22 @@ template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
     return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p). work holds n entries.
-template <int P> static void residue_product(const Big &a, const Big &b, size_t n, uint32_t *out,
-                                             uint32_t *work)
+// The residues of a modulo the prime in out[0, n), zeros above a.
+template <int P> static void residues_of(const Big &a, size_t n, uint32_t *out)
 {
     constexpr uint32_t p = ntt_prime[P];
-    std::fill(out + a.size(), out + n, 0);
-    std::fill(work + b.size(), work + n, 0);
     for (size_t i = 0; i < a.size(); i++)
         out[i] = a[i] % p;
-    for (size_t i = 0; i < b.size(); i++)
-        work[i] = b[i] % p;
+    std::fill(out + a.size(), out + n, 0);
+}
+
+// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
+// out[0, n), values in [0, 2p), where out holds a's residues (residues_of). work holds n
+// entries.
+template <int P> static void residue_product(const Big &b, size_t n, uint32_t *out, uint32_t *work)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    residues_of<P>(b, n, work);
     forward_ntt<P>(out, n);
     forward_ntt<P>(work, n);
     // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
@@ -549,17 +563,30 @@ static Big join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t 
     return r;
 }
 
-// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|.
-static Big multiply_ntt(const Big &a, const Big &b)
+// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|. The
+// operands are taken by value, to be freed as soon as they are no longer needed: the
+// longer once its residues are made, the shorter and the work area before the product's
+// limbs are allocated (for a count of 10^6 digits, about 1 MB less at the peak).
+static Big multiply_ntt(Big a, Big b)
 {
+    if (a.size() < b.size())
+        std::swap(a, b);
     const size_t length = a.size() + b.size() - 1;
     const size_t n = std::bit_ceil(length);
+    grow_roots(n);
     // every entry is written before it is read: no zeroing
     const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
-    const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
-    residue_product<0>(a, b, n, residues.get(), work.get());
-    residue_product<1>(a, b, n, residues.get() + n, work.get());
-    residue_product<2>(a, b, n, residues.get() + 2 * n, work.get());
+    residues_of<0>(a, n, residues.get());
+    residues_of<1>(a, n, residues.get() + n);
+    residues_of<2>(a, n, residues.get() + 2 * n);
+    a = Big();
+    {
+        const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
+        residue_product<0>(b, n, residues.get(), work.get());
+        residue_product<1>(b, n, residues.get() + n, work.get());
+        residue_product<2>(b, n, residues.get() + 2 * n, work.get());
+    }
+    b = Big();
     return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
 }
 
@@ -577,21 +604,24 @@ static bool transforms_cheaper(size_t la, size_t lb)
     return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
 }
 
-static Big multiply(const Big &a, const Big &b)
+static Big multiply(Big a, Big b)
 {
     if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
         return multiply_school(a, b);
-    return multiply_ntt(a, b);
+    return multiply_ntt(std::move(a), std::move(b));
 }
 
-// The leaves of the product tree: the factors (each below 2^31) gathered into words below
-// 2^32, the words multiplied into leaves of about leaf_limbs limbs each.
-static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
-{
+// The leaves of the product tree, made as the factors come (each below 2^31): the factors
+// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
+// and once freed it left the allocator keeping later blocks of that size in the heap.
+struct TreeLeaves {
     std::vector<Big> leaves;
     Big leaf{1};
     uint64_t word = 1; // below 2^32
-    for (uint32_t f : factors) {
+
+    void take(uint32_t f)
+    {
         if ((word * f) >> 32 != 0) { // word * f < 2^63
             multiply_small(leaf, static_cast<uint32_t>(word));
             word = 1;
@@ -602,40 +632,57 @@ static std::vector<Big> tree_leaves(const std::vector<uint32_t> &factors)
         }
         word *= f;
     }
-    multiply_small(leaf, static_cast<uint32_t>(word));
-    leaves.push_back(std::move(leaf));
-    return leaves;
-}
 
-// The product of leaves[lo, hi), where limbs[i] is the number of limbs of leaves[0, i).
-// A transform costs as much as the next power of two of its length, so the split is not
-// into halves but after the longest run of leaves that stays within the largest power
+    std::vector<Big> done()
+    {
+        multiply_small(leaf, static_cast<uint32_t>(word));
+        leaves.push_back(std::move(leaf));
+        return std::move(leaves);
+    }
+};
+
+// Where the product of leaves[lo, hi) is split, limbs[i] being the number of limbs of
+// leaves[0, i). A transform costs as much as the next power of two of its length, so the
+// split is not into halves but after the longest run of leaves that stays within the largest power
 // of two below the total: that part's own products then fill their transforms, and only
 // the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
 // and 10^6 digits: 11% and 7% fewer instructions for the whole run.
+static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
+{
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    const size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    return std::clamp(mid, lo + 1, hi - 1);
+}
+
+// The product of leaves[lo, hi).
 static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
         return std::move(leaves[lo]); // its memory goes with the product that takes it
-    const size_t total = limbs[hi] - limbs[lo];
-    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
-    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
-    size_t mid = static_cast<size_t>(
-        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
-                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
-        limbs.begin()) - 1;
-    mid = std::clamp(mid, lo + 1, hi - 1);
+    const size_t mid = tree_split(limbs, lo, hi);
     return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
-// The product of all leaves, which it uses up.
+// The product of all leaves, which it uses up. The leaves' list and their sums are freed
+// before the largest product, once every leaf has been taken.
 static Big leaves_product(std::vector<Big> &leaves)
 {
+    if (leaves.size() == 1)
+        return std::move(leaves[0]);
     std::vector<size_t> limbs(leaves.size() + 1, 0);
     for (size_t i = 0; i < leaves.size(); i++)
         limbs[i + 1] = limbs[i] + leaves[i].size();
-    return tree_product(leaves, limbs, 0, leaves.size());
+    const size_t mid = tree_split(limbs, 0, leaves.size());
+    Big low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Big>();
+    limbs = std::vector<size_t>();
+    return multiply(std::move(low), std::move(high));
 }
 
 static size_t digit_count(const Big &x)
@@ -665,16 +712,19 @@ static void limb_text(uint32_t v, char *out)
     out[4] = static_cast<char>('0' + low / 100);
 }
 
-static void big_text(const Big &x, std::string &text)
+// x in decimal, written straight into the output buffer a block of limbs at a time: no
+// copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
+static void write_big(const Big &x)
 {
-    char top[16];
-    std::snprintf(top, sizeof top, "%u", static_cast<unsigned>(x.back()));
-    const size_t top_length = std::strlen(top);
-    text.resize(top_length + limb_digits * (x.size() - 1));
-    std::memcpy(text.data(), top, top_length);
-    char *out = text.data() + top_length;
-    for (size_t i = x.size() - 1; i-- > 0; out += limb_digits)
-        limb_text(x[i], out);
+    constexpr size_t block_limbs = edge::output_block / limb_digits;
+    edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
+    for (size_t i = x.size() - 1; i > 0;) {
+        const size_t limbs = std::min(block_limbs, i);
+        char *out = edge::out_room(limbs * limb_digits);
+        for (size_t j = 0; j < limbs; j++, out += limb_digits)
+            limb_text(x[--i], out);
+        edge::out_done(out);
+    }
 }
 
 // log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
@@ -834,19 +884,17 @@ template <typename Visit> static void each_prime(uint32_t n, Visit visit)
 // p > n - k >= k); one in (n / 2, n - k] has e = 0 (one multiple below n, and that is
 // below n - k as well); the others take Legendre's formula.
 // Time: O(n log log n).
-static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
+template <typename Take> static void factors_by_sieve(uint32_t n, uint32_t k, Take take)
 {
-    std::vector<uint32_t> factors;
     each_prime(n, [&](uint32_t p) {
         if (p > n - k) {
-            factors.push_back(p);
+            take(p);
         } else if (p <= n / 2) {
             const uint32_t e = uint64_t{p} * p > n ? large_prime_exponent(n, k, p) : prime_exponent(n, k, p);
             if (e > 0)
-                factors.push_back(prime_power(p, e));
+                take(prime_power(p, e));
         }
     });
-    return factors;
 }
 
 // The factors of C(n, k), 0 < k <= n / 2, all below 2^31: for every prime p <= k its power
@@ -854,38 +902,40 @@ static std::vector<uint32_t> factors_by_sieve(uint32_t n, uint32_t k)
 // primes up to k are divided out, the primes above k that the denominator k! cannot
 // cancel.
 // Time: O(k log log k) for the sieve and the divisions.
-static std::vector<uint32_t> factors_by_terms(uint32_t n, uint32_t k)
+template <typename Take> static void factors_by_terms(uint32_t n, uint32_t k, Take take)
 {
     const uint32_t low = n - k + 1; // first term
     std::vector<uint32_t> term(k);
     for (uint32_t i = 0; i < k; i++)
         term[i] = low + i;
 
-    std::vector<uint32_t> factors;
     each_prime(k, [&](uint32_t p) {
         divide_out(term, low, n, p);
         if (const uint32_t e = prime_exponent(n, k, p); e > 0)
-            factors.push_back(prime_power(p, e));
+            take(prime_power(p, e));
     });
     for (uint32_t rest : term)
         if (rest > 1)
-            factors.push_back(rest);
-    return factors;
+            take(rest);
 }
 
-// The factors of C(n, k), 0 < k <= n / 2, each below 2^31, by the cheaper method.
-static std::vector<uint32_t> count_factors(int32_t n, int32_t k)
+// The leaves of C(n, k), 0 < k <= n / 2, from its factors by the cheaper method.
+static std::vector<Big> count_leaves(int32_t n, int32_t k)
 {
     const uint32_t top = static_cast<uint32_t>(n), kk = static_cast<uint32_t>(k);
+    TreeLeaves leaves;
+    const auto take = [&leaves](uint32_t f) { leaves.take(f); };
     if (top / sieve_ratio <= kk)
-        return factors_by_sieve(top, kk);
-    return factors_by_terms(top, kk);
+        factors_by_sieve(top, kk, take);
+    else
+        factors_by_terms(top, kk, take);
+    return leaves.done();
 }
 
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
 // the run for a count longer than max_digits digits.
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
-static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
+static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
 {
     const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
     if (estimate > max_digits + 0.5)
@@ -893,40 +943,44 @@ static void big_count(int32_t n, int32_t m, int32_t k, std::string &text)
                       "%d things taken %d at a time is a count of about %.0f digits, more than "
                       "the %d written exactly",
                       n, m, std::floor(estimate) + 1, max_digits);
-    std::vector<Big> leaves = tree_leaves(count_factors(n, k));
-    const Big count = leaves_product(leaves);
+    // The roots for the largest product made first, while little else is held: grown
+    // product by product, each table's old copies were left as holes in the heap. The
+    // count has more than `limbs` limbs (the estimate is within 0.01 of its log10), and
+    // so the largest product at least as many.
+    if (const size_t limbs = static_cast<size_t>(estimate / limb_digits - 1); limbs >= 2 * ntt_min_limbs)
+        grow_roots(std::bit_ceil(limbs));
+    std::vector<Big> leaves = count_leaves(n, k);
+    count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
         edge::fail_at(pair_place,
                       "%d things taken %d at a time is a count of %zu digits, more than "
                       "the %d written exactly",
                       n, m, digits, max_digits);
-    big_text(count, text);
 }
 
-// A count as computed: below 2^128 in `value`, or in decimal in `text` (its `length`
-// bytes) when `text` is not nullptr.
+// A count as computed: below 2^128 in `value`, or in limbs in `big` when `big` is not
+// nullptr.
 struct Count {
     u128 value;
-    const char *text;
-    size_t length;
+    const Big *big;
 };
 
 // C(n, m) by the cheapest exact method. A long count's text lives in a buffer kept for the
 // run, so it stays valid until the next call.
 static Count count_of(int32_t n, int32_t m)
 {
-    static std::string text;
+    static Big big;
     if (m <= 0 || m >= n)
-        return {1, nullptr, 0};
+        return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr, 0};
+        return {pascal[n][k], nullptr};
     u128 r;
     if (small_count(n, k, r))
-        return {r, nullptr, 0};
-    big_count(n, m, k, text);
-    return {0, text.data(), text.size()};
+        return {r, nullptr};
+    big_count(n, m, k, big);
+    return {0, &big};
 }
 
 static void write_about()
@@ -954,9 +1008,9 @@ static void write_count(int32_t n, int32_t m, const Count &count)
     at = edge::put_text(at, taken);
     at = edge::put_i64(at, m);
     at = edge::put_text(at, at_a_time);
-    if (count.text != nullptr) {
+    if (count.big != nullptr) {
         edge::out_done(at);
-        edge::out_bytes(count.text, count.length);
+        write_big(*count.big);
     } else if (count.value <= UINT64_MAX) {
         edge::out_done(edge::put_u64(at, static_cast<uint64_t>(count.value)));
     } else {

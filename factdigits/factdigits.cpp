@@ -321,6 +321,16 @@ template <int P> static const Root *roots(size_t half)
     return t.data();
 }
 
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
 // Lazy reductions: [0, 4p) to [0, 2p).
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
@@ -518,10 +528,14 @@ static uint64_t transform_cost(size_t size)
 // large products do not fault in fresh pages each time.
 static std::vector<uint32_t> scratch_a, scratch_b;
 
+// Grown without a copy (the old residues are not needed), so that the old and the new
+// room are never held at once.
 static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
 {
-    if (scratch.size() < 3 * size)
+    if (scratch.size() < 3 * size) {
+        scratch = std::vector<uint32_t>();
         scratch.resize(3 * size);
+    }
     return scratch.data();
 }
 
@@ -532,18 +546,21 @@ static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
 constexpr size_t max_transform = size_t(1) << 18;
 
 // a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs
-// limb products below 10^18, below the three primes' product.
-static Limbs square_ntt(const Limbs &a)
+// limb products below 10^18, below the three primes' product. a is taken by value and
+// freed once its residues are made, before the square's limbs are allocated.
+static Limbs square_ntt(Limbs a)
 {
     static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
                   "a coefficient of a product must stay below the primes' product");
     const size_t length = 2 * a.size() - 1, size = std::bit_ceil(length);
+    grow_roots(size);
     uint32_t *f = residue_room(scratch_a, size);
     forward_residues<0>(a.data(), a.size(), f, size);
-    multiply_residues<0>(f, f, size);
     forward_residues<1>(a.data(), a.size(), f + size, size);
-    multiply_residues<1>(f + size, f + size, size);
     forward_residues<2>(a.data(), a.size(), f + 2 * size, size);
+    a = Limbs();
+    multiply_residues<0>(f, f, size);
+    multiply_residues<1>(f + size, f + size, size);
     multiply_residues<2>(f + 2 * size, f + 2 * size, size);
     return join_residues(f, f + size, f + 2 * size, length);
 }
@@ -564,6 +581,7 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
             piece = p;
         }
     }
+    grow_roots(size);
     uint32_t *fb = residue_room(scratch_b, size);
     forward_residues<0>(b.data(), b.size(), fb, size);
     forward_residues<1>(b.data(), b.size(), fb + size, size);
@@ -619,28 +637,30 @@ static Limbs mul(const Limbs &a, const Limbs &b)
     return mul_ntt(a, b);
 }
 
-static Limbs square(const Limbs &a)
+// Takes a by value, to free it early (see square_ntt).
+static Limbs square(Limbs a)
 {
     if (a.size() < school_limit)
         return mul_school(a, a);
     if (2 * a.size() - 1 <= max_transform)
-        return square_ntt(a);
+        return square_ntt(std::move(a));
     // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
-    const size_t h = a.size() / 2;
+    const size_t length = a.size(), h = length / 2;
     auto [a0, a1] = split(a, h);
+    a = Limbs();
     Limbs middle = a1;
     middle.push_back(0);
     add_at(middle, 0, a0);
     trim(middle);
-    middle = square(middle);
-    Limbs r(2 * a.size(), 0);
+    middle = square(std::move(middle));
+    Limbs r(2 * length, 0);
     {
-        const Limbs low = square(a0);
+        const Limbs low = square(std::move(a0));
         subtract(middle, low);
         add_at(r, 0, low);
     }
     {
-        const Limbs high = square(a1);
+        const Limbs high = square(std::move(a1));
         subtract(middle, high);
         add_at(r, 2 * h, high);
     }
@@ -740,7 +760,7 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
             if (exponent[k] >> bit & 1)
                 factors.push_back(primes[k]);
         std::vector<uint64_t> words = pack(factors);
-        r = square(r); // the old r is freed here, before the larger product
+        r = square(std::move(r)); // the old r is freed before the larger product is made
         r = mul(r, product(words, 0, words.size()));
     }
     return r;
