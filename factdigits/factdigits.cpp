@@ -542,7 +542,8 @@ static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
 // The longest transform. Longer products are split (see square and mul), so that the
 // roots and residues stay small: 1000000! took 111 ms with a peak of 35 MB resident with
 // transforms up to 2^20, 113 ms and 24.8 MB up to 2^19, 126 ms and 20.1 MB up to 2^18
-// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB).
+// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB); 17.5 MB since operands are freed once
+// their residues are made.
 constexpr size_t max_transform = size_t(1) << 18;
 
 // a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs

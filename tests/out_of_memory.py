@@ -35,9 +35,9 @@ def equal_values(n):
 # message after "PROGRAM: [FILE: ]" (the heavy case's last number stands on that line).
 LONGEST_CHAIN = limit("matchain", "max_chain")
 CASES = [
-    # 1000000! peaks at about 20 MB
+    # 1000000! peaks at about 17.5 MB
     ("factdigits", "5\n", "1000000\n", "0\n", 16 * MIB, "line 2: out of memory"),
-    # a count of 1000000 digits peaks at about 8.5 MB
+    # a count of 1000000 digits peaks at about 7 MB
     ("binomial", "5 3\n", "3320000 1660000\n", "0 0\n", 7 * MIB, "line 2: out of memory"),
     # triangular tables of 4-byte costs and 2-byte splits: about 12 MB for the longest chain
     ("matchain", "3 2 3 3 4 4 5\n", chain(LONGEST_CHAIN, "1 1"), "0\n", 10 * MIB,
