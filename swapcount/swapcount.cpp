@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numeric>
+#include <sys/mman.h>
 #include <vector>
 
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
@@ -350,6 +351,35 @@ static perm relabel(const std::vector<int32_t> &list)
 
 // ---- The state of the count --------------------------------------------------------
 
+// Memory for the memos' large tables, in 2 MiB pages where the system gives them: a
+// probe lands on a random slot of up to hundreds of MiB, and with 4 KiB pages nearly
+// every probe also missed the address translation cache.
+template <class T> struct MemoAllocator {
+    using value_type = T;
+    static constexpr size_t page = size_t{1} << 21;
+    MemoAllocator() = default;
+    template <class U> MemoAllocator(const MemoAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        size_t bytes = n * sizeof(T);
+        if (bytes < page)
+            return std::allocator<T>().allocate(n);
+        bytes = (bytes + page - 1) / page * page;
+        void *p = ::operator new(bytes, std::align_val_t{page});
+        madvise(p, bytes, MADV_HUGEPAGE); // only a hint: without it the pages are small
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        if (n * sizeof(T) < page)
+            std::allocator<T>().deallocate(p, n);
+        else
+            ::operator delete(p, std::align_val_t{page});
+    }
+    template <class U> bool operator==(const MemoAllocator<U> &) const { return true; }
+};
+template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
+
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
 // a block holds at least 2 values), linear probing, at most half full. The keys stand
 // apart from the counts, so that a probe reads only keys (four or eight to a cache line
@@ -358,8 +388,8 @@ static perm relabel(const std::vector<int32_t> &list)
 // case (two buffers, since growing rehashes from one into the other), so that no case
 // pays for taking it from the system again.
 template <class Key> struct PackedMemo {
-    std::vector<Key> keys, old_keys;
-    std::vector<u128> values, old_values;
+    memo_vector<Key> keys, old_keys;
+    memo_vector<u128> values, old_values;
     size_t used = 0;
     int shift = 64;
     Key sink = 0; // what touch read, kept so that the reads are made
@@ -1175,7 +1205,7 @@ template <class Word> static void packed_children(Case &c, Node &f)
     const size_t k = f.block.k;
     Word *children = f.children_of<Word>();
     c.charge(k);
-    uint8_t x[medium_max_values + 1];
+    uint8_t x[medium_max_values + 1] = {}; // (g++ 12 sees no write by unpack otherwise)
     unpack(w, k, x);
     f.size = k;
     f.children_count = transition_children(w, x, k, children);
