@@ -420,8 +420,8 @@ template <class Key> struct PackedMemo {
     }
     // Reads the slots where these keys would start, all at once: the loads do not wait
     // for one another, so the cache misses of a node's children overlap (on the heaviest
-    // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
-    // the time; this saves about 5% there).
+    // list of 16 values, with 1.6 million short and 2.7 million medium blocks remembered,
+    // about 5% for each of the two memos).
     void touch(const Key *children, size_t n)
     {
         if (used == 0)
@@ -1209,8 +1209,7 @@ template <class Word> static void packed_children(Case &c, Node &f)
     unpack(w, k, x);
     f.size = k;
     f.children_count = transition_children(w, x, k, children);
-    if constexpr (sizeof(Word) != 8) // the medium memo is large: let the misses overlap
-        c.medium_memo.touch(children, f.children_count);
+    c.block_memo<Word>().touch(children, f.children_count);
     if (f.children_count != 0)
         return;
     if (k < packing_max_values<Word>) {
