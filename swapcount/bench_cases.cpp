@@ -32,8 +32,10 @@ int main(int argc, char **argv)
         Outcome outcome;
         if (exchanges != 0)
             outcome = try1(memory, list);
-        if (outcome.refusal != Refusal::none)
-            refuse(outcome.refusal, index + 1, n);
+        if (outcome.refusal != Refusal::none) {
+            edge::case_number = index + 1;
+            refuse(outcome.refusal);
+        }
         u128 answer = outcome.count;
 #endif
         auto stop = std::chrono::steady_clock::now();

@@ -11,7 +11,7 @@ random orderings of 1 .. n (seeded by n; --old-cases for the old program at 15 v
 more, where it is slow) and times each case inside the process (bub_srt and try1 only),
 restarting after a case that is refused. It prints per size and program the cases
 answered, those refused because the count passes 2^128 - 1 and those refused by a budget,
-the median and worst time per case, and the ratio of the mean times over the cases both
+the median, 99th percentile and worst time per case, and the ratio of the mean times over the cases both
 answered (whose answers must agree); then, for 10, 12 and 14 values, the whole processes
 (DIR/bin/swapcount and the old one) on the cases both answered, alternately, --runs
 times each, median per case. With matplotlib (Debian's python3-matplotlib), the medians
@@ -81,6 +81,7 @@ def summary(results):
             "too large": sum(r == "too large" for r in results),
             "budget": sum(r == "budget" for r in results),
             "median": statistics.median(times) / 1e9 if times else None,
+            "p99": times[min(len(times) - 1, len(times) * 99 // 100)] / 1e9 if times else None,
             "worst": times[-1] / 1e9 if times else None}
 
 
@@ -151,8 +152,8 @@ def main():
     programs = {"new": os.path.join(os.path.abspath(args.build), "bin", "swapcount"), "old": old_program}
     print(f"{time.strftime('%Y-%m-%d', time.gmtime())}, {os.cpu_count()} processors; per case, "
           f"inside the process; old = {OLD}\n")
-    print("| values | cases | program | answered | past 2^128 | refused by budget | median | worst | mean ratio old/new |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| values | cases | program | answered | past 2^128 | refused by budget | median | 99th percentile | worst | mean ratio old/new |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     table, whole = [], []
     for n in range(first, last + 1):
         cases = lists(n, args.cases)
@@ -170,7 +171,7 @@ def main():
             s = row[name]
             ratio = f"{mean['old'] / mean['new']:.1f}x over {len(both)}" if mean and name == "new" else ""
             print(f"| {n} | {len(results[name])} | {'swapcount' if name == 'new' else OLD} | {s['answered']} |"
-                  f" {s['too large']} | {s['budget']} | {us(s['median'])} | {us(s['worst'])} | {ratio} |",
+                  f" {s['too large']} | {s['budget']} | {us(s['median'])} | {us(s['p99'])} | {us(s['worst'])} | {ratio} |",
                   flush=True)
         table.append(row)
         if n in (10, 12, 14):

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numeric>
+#include <sys/mman.h>
 #include <vector>
 
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
@@ -350,16 +351,49 @@ static perm relabel(const std::vector<int32_t> &list)
 
 // ---- The state of the count --------------------------------------------------------
 
+// Memory for the memos' large tables, in 2 MiB pages where the system gives them: a
+// probe lands on a random slot of up to hundreds of MiB, and with 4 KiB pages nearly
+// every probe also missed the address translation cache.
+template <class T> struct MemoAllocator {
+    using value_type = T;
+    static constexpr size_t page = size_t{1} << 21;
+    MemoAllocator() = default;
+    template <class U> MemoAllocator(const MemoAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        size_t bytes = n * sizeof(T);
+        if (bytes < page)
+            return std::allocator<T>().allocate(n);
+        bytes = (bytes + page - 1) / page * page;
+        void *p = ::operator new(bytes, std::align_val_t{page});
+        madvise(p, bytes, MADV_HUGEPAGE); // only a hint: without it the pages are small
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        if (n * sizeof(T) < page)
+            std::allocator<T>().deallocate(p, n);
+        else
+            ::operator delete(p, std::align_val_t{page});
+    }
+    template <class U> bool operator==(const MemoAllocator<U> &) const { return true; }
+};
+template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
+
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
-// a block holds at least 2 values), linear probing, at most half full. The keys stand
-// apart from the counts, so that a probe reads only keys (four or eight to a cache line
-// rather than two) and a count only when found. A case starts from an empty table of
+// a block holds at least 2 values), linear probing, at most half full. Each count lies
+// beside its key: 82% of the lookups of the heaviest lists miss and the block is
+// remembered soon after, into the slot just probed, so one cache line serves the probe,
+// the insertion and a hit (keys apart from counts took 5% longer there). A case starts from an empty table of
 // short_memo_start slots; the memory of the largest table so far is kept from case to
 // case (two buffers, since growing rehashes from one into the other), so that no case
 // pays for taking it from the system again.
 template <class Key> struct PackedMemo {
-    std::vector<Key> keys, old_keys;
-    std::vector<u128> values, old_values;
+    struct Slot {
+        Key key = 0;
+        uint64_t low = 0, high = 0; // the count (two halves: a short block's slot is 24 bytes)
+    };
+    memo_vector<Slot> slots, old_slots;
     size_t used = 0;
     int shift = 64;
     Key sink = 0; // what touch read, kept so that the reads are made
@@ -369,65 +403,64 @@ template <class Key> struct PackedMemo {
         uint64_t folded = static_cast<uint64_t>(key) ^ (static_cast<uint64_t>(key >> 32 >> 32) * 0xC2B2AE3D27D4EB4Fu);
         return static_cast<size_t>((folded * 0x9E3779B97F4A7C15u) >> shift);
     }
-    const u128 *find(Key key) const
+    bool find(Key key, u128 &value) const
     {
         if (used == 0)
-            return nullptr;
-        size_t mask = keys.size() - 1;
+            return false;
+        size_t mask = slots.size() - 1;
         for (size_t i = slot(key);; i = (i + 1) & mask) {
-            if (keys[i] == key)
-                return &values[i];
-            if (keys[i] == 0)
-                return nullptr;
+            const Slot &s = slots[i];
+            if (s.key == key) {
+                value = (static_cast<u128>(s.high) << 64) | s.low;
+                return true;
+            }
+            if (s.key == 0)
+                return false;
         }
     }
     // Reads the slots where these keys would start, all at once: the loads do not wait
     // for one another, so the cache misses of a node's children overlap (on the heaviest
-    // lists of 16 values, with 200,000 medium blocks remembered, the probe is nearly half
-    // the time; this saves about 5% there).
+    // list of 16 values, with 1.6 million short and 2.7 million medium blocks remembered,
+    // about 5% for each of the two memos).
     void touch(const Key *children, size_t n)
     {
         if (used == 0)
             return;
         Key seen = 0;
         for (size_t i = 0; i < n; i++)
-            seen ^= keys[slot(children[i])];
+            seen ^= slots[slot(children[i])].key;
         sink = seen;
     }
     void insert(Key key, u128 value)
     {
-        if (2 * (used + 1) > keys.size())
+        if (2 * (used + 1) > slots.size())
             grow();
-        place(key, value);
+        place(key, static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64));
     }
-    void place(Key key, u128 value)
+    void place(Key key, uint64_t low, uint64_t high)
     {
-        size_t mask = keys.size() - 1;
+        size_t mask = slots.size() - 1;
         size_t i = slot(key);
-        while (keys[i] != 0 && keys[i] != key)
+        while (slots[i].key != 0 && slots[i].key != key)
             i = (i + 1) & mask;
-        used += keys[i] == 0;
-        keys[i] = key;
-        values[i] = value;
+        used += slots[i].key == 0;
+        slots[i] = Slot{key, low, high};
     }
     void grow()
     {
-        size_t size = keys.empty() ? short_memo_start : 2 * keys.size();
-        keys.swap(old_keys);
-        values.swap(old_values);
-        keys.assign(size, 0);
-        if (values.size() < size) // counts are read only where a key is found
-            values.resize(size);
+        size_t size = slots.empty() ? short_memo_start : 2 * slots.size();
+        slots.swap(old_slots);
+        slots.assign(size, Slot{});
         shift = 64 - std::countr_zero(size);
         used = 0;
-        for (size_t i = 0; i < old_keys.size(); i++)
-            if (old_keys[i] != 0)
-                place(old_keys[i], old_values[i]);
+        for (const Slot &s : old_slots)
+            if (s.key != 0)
+                place(s.key, s.low, s.high);
     }
     void clear()
     {
-        if (used != 0 || keys.size() > short_memo_start) {
-            keys.assign(short_memo_start, 0); // the memory stays with the vectors
+        if (used != 0 || slots.size() > short_memo_start) {
+            slots.assign(short_memo_start, Slot{}); // the memory stays with the vector
             shift = 64 - std::countr_zero(short_memo_start);
             used = 0;
         }
@@ -876,8 +909,8 @@ template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
     if (cells <= tiny_cells_max)
         return tableaux_tiny(rows, row_count, cells);
     PackedMemo<Word> &shapes = c.shape_memo<Word>();
-    if (const u128 *known = shapes.find(shape))
-        return *known;
+    if (u128 known = 0; shapes.find(shape, known))
+        return known;
     u128 f = tableaux_small(rows, row_count, c.refusal);
     shapes.insert(shape, f);
     return f;
@@ -1160,10 +1193,7 @@ template <class Word> static bool count_at_once(Case &c, Word w, size_t k, u128 
         value = code_tableaux(c, w, k);
         return true;
     }
-    const u128 *known = c.block_memo<Word>().find(w);
-    if (known != nullptr)
-        value = *known;
-    return known != nullptr;
+    return c.block_memo<Word>().find(w, value);
 }
 
 // The transition's children of a packed block: where there is none, those of 1 x w,
@@ -1175,12 +1205,11 @@ template <class Word> static void packed_children(Case &c, Node &f)
     const size_t k = f.block.k;
     Word *children = f.children_of<Word>();
     c.charge(k);
-    uint8_t x[medium_max_values + 1];
+    uint8_t x[medium_max_values + 1] = {}; // (g++ 12 sees no write by unpack otherwise)
     unpack(w, k, x);
     f.size = k;
     f.children_count = transition_children(w, x, k, children);
-    if constexpr (sizeof(Word) != 8) // the medium memo is large: let the misses overlap
-        c.medium_memo.touch(children, f.children_count);
+    c.block_memo<Word>().touch(children, f.children_count);
     if (f.children_count != 0)
         return;
     if (k < packing_max_values<Word>) {
