@@ -366,7 +366,9 @@ template <class T> struct MemoAllocator {
             return std::allocator<T>().allocate(n);
         bytes = (bytes + page - 1) / page * page;
         void *p = ::operator new(bytes, std::align_val_t{page});
+#ifdef MADV_HUGEPAGE // Linux's; elsewhere the pages stay small
         madvise(p, bytes, MADV_HUGEPAGE); // only a hint: without it the pages are small
+#endif
         return static_cast<T *>(p);
     }
     void deallocate(T *p, size_t n)
