@@ -189,6 +189,41 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
     return true;
 }
 
+// C(n, k) for 1 <= k <= closed_max_k and n < closed_max_n in closed form, n (n - 1) ...
+// (n - k + 1) / k!, with no loop and no branch on k: the factors past the k-th are 1, so
+// that eight are multiplied always, in pairs (below 2^32) and fours (below 2^64), and the
+// product, below n^8 < 2^128, is divided exactly by k! as divide_exactly does, by a shift
+// and the inverse of the odd part. Measured on 5 * 10^5 pairs with n from 100 to 2000 and
+// m up to 8 (whole runs, median of 7, pinned): 27.5 ms by small_count, 22.8 ms.
+constexpr int32_t closed_max_k = 8, closed_max_n = 1 << 16;
+struct FactorialDivisors {
+    ExactDivisor of[closed_max_k + 1]; // of k!
+};
+constexpr FactorialDivisors factorial_divisors = [] {
+    FactorialDivisors made{};
+    uint64_t factorial = 1;
+    for (int32_t k = 0; k <= closed_max_k; k++) {
+        factorial *= static_cast<uint64_t>(k > 0 ? k : 1);
+        const int32_t shift = std::countr_zero(factorial);
+        const u128 odd = static_cast<u128>(factorial >> shift);
+        u128 inverse = odd; // as in exact_divisors
+        for (int32_t step = 0; step < 6; step++)
+            inverse *= 2 - odd * inverse;
+        made.of[k] = {inverse, shift};
+    }
+    return made;
+}();
+
+static u128 closed_count(int32_t n, int32_t k)
+{
+    uint64_t t[closed_max_k];
+    for (int32_t i = 0; i < closed_max_k; i++)
+        t[i] = 1 + (static_cast<uint64_t>(n - i - 1) & (uint64_t{0} - (i < k))); // a mask: g++ branched on i < k
+    const uint64_t low = (t[0] * t[1]) * (t[2] * t[3]), high = (t[4] * t[5]) * (t[6] * t[7]);
+    const ExactDivisor &d = factorial_divisors.of[k];
+    return ((static_cast<u128>(low) * high) >> d.shift) * d.inverse;
+}
+
 // The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
 // AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
 // when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
@@ -921,6 +956,8 @@ static Count count_of(int32_t n, int32_t m)
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
         return {pascal[n][k], nullptr, 0};
+    if (k <= closed_max_k && n < closed_max_n)
+        return {closed_count(n, k), nullptr, 0};
     u128 r;
     if (small_count(n, k, r))
         return {r, nullptr, 0};
