@@ -207,7 +207,7 @@ constexpr FactorialDivisors factorial_divisors = [] {
         const int32_t shift = std::countr_zero(factorial);
         const u128 odd = static_cast<u128>(factorial >> shift);
         u128 inverse = odd; // as in exact_divisors
-        for (int32_t step = 0; step < 6; step++)
+        for (int32_t round = 0; round < 6; round++)
             inverse *= 2 - odd * inverse;
         made.of[k] = {inverse, shift};
     }
