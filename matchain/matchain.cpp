@@ -1118,6 +1118,18 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// read_number_bytewise into a Number of its own: were read_number's passed to it, the
+// caller's Number would live in memory on the fast path too, stored by read_number and
+// loaded back (10^6 numbers, pinned, median of 9: coinways on amounts 0 to 99 12.3 -> 11.8 ms,
+// romancount on n from 1 to 1000 11.1 -> 9.8 ms).
+static inline bool read_again(Number &number, int64_t lo, uint64_t hi)
+{
+    Number slow;
+    const bool got = read_number_bytewise(slow, lo, hi);
+    number = slow;
+    return got;
+}
+
 // The end of read_number for a valid token whose last digit is before `end`, a white space.
 static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
                                const unsigned char *end)
@@ -1161,7 +1173,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
         const uint64_t magnitude = eight_digits_value(q, digits);
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
-            return read_number_bytewise(number, lo, hi);
+            return read_again(number, lo, hi);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -1183,7 +1195,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
-        return read_number_bytewise(number, lo, hi);
+        return read_again(number, lo, hi);
     return number_read(number, negative, magnitude, q);
 }
 
