@@ -62,7 +62,11 @@ static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
-static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+// Signs::random where about as many numbers have a sign as not (it is then read without a
+// branch); the same numbers either way.
+enum class Signs { rare, random };
+template <Signs signs = Signs::rare> static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
@@ -917,6 +921,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise, which is also the plain equivalent.
+template <Signs signs>
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
@@ -935,7 +940,16 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    if constexpr (signs == Signs::random) {
+        // The same by masks: g++ branches on the lines above, right where signs are rare
+        // (the next token's address is then known before this one's first byte; by masks,
+        // coinways on amounts 0 to 99 took 7% longer) and wrong half the time where they
+        // are random (polyprint on 3 * 10^5 polynomials: 62.8 ms, by masks 57.2 ms).
+        const uint64_t minus = negative, minus_mask = uint64_t{0} - minus;
+        q = p + (minus | (*p == '+'));
+        limit = ((uint64_t{0} - static_cast<uint64_t>(lo)) & minus_mask) | (hi & ~minus_mask);
+    }
     const unsigned digits = leading_digits(q);
     // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
     if (digits - 1 < 7) {
@@ -969,10 +983,11 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
+template <Signs signs>
 [[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
-    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
+    if (!read_number<signs>(number, lo, static_cast<uint64_t>(hi)))
         return false;
     // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
     const uint32_t sign = number.negative ? UINT32_MAX : 0;
