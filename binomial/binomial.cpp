@@ -78,7 +78,11 @@ static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
-static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+// Signs::random where about as many numbers have a sign as not (it is then read without a
+// branch); the same numbers either way.
+enum class Signs { rare, random };
+template <Signs signs = Signs::rare> static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
@@ -187,6 +191,41 @@ static bool small_count(int32_t n, int32_t k, u128 &r)
         r = divide_exactly(r * (a + i), i); // r * (a + i) / i
     }
     return true;
+}
+
+// C(n, k) for 1 <= k <= closed_max_k and n < closed_max_n in closed form, n (n - 1) ...
+// (n - k + 1) / k!, with no loop and no branch on k: the factors past the k-th are 1, so
+// that eight are multiplied always, in pairs (below 2^32) and fours (below 2^64), and the
+// product, below n^8 < 2^128, is divided exactly by k! as divide_exactly does, by a shift
+// and the inverse of the odd part. Measured on 5 * 10^5 pairs with n from 100 to 2000 and
+// m up to 8 (whole runs, median of 7, pinned): 27.5 ms by small_count, 22.8 ms.
+constexpr int32_t closed_max_k = 8, closed_max_n = 1 << 16;
+struct FactorialDivisors {
+    ExactDivisor of[closed_max_k + 1]; // of k!
+};
+constexpr FactorialDivisors factorial_divisors = [] {
+    FactorialDivisors made{};
+    uint64_t factorial = 1;
+    for (int32_t k = 0; k <= closed_max_k; k++) {
+        factorial *= static_cast<uint64_t>(k > 0 ? k : 1);
+        const int32_t shift = std::countr_zero(factorial);
+        const u128 odd = static_cast<u128>(factorial >> shift);
+        u128 inverse = odd; // as in exact_divisors
+        for (int32_t round = 0; round < 6; round++)
+            inverse *= 2 - odd * inverse;
+        made.of[k] = {inverse, shift};
+    }
+    return made;
+}();
+
+static u128 closed_count(int32_t n, int32_t k)
+{
+    uint64_t t[closed_max_k];
+    for (int32_t i = 0; i < closed_max_k; i++)
+        t[i] = 1 + (static_cast<uint64_t>(n - i - 1) & (uint64_t{0} - (i < k))); // a mask: g++ branched on i < k
+    const uint64_t low = (t[0] * t[1]) * (t[2] * t[3]), high = (t[4] * t[5]) * (t[6] * t[7]);
+    const ExactDivisor &d = factorial_divisors.of[k];
+    return ((static_cast<u128>(low) * high) >> d.shift) * d.inverse;
 }
 
 // The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
@@ -966,8 +1005,8 @@ struct Count {
     const Big *big;
 };
 
-// C(n, m) by the cheapest exact method. A long count's text lives in a buffer kept for the
-// run, so it stays valid until the next call.
+// C(n, m) by the cheapest exact method. A long count's limbs live in a number kept for
+// the run, so they stay valid until the next call.
 static Count count_of(int32_t n, int32_t m)
 {
     static Big big;
@@ -976,6 +1015,8 @@ static Count count_of(int32_t n, int32_t m)
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
         return {pascal[n][k], nullptr};
+    if (k <= closed_max_k && n < closed_max_n)
+        return {closed_count(n, k), nullptr};
     u128 r;
     if (small_count(n, k, r))
         return {r, nullptr};
@@ -1024,24 +1065,35 @@ static void write_count(int32_t n, int32_t m, const Count &count)
 // write_count, within which it writes no more than their sum.
 constexpr size_t max_line = 2 * edge::max_decimal + sizeof taken + sizeof at_a_time + 40 + sizeof exactly;
 
-// The lines of the pairs 0 <= m <= n < pascal_rows (the table's), each kept once it has
-// been written: where pairs repeat (the classic range is n up to 51), one copy of a line
-// replaces counting and formatting, and a line is copied as a whole width, whatever its
-// length. The longest is 62 bytes ("67 things taken 33 at a time is 14226520737620288370
-// exactly.\n").
-constexpr size_t line_width = 64;
-constexpr size_t cached_pairs = pascal_rows * pascal_rows;
+// The lines of the pairs 0 <= m <= n < pascal_rows (the table's), and of those with n
+// from pascal_rows to wide_rows - 1 and m from 0 to wide_m, each kept once it has been
+// written: where pairs repeat (the classic range is n up to 51; n up to 2000 with m up to
+// 8 has 17,000 pairs), one copy of a line replaces counting and formatting, and a line is
+// copied as a whole width, whatever its length. The longest is of 65 bytes ("2047 things
+// taken 8 at a time is 7541789888141429951745 exactly.\n").
+// Measured on 5 * 10^5 pairs with n from 100 to 2000 and m up to 8 (whole runs, median
+// of 7, pinned): 23.8 ms without the wide part, 11.6 ms with it; 10^6 pairs with n up to
+// 51 took 17.4 ms either way.
+constexpr size_t line_width = 80;
+constexpr int32_t wide_rows = 2048, wide_m = 8;
+constexpr size_t classic_pairs = pascal_rows * pascal_rows;
+constexpr size_t cached_pairs = classic_pairs + (wide_rows - pascal_rows) * (wide_m + 1);
 static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
-alignas(line_width) static char cached_line[cached_pairs][line_width];
+alignas(64) static char cached_line[cached_pairs][line_width];
 static uint8_t cached_length[cached_pairs]; // 0: not written yet
 
 // The cache's slot of the pair n m, or cached_pairs when it has none.
 static size_t cache_slot(int32_t n, int32_t m)
 {
-    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(pascal_rows) ||
-        static_cast<uint32_t>(m) > static_cast<uint32_t>(n))
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(pascal_rows))
+        return static_cast<uint32_t>(m) > static_cast<uint32_t>(n)
+                   ? cached_pairs
+                   : static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
+    if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(wide_rows) ||
+        static_cast<uint32_t>(m) > static_cast<uint32_t>(wide_m))
         return cached_pairs;
-    return static_cast<size_t>(n) * pascal_rows + static_cast<size_t>(m);
+    return classic_pairs + static_cast<size_t>(n - pascal_rows) * (wide_m + 1) +
+           static_cast<size_t>(m);
 }
 
 // Copies the line of the slot when it has been kept. The line is written and kept by the
@@ -1421,6 +1473,24 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
     constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
     if (v < e8)
         return put_short(at, static_cast<uint32_t>(v));
+    if (v < 100 * e8) {
+        // 9 or 10 digits, the most common long numbers (32-bit values): the first one or
+        // two from a table of pairs, the tens in the lower byte, shifted out when it is 0.
+        // Romancount on 10^6 n up to 2^31 - 1: 64.3 ms by put_short for them, 50.3 ms.
+        static constexpr struct Pairs {
+            uint16_t of[100];
+        } pairs = [] {
+            Pairs made{};
+            for (int i = 0; i < 100; i++)
+                made.of[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+            return made;
+        }();
+        const uint32_t top = static_cast<uint32_t>(v / e8);
+        const uint32_t one_digit = top < 10;
+        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
+        std::memcpy(at, &text, 2);
+        return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
+    }
     if (v < e16)
         return put_eight(put_short(at, static_cast<uint32_t>(v / e8)),
                          static_cast<uint32_t>(v % e8));
@@ -1708,6 +1778,18 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// read_number_bytewise into a Number of its own: were read_number's passed to it, the
+// caller's Number would live in memory on the fast path too, stored by read_number and
+// loaded back (10^6 numbers, pinned, median of 9: coinways on amounts 0 to 99 12.3 -> 11.8 ms,
+// romancount on n from 1 to 1000 11.1 -> 9.8 ms).
+static inline bool read_again(Number &number, int64_t lo, uint64_t hi)
+{
+    Number slow;
+    const bool got = read_number_bytewise(slow, lo, hi);
+    number = slow;
+    return got;
+}
+
 // The end of read_number for a valid token whose last digit is before `end`, a white space.
 static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
                                const unsigned char *end)
@@ -1726,6 +1808,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise, which is also the plain equivalent.
+template <Signs signs>
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
@@ -1744,14 +1827,23 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    if constexpr (signs == Signs::random) {
+        // The same by masks: g++ branches on the lines above, right where signs are rare
+        // (the next token's address is then known before this one's first byte; by masks,
+        // coinways on amounts 0 to 99 took 7% longer) and wrong half the time where they
+        // are random (polyprint on 3 * 10^5 polynomials: 62.8 ms, by masks 57.2 ms).
+        const uint64_t minus = negative, minus_mask = uint64_t{0} - minus;
+        q = p + (minus | (*p == '+'));
+        limit = ((uint64_t{0} - static_cast<uint64_t>(lo)) & minus_mask) | (hi & ~minus_mask);
+    }
     const unsigned digits = leading_digits(q);
     // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
     if (digits - 1 < 7) {
         const uint64_t magnitude = eight_digits_value(q, digits);
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
-            return read_number_bytewise(number, lo, hi);
+            return read_again(number, lo, hi);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -1773,15 +1865,16 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
-        return read_number_bytewise(number, lo, hi);
+        return read_again(number, lo, hi);
     return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
+template <Signs signs>
 [[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
-    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
+    if (!read_number<signs>(number, lo, static_cast<uint64_t>(hi)))
         return false;
     // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
     const uint32_t sign = number.negative ? UINT32_MAX : 0;

@@ -62,7 +62,11 @@ static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
-static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+// Signs::random where about as many numbers have a sign as not (it is then read without a
+// branch); the same numbers either way.
+enum class Signs { rare, random };
+template <Signs signs = Signs::rare> static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
@@ -600,6 +604,24 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
     constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
     if (v < e8)
         return put_short(at, static_cast<uint32_t>(v));
+    if (v < 100 * e8) {
+        // 9 or 10 digits, the most common long numbers (32-bit values): the first one or
+        // two from a table of pairs, the tens in the lower byte, shifted out when it is 0.
+        // Romancount on 10^6 n up to 2^31 - 1: 64.3 ms by put_short for them, 50.3 ms.
+        static constexpr struct Pairs {
+            uint16_t of[100];
+        } pairs = [] {
+            Pairs made{};
+            for (int i = 0; i < 100; i++)
+                made.of[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+            return made;
+        }();
+        const uint32_t top = static_cast<uint32_t>(v / e8);
+        const uint32_t one_digit = top < 10;
+        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
+        std::memcpy(at, &text, 2);
+        return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
+    }
     if (v < e16)
         return put_eight(put_short(at, static_cast<uint32_t>(v / e8)),
                          static_cast<uint32_t>(v % e8));
@@ -887,6 +909,18 @@ static void keep(Token &token, int c)
     return true;
 }
 
+// read_number_bytewise into a Number of its own: were read_number's passed to it, the
+// caller's Number would live in memory on the fast path too, stored by read_number and
+// loaded back (10^6 numbers, pinned, median of 9: coinways on amounts 0 to 99 12.3 -> 11.8 ms,
+// romancount on n from 1 to 1000 11.1 -> 9.8 ms).
+static inline bool read_again(Number &number, int64_t lo, uint64_t hi)
+{
+    Number slow;
+    const bool got = read_number_bytewise(slow, lo, hi);
+    number = slow;
+    return got;
+}
+
 // The end of read_number for a valid token whose last digit is before `end`, a white space.
 static inline bool number_read(Number &number, bool negative, uint64_t magnitude,
                                const unsigned char *end)
@@ -905,6 +939,7 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
 // no longer be such a number (a byte that is no digit, or one digit too many).
 // A valid token that ends inside the buffer is parsed in place; anything else is read
 // again from its first byte by read_number_bytewise, which is also the plain equivalent.
+template <Signs signs>
 [[maybe_unused]] static inline bool read_number(Number &number, int64_t lo, uint64_t hi)
 {
     const unsigned char *p = input_next;
@@ -923,14 +958,23 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     input_next = p;
     const bool negative = *p == '-';
     const unsigned char *q = p + (negative || *p == '+' ? 1 : 0);
-    const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+    if constexpr (signs == Signs::random) {
+        // The same by masks: g++ branches on the lines above, right where signs are rare
+        // (the next token's address is then known before this one's first byte; by masks,
+        // coinways on amounts 0 to 99 took 7% longer) and wrong half the time where they
+        // are random (polyprint on 3 * 10^5 polynomials: 62.8 ms, by masks 57.2 ms).
+        const uint64_t minus = negative, minus_mask = uint64_t{0} - minus;
+        q = p + (minus | (*p == '+'));
+        limit = ((uint64_t{0} - static_cast<uint64_t>(lo)) & minus_mask) | (hi & ~minus_mask);
+    }
     const unsigned digits = leading_digits(q);
     // 1 to 7 digits, leading zeros among them (they add nothing): no branch on them.
     if (digits - 1 < 7) {
         const uint64_t magnitude = eight_digits_value(q, digits);
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
-            return read_number_bytewise(number, lo, hi);
+            return read_again(number, lo, hi);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -952,15 +996,16 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     // 19 digits cannot pass 2^64 - 1; a longer number is left to the bytewise reader.
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
-        return read_number_bytewise(number, lo, hi);
+        return read_again(number, lo, hi);
     return number_read(number, negative, magnitude, q);
 }
 
 // read_number for a 32-bit value from lo to hi (lo <= 0 <= hi).
+template <Signs signs>
 [[maybe_unused]] static inline bool read_int(int32_t &value, int32_t lo, int32_t hi)
 {
     Number number;
-    if (!read_number(number, lo, static_cast<uint64_t>(hi)))
+    if (!read_number<signs>(number, lo, static_cast<uint64_t>(hi)))
         return false;
     // -magnitude when negative, as (magnitude ^ -1) + 1: no branch on a random sign
     const uint32_t sign = number.negative ? UINT32_MAX : 0;

@@ -93,6 +93,14 @@ static std::pair<int64_t, int64_t> wide_pair()
     }
 }
 
+// Pairs with k = min(m, n - m) up to 10 and n around the bounds of the closed form (k
+// up to 8, n below 2^16).
+static std::pair<int64_t, int64_t> closed_pair()
+{
+    const int64_t n = rng() % 2 ? uniform(60, 3000) : uniform(65530, 65541);
+    return either_side(n, uniform(-1, 10));
+}
+
 static std::pair<int64_t, int64_t> big_pair()
 {
     for (;;) {
@@ -197,7 +205,7 @@ int main(int argc, char **argv)
     const bool sizes = argc == 5 && std::strcmp(argv[2], "sizes") == 0;
     const bool ranged = argc == 6 && (std::strcmp(argv[2], "halves") == 0 || std::strcmp(argv[2], "mixed") == 0);
     if (argc != 4 && !given && !sizes && !ranged) {
-        std::fprintf(stderr, "usage: binomial-gen SEED all|twice|classic|wide|big N, SEED sizes N DIGITS, "
+        std::fprintf(stderr, "usage: binomial-gen SEED all|twice|classic|wide|closed|big N, SEED sizes N DIGITS, "
                              "SEED halves|mixed N LO HI, or SEED pair N M [N M ...]\n");
         return 2;
     }
@@ -244,6 +252,7 @@ int main(int argc, char **argv)
         for (long i = 0; i < count; i++)
             pairs.push_back(std::strcmp(mode, "classic") == 0 ? classic_pair()
                             : std::strcmp(mode, "wide") == 0  ? wide_pair()
+                            : std::strcmp(mode, "closed") == 0 ? closed_pair()
                                                               : big_pair());
     }
     const char *space[] = {" ", "\n", "\n", "\t", "\r\n", "  "};
