@@ -1413,6 +1413,7 @@ static_assert(std::endian::native == std::endian::little, "put_u64 writes digits
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
 // 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
+// Plain equivalent: for (int i = 7; i >= 0; i--, v /= 10) byte i = v % 10.
 static inline uint64_t eight_digits(uint32_t v)
 {
     const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
@@ -1459,7 +1460,7 @@ static inline char *put_short(char *at, uint32_t v)
     return at + length;
 }
 
-// v < 10^8 as exactly eight digits.
+// v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
     const uint64_t text = eight_digits(v) + ascii_zeros;
@@ -1662,6 +1663,7 @@ constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 // How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
 // a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
 // between bytes only runs towards later bytes, past the first that is no digit.
+// Plain equivalent: unsigned n = 0; while (n < 8 && is_digit(p[n])) n++; return n;
 static inline unsigned leading_digits(const unsigned char *p)
 {
     const uint64_t word = load_word(p);
@@ -1672,6 +1674,7 @@ static inline unsigned leading_digits(const unsigned char *p)
 
 // The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
 // top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
+// Plain equivalent: v = 0, then v = v * 10 + (p[i] - '0') for i from 0 to digits - 1.
 static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
 {
     uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
