@@ -10,7 +10,10 @@ Then through pipes: the line is written, and the answer must leave before the se
 is written; that case then ends the input, and the whole output must be that of the two
 cases given at once, exit status 0. And with only standard output on the terminal and
 standard input a pipe that stays open, the answer must appear too: whether to show each
-answer at once follows standard output alone.
+answer at once follows standard output alone. Last, where SLOW_CASE names a case that
+takes a while, the line and that case are typed at once: the first answer must appear
+before the slow one, while the program is still computing (with input waiting, only the
+flush after each case at a terminal shows it).
 The line and the answer are PROGRAM/tests/terminal.tsv: `line <TAB> answer`, written with
 the escapes of cases.tsv (a terminal shows a line end as \\r\\n).
 """
@@ -37,22 +40,51 @@ def first_case(program):
     return unescape(typed), unescape(answer)
 
 
+# A case that takes a while (about 0.1 s, more in a sanitizer build), and the start of its
+# answer, for the programs that have one.
+SLOW_CASE = {"factdigits": (b"1000000\n", b"1000000! --")}
+
+
+def read_until(fd, expected, wait):
+    """What fd yields within `wait` seconds, up to the first time it holds `expected`."""
+    seen = b""
+    deadline = time.time() + wait
+    while time.time() < deadline and expected not in seen:
+        if select.select([fd], [], [], 0.05)[0]:
+            try:
+                chunk = os.read(fd, 4096)
+            except OSError:  # a pseudo-terminal whose other side has closed
+                break
+            if not chunk:
+                break
+            seen += chunk
+    return seen
+
+
 def answer_at_terminal(binary, line, expected, wait=TIMEOUTS["terminal"]):
     pid, fd = pty.fork()
     if pid == 0:
         os.execv(binary, [binary])
     try:
         os.write(fd, line)
-        seen = b""
-        deadline = time.time() + wait
-        while time.time() < deadline and expected not in seen:
-            ready, _, _ = select.select([fd], [], [], 0.05)
-            if ready:
-                try:
-                    seen += os.read(fd, 4096)
-                except OSError:
-                    break
+        seen = read_until(fd, expected, wait)
         return expected in seen, seen
+    finally:
+        os.kill(pid, 9)
+        os.waitpid(pid, 0)
+        os.close(fd)
+
+
+def answer_before_slow_case(binary, line, expected, slow, wait=TIMEOUTS["terminal"]):
+    """LINE and a slow case typed at once: whether LINE's answer shows before the slow one."""
+    slow_line, slow_answer = slow
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execv(binary, [binary])
+    try:
+        os.write(fd, line + slow_line)
+        seen = read_until(fd, expected, wait)
+        return expected in seen and slow_answer not in seen, seen
     finally:
         os.kill(pid, 9)
         os.waitpid(pid, 0)
@@ -68,15 +100,7 @@ def answer_on_terminal_output(binary, line, expected, wait=TIMEOUTS["terminal"])
     try:
         child.stdin.write(line)
         child.stdin.flush()
-        seen = b""
-        deadline = time.time() + wait
-        while time.time() < deadline and expected not in seen:
-            ready, _, _ = select.select([master], [], [], 0.05)
-            if ready:
-                try:
-                    seen += os.read(master, 4096)
-                except OSError:
-                    break
+        seen = read_until(master, expected, wait)
         return expected in seen, seen
     finally:
         child.kill()
@@ -94,14 +118,7 @@ def answer_through_pipe(binary, line, expected, wait=TIMEOUTS["terminal"]):
     try:
         child.stdin.write(line)
         child.stdin.flush()
-        seen = b""
-        deadline = time.time() + wait
-        while time.time() < deadline and expected not in seen:
-            if select.select([child.stdout], [], [], 0.05)[0]:
-                chunk = os.read(child.stdout.fileno(), 4096)
-                if not chunk:
-                    break
-                seen += chunk
+        seen = read_until(child.stdout.fileno(), expected, wait)
         if expected not in seen:
             faults.append(f"through a pipe, {line!r} written: {seen[:200]!r} within {wait} s,"
                           f" without {expected!r}")
@@ -131,6 +148,13 @@ def main():
             else:
                 failed += 1
                 print(f"FAIL {program}: {how} {line!r}, the terminal shows {seen[:200]!r}")
+        if program in SLOW_CASE:
+            ok, seen = answer_before_slow_case(binary, line, expected, SLOW_CASE[program])
+            passed += ok
+            failed += not ok
+            if not ok:
+                print(f"FAIL {program}: {line!r} typed with a slow case, the terminal shows"
+                      f" {seen[:200]!r} (the first answer must come alone)")
         faults = answer_through_pipe(binary, line, expected)
         passed += not faults
         failed += bool(faults)
