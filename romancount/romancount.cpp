@@ -65,7 +65,8 @@ static int finish();                      // last: the rest of the output; the e
 // Signs::random where about as many numbers have a sign as not (it is then read without a
 // branch); the same numbers either way.
 enum class Signs { rare, random };
-template <Signs signs = Signs::rare> static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
+template <Signs signs = Signs::rare>
+static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
 template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 // A refused case: the message at the place of the value refused, or where the input ended.
