@@ -243,22 +243,36 @@ static int32_t digit_count(uint64_t x)
     return guess + (guess < 20 && x >= t.power[guess]);
 }
 
-// A count in decimal ("%s" of the count). Past 64 bits, the 32 digits of the count are
-// made in a word each of eight and the significant ones copied: no branch on the length.
-static char *put_count(char *at, u128 count)
+// A count in decimal ("%s" of the count), which may write over the `before` bytes ahead of
+// `at`. Past 64 bits, the 32 digits of the count are made in a word each of eight and stored
+// so that the leading zeros fall in those bytes ahead, where they fit (before 10: counts of
+// 22 digits or more), else copied from a buffer. Loading the words from the buffer at
+// another offset than they were stored at stalls: 57.8 ms for 10^6 amounts in 0..2^31-1 by
+// the copy, 54.6 ms without (medians, pinned). Plain equivalent: the 32 digits in a buffer,
+// the last `length` of them copied.
+static char *put_count(char *at, u128 count, int32_t before)
 {
     if (count <= UINT64_MAX)
         return edge::put_u64(at, static_cast<uint64_t>(count));
     uint64_t low;
     const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
+    const int32_t length = 16 + digit_count(high); // 20 to 32
+    const int32_t zeros = 32 - length;
+    if (zeros <= before) {
+        char *first = at - zeros;
+        edge::put_eight(first, static_cast<uint32_t>(high / e8));
+        edge::put_eight(first + 8, static_cast<uint32_t>(high % e8));
+        edge::put_eight(first + 16, static_cast<uint32_t>(low / e8));
+        edge::put_eight(first + 24, static_cast<uint32_t>(low % e8));
+        return at + length;
+    }
     char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
     std::memset(digits + 32, 0, 32);
     edge::put_eight(digits, static_cast<uint32_t>(high / e8));
     edge::put_eight(digits + 8, static_cast<uint32_t>(high % e8));
     edge::put_eight(digits + 16, static_cast<uint32_t>(low / e8));
     edge::put_eight(digits + 24, static_cast<uint32_t>(low % e8));
-    const int32_t length = 16 + digit_count(high);
-    std::memcpy(at, digits + 32 - length, 32);
+    std::memcpy(at, digits + zeros, 32);
     return at + length;
 }
 
@@ -275,8 +289,11 @@ static void write_ways(int32_t amount, u128 count)
     if (count == 1) {
         at = edge::put_text(at, "There is only 1 way to produce ");
     } else {
-        at = edge::put_text(at, "There are ");
-        at = put_count(at, count);
+        // The count first, which may write over the 10 bytes of "There are ", then those.
+        constexpr int32_t prefix = 10;
+        char *line = at;
+        at = put_count(line + prefix, count, prefix);
+        edge::put_text(line, "There are ");
         at = edge::put_text(at, " ways to produce ");
     }
     at = edge::put_i64(at, amount);
