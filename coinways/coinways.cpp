@@ -193,17 +193,18 @@ static void write_about()
 constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
 
 // v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
-// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated in
-// double precision (below 2^51, off by at most a unit or two), then corrected by the exact
-// remainder until it is right.
+// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated as
+// (v >> 40) times 2^104 / 10^16 rounded up, over 2^64, one multiplication (the bits shifted
+// out cost it at most 2^40 / 10^16 of a unit, the rounding of the factor at most v / 2^104
+// of one: below 2^51, it is off by at most a unit), then corrected by the exact remainder
+// until it is right. An estimate in double precision instead: 54.7 ms for 10^6 amounts in
+// 0..2^31-1, this 50.3 ms (medians of 11, interleaved, pinned).
 static uint64_t split_e16(u128 v, uint64_t &low)
 {
-    // Both parts below 2^63 and the quotient too: signed conversions, one instruction
-    // each, where an unsigned one would branch on the top bit.
-    const uint64_t low_60 = static_cast<uint64_t>(v) & ((uint64_t{1} << 60) - 1);
-    const double approx = static_cast<double>(static_cast<int64_t>(v >> 60)) * 0x1p60 +
-                          static_cast<double>(static_cast<int64_t>(low_60));
-    uint64_t high = static_cast<uint64_t>(static_cast<int64_t>(approx * 1e-16));
+    constexpr u128 two_104 = static_cast<u128>(1) << 104;
+    constexpr uint64_t factor = static_cast<uint64_t>((two_104 + e16 - 1) / e16);
+    const u128 top = static_cast<uint64_t>(v >> 40);
+    uint64_t high = static_cast<uint64_t>(top * factor >> 64);
     i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
     while (rest < 0) {
         high--;
