@@ -48,8 +48,8 @@ constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and 
 
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
 constexpr size_t packed_max_values = 16;
-// Blocks of up to 24 values (the short ones and those one step longer, from 1 x w) have
-// their code found by masks and their tableaux by prime exponents.
+// Blocks of up to 24 values (the short ones and the medium ones) have their code found
+// by masks and their tableaux by prime exponents.
 constexpr size_t mask_max_values = 24;
 constexpr size_t prime_cells_max = mask_max_values * (mask_max_values - 1) / 2;
 constexpr size_t medium_max_values = mask_max_values; // 5 bits a value in 128 bits
@@ -68,9 +68,11 @@ constexpr size_t short_memo_start = 64;
 constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Values examined in transitions per case. The heaviest list of up to 16 values found
 // (tests/worst_lists.cpp, hill climbing for 50 minutes on lists of 13 to 16 values; its
-// count fits) examines 82.4 million in the form the program counts: the budget is 1.6
-// times that. Lists of 17 to 24 values found examine 218 million and more, so some of
-// them are refused. At 20 to 30 ns a value, a refusal comes within about four seconds.
+// count fits) examined 82.4 million in the form the program counts when the transitions
+// took the last descent alone; by the first row with children (transition_children) it
+// examines 31.3 million, and the budget, kept, is 4.3 times that. Lists of 21 values
+// found examine 144 million and more, so some lists of 17 to 24 values are refused. At
+// 30 to 35 ns a value, a refusal comes within about five seconds.
 // Long blocks under way, one inside another, hold a copy of their values each, counted
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
@@ -590,9 +592,6 @@ struct Node {
     size_t r = 0, i = 0;     // the transition's position, the i of the child
     int64_t between = -1;    // the largest value below v[r] seen between i and r
     bool swapped = false;    // v holds the child (v[i] and v[r] exchanged)
-    // a child that is one block as it stands (1 x w in the next packing)
-    bool direct = false;
-    Block direct_block;
     // the current child split into blocks: its values (a packed child's, one a byte), the
     // split, the lengths of the blocks so far, their product
     uint8_t x[medium_max_values + 1] = {};
@@ -660,9 +659,8 @@ struct Case {
 
 // ---- Packed blocks ------------------------------------------------------------------
 // Blocks of up to 16 values ("short") are packed 4 bits a value into a 64-bit word, of
-// 17 to 24 values ("medium": they come from 1 x w steps on short blocks, and from lists
-// with blocks of that size) 5 bits a value into 128 bits; the Word type says which. The
-// rules below serve both.
+// 17 to 24 values ("medium": from lists with blocks of that size) 5 bits a value into
+// 128 bits; the Word type says which. The rules below serve both.
 
 template <class Word> constexpr size_t field_bits = sizeof(Word) == 8 ? 4 : 5;
 template <class Word> constexpr size_t packing_max_values = sizeof(Word) == 8 ? packed_max_values : medium_max_values;
@@ -953,28 +951,49 @@ static u128 count_layers(Case &c, uint64_t start, size_t k)
 }
 
 // The transition's children (see count_permutation) of a packed block w that is not
-// vexillary, whose values are x: at most k - 1 of them, none when no i qualifies. Only r
-// and s (s > r) differ between w and v, so x[i] is v[i] for i < r.
+// vexillary, whose values are x: from 1 to k - 1 of them. The rows are tried from the
+// last descent down, the first with children serving: on the heaviest lists of 16 values
+// this replaces the 1 x w steps, each of which made a block one value longer with a
+// single child, and halves the values examined (random orderings of 16 values: a third
+// at the median and the 99th percentile). A row r has children when a value before it
+// is below x[s], s holding the largest value below x[r] past r; the first such row has
+// no value above x[r] between r and s (such a t would be a later row with children: its
+// own s holds at least x[s]), as the transition needs. Some row has children: a pattern
+// x[a] < x[d] < x[c] with a < b < c < d and x[b] < x[a] (w is not vexillary) gives row c
+// the child i = a or a later one. Only r and s (s > r) differ between w and v, so x[i]
+// is v[i] for i < r.
 template <class Word> static size_t transition_children(Word w, const uint8_t *x, size_t k, Word *children)
 {
-    size_t r = k - 2;
-    while (x[r] < x[r + 1])
-        r--;
-    size_t s = k - 1;
-    while (x[s] > x[r])
-        s--;
-    Word v = exchange(w, r, s);
-    int32_t moved = x[s];
-    int32_t between = -1; // the largest value below v[r] seen between i and r
-    size_t n = 0;
-    for (size_t i = r; i-- > 0;) {
-        int32_t value = x[i];
-        if (value > moved || value < between)
+    size_t last = k - 2;
+    while (x[last] < x[last + 1])
+        last--;
+    uint32_t after = 0; // the values at positions past r
+    for (size_t t = last + 1; t < k; t++)
+        after |= uint32_t{1} << x[t];
+    const uint32_t all = (uint32_t{1} << k) - 1;
+    uint8_t where[medium_max_values + 1];
+    for (size_t t = 0; t < k; t++)
+        where[x[t]] = static_cast<uint8_t>(t);
+    for (size_t r = last + 1; r-- > 0; after |= uint32_t{1} << x[r]) {
+        const uint32_t below = after & ((uint32_t{1} << x[r]) - 1);
+        const uint32_t before = all & ~after & ~(uint32_t{1} << x[r]);
+        if (below == 0 || (before & (std::bit_floor(below) - 1)) == 0)
             continue;
-        between = value;
-        children[n++] = exchange(v, i, r);
+        const int32_t moved = static_cast<int32_t>(std::bit_width(below)) - 1;
+        const size_t s = where[moved];
+        Word v = exchange(w, r, s);
+        int32_t between = -1; // the largest value below v[r] seen between i and r
+        size_t n = 0;
+        for (size_t i = r; i-- > 0;) {
+            int32_t value = x[i];
+            if (value > moved || value < between)
+                continue;
+            between = value;
+            children[n++] = exchange(v, i, r);
+        }
+        return n;
     }
-    return n;
+    return 0; // not reached: w is not vexillary
 }
 
 // ---- Long blocks, as arrays ---------------------------------------------------------
@@ -1096,6 +1115,13 @@ static bool is_simple_leaf(Case &c, const uint32_t *w, size_t k, uint32_t offset
 // v[i] < v[r] and no value of v between them at a position between them (these have w's
 // length). Where there is no such i, w is first written as 1 x w (a fixed value in front,
 // which changes no count). Every child is closer to a vexillary leaf, so the count ends.
+// The same holds for any row r whose s (the position past r of the largest value below
+// w[r]) has no value above w[r] between them: w is then v's only cover v t(r, s'),
+// s' > r, and the identity comes from Monk's rule for x_r times v's Schubert polynomial,
+// whose x_r term vanishes in the stable limit (1^m x w, m growing). Packed blocks try
+// the rows from the last descent down (transition_children) and never need 1 x w; each
+// child is later than w in lexicographic order (position i gains w[s] > w[i]) and its
+// blocks are no longer, so their transitions end too.
 // A child is split into its blocks (where the first j values are 0 .. j-1, no
 // out-of-order pair crosses), which are counted apart and whose exchange sequences
 // interleave freely: the product of the block counts times the multinomial of their
@@ -1203,9 +1229,8 @@ template <class Word> static bool count_at_once(Case &c, Word w, size_t k, u128 
     return c.block_memo<Word>().find(w, value);
 }
 
-// The transition's children of a packed block: where there is none, those of 1 x w,
-// still in its packing while it fits; past that 1 x w is itself the only child, in the
-// next packing (medium, or a long block in f.v).
+// The transition's children of a packed block, which is not vexillary: there is always
+// one (see transition_children), so a packed block never needs 1 x w.
 template <class Word> static void packed_children(Case &c, Node &f)
 {
     const Word w = block_word<Word>(f.block);
@@ -1217,28 +1242,6 @@ template <class Word> static void packed_children(Case &c, Node &f)
     f.size = k;
     f.children_count = transition_children(w, x, k, children);
     c.block_memo<Word>().touch(children, f.children_count);
-    if (f.children_count != 0)
-        return;
-    if (k < packing_max_values<Word>) {
-        uint8_t grown[medium_max_values + 1];
-        grown[0] = 0;
-        for (size_t i = 0; i < k; i++)
-            grown[i + 1] = static_cast<uint8_t>(x[i] + 1);
-        Word grown_word = (w << field_bits<Word>) + (ones<Word>(k) << field_bits<Word>);
-        f.children_count = transition_children(grown_word, grown, k + 1, children);
-        f.size = k + 1;
-        return;
-    }
-    f.direct = true;
-    auto grown = [&x](size_t i) { return i == 0 ? 0u : x[i - 1] + 1u; };
-    if constexpr (sizeof(Word) == 8) {
-        f.direct_block = packed_block(pack<u128>(k + 1, grown), k + 1, f.block.pairs);
-    } else {
-        f.v.resize(k + 1);
-        for (size_t i = 0; i <= k; i++)
-            f.v[i] = grown(i);
-        f.direct_block = array_block(c, f.v.data(), k + 1, 0);
-    }
 }
 
 // The transition on a long block, in place: v is the block with r and s exchanged (and
@@ -1284,7 +1287,7 @@ static bool next_child(Node &f)
     f.split = Split{};
     f.split_length = 0;
     f.product = 1;
-    if (f.root || f.direct)
+    if (f.root)
         return f.next_child++ == 0;
     if (f.block.packing != Packing::long_block) {
         if (f.next_child == f.children_count)
@@ -1317,12 +1320,6 @@ static bool next_child(Node &f)
 // none is left. A block that ends a packed child holds the pairs the others left.
 static bool next_block(Case &c, Node &f, Block &b)
 {
-    if (f.direct) {
-        if (f.split.j++ != 0)
-            return false;
-        b = f.direct_block;
-        return true;
-    }
     size_t from = 0, size = 0;
     if (f.root || f.block.packing == Packing::long_block) {
         if (!next_split(f.split, f.size, [&f](size_t j) { return f.array[j]; }, from, size))
@@ -1371,7 +1368,6 @@ static void push_node(Case &c, const Block &b)
     Node &f = c.stack[c.depth++];
     f.block = b;
     f.root = false;
-    f.direct = false;
     f.sum = 0;
     f.next_child = 0;
     f.children_count = 0;
@@ -1405,7 +1401,6 @@ static u128 count_permutation(Case &c, const uint32_t *w, size_t k)
         c.stack.emplace_back();
     Node &root = c.stack[0];
     root.root = true;
-    root.direct = false;
     root.array = w;
     root.size = k;
     root.sum = 0;
