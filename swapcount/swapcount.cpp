@@ -69,10 +69,11 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Values examined in transitions per case. The heaviest list of up to 16 values found
 // (tests/worst_lists.cpp, hill climbing for 50 minutes on lists of 13 to 16 values; its
 // count fits) examined 82.4 million in the form the program counts when the transitions
-// took the last descent alone; by the first row with children (transition_children) it
-// examines 31.3 million, and the budget, kept, is 4.3 times that. Lists of 21 values
-// found examine 144 million and more, so some lists of 17 to 24 values are refused. At
-// 30 to 35 ns a value, a refusal comes within about five seconds.
+// took the last descent alone; by the first row with children (transition_children), in
+// the form cheapest_form now chooses, the heaviest of them examines 21.2 million, and
+// the budget, kept, is 6.3 times that. Lists of 21 values found examine 164 million and
+// more, so some lists of 17 to 24 values are refused. At 30 to 35 ns a value, a refusal
+// comes within about five seconds.
 // Long blocks under way, one inside another, hold a copy of their values each, counted
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
@@ -1483,15 +1484,24 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
 // The four lists with one count: w, its inverse (a reduced word read backwards is one of
 // w^-1), and both reflected, n-1-w(n-1-i) (a reduced word with each position i read as
 // n-2-i). The transition's work differs between them, by up to three times on lists
-// of 14 and 16 values; the one with the least sum, over its out-of-order pairs, of the
-// left position goes fastest more often than the others (on random orderings of 14 and
-// 16 values, 1.16 to 1.19 times the work of the cheapest of the four, against 1.35 to
-// 1.38 for w as given). From one pass over w's pairs (p, q), p < q: w's left
-// positions are p, the inverse's w[q], the reflection's n-1-q, the reflected inverse's
-// n-1-w[p]. Time: O(n log n), a Fenwick tree over the values passed.
+// of 14 to 16 values. Up to mask_max_values values the one with the least sum, over its
+// out-of-order pairs, of the square of the greater value is chosen (on 662 random
+// orderings of 14 to 16 values, 1.16 times the work of the cheapest of the four, as for
+// the sum of the left positions and against 1.25 for w as given, but 1.9 times at the
+// 99th percentile against 2.1; on the three heaviest lists of 16 values found, 14.6,
+// 15.1 and 21.2 million values examined against 31.3, 20.5 and 24.7). Longer lists,
+// whose long blocks take the last descent alone, take the least sum of the left
+// positions (on 2 0 N-1 1 3 4 ... N-2 the squares choose a form past the work budget).
+// From one pass over w's pairs (p, q), p < q, w[p] > w[q]: the left position and the
+// greater value are p and w[p] in w, w[q] and q in the inverse, n-1-q and n-1-w[q] in
+// the reflection, n-1-w[p] and n-1-p in the reflected inverse. Time: O(n log n), a
+// Fenwick tree over the values passed.
 static perm cheapest_form(Case &c, const perm &w)
 {
     const size_t n = w.size();
+    auto weight = [n](uint64_t left, uint64_t greater) {
+        return n <= mask_max_values ? static_cast<u128>(greater) * greater : u128{left};
+    };
     u128 measure[4] = {};
     std::vector<uint32_t> &tree = c.tree;
     tree.assign(n + 1, 0);
@@ -1500,8 +1510,8 @@ static perm cheapest_form(Case &c, const perm &w)
         for (size_t x = w[q]; x > 0; x &= x - 1)
             below += tree[x];
         uint64_t greater_before = q - below;
-        measure[1] += static_cast<u128>(w[q]) * greater_before;
-        measure[2] += static_cast<u128>(n - 1 - q) * greater_before;
+        measure[1] += weight(w[q], q) * greater_before;
+        measure[2] += weight(n - 1 - q, n - 1 - w[q]) * greater_before;
         for (size_t x = w[q] + size_t{1}; x <= n; x += x & (~x + 1))
             tree[x]++;
     }
@@ -1510,8 +1520,8 @@ static perm cheapest_form(Case &c, const perm &w)
         uint32_t smaller_after = 0;
         for (size_t x = w[p]; x > 0; x &= x - 1)
             smaller_after += tree[x];
-        measure[0] += static_cast<u128>(p) * smaller_after;
-        measure[3] += static_cast<u128>(n - 1 - w[p]) * smaller_after;
+        measure[0] += weight(p, w[p]) * smaller_after;
+        measure[3] += weight(n - 1 - w[p], n - 1 - p) * smaller_after;
         for (size_t x = w[p] + size_t{1}; x <= n; x += x & (~x + 1))
             tree[x]++;
     }
