@@ -391,7 +391,10 @@ template <class T> struct MemoAllocator {
 template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
 
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since
-// a block holds at least 2 values), linear probing, at most half full. Each count lies
+// a block holds at least 2 values), linear probing, at most three quarters full (against
+// half full, the heaviest lists of 16 values take half the memory and 7% less time, the
+// pages the system clears for a table being a sixth of the time; random orderings of 15
+// and 16 values take as long, within the noise). Each count lies
 // beside its key: 82% of the lookups of the heaviest lists miss and the block is
 // remembered soon after, into the slot just probed, so one cache line serves the probe,
 // the insertion and a hit (keys apart from counts took 5% longer there). A case starts from an empty table of
@@ -443,7 +446,7 @@ template <class Key> struct PackedMemo {
     }
     void insert(Key key, u128 value)
     {
-        if (2 * (used + 1) > slots.size())
+        if (4 * (used + 1) > 3 * slots.size())
             grow();
         place(key, static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64));
     }
