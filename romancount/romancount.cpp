@@ -196,10 +196,147 @@ static void write_about()
 
 constexpr size_t max_line = 6 * edge::max_decimal + 21; // six numbers and 21 bytes of text
 
+// Numbers from 10^8 on: their lines are written by put_long_line. Every count of one has
+// 8 digits or more (at 10^8: 140000000 i, 50000000 v, 150000000 x, 50000000 l and
+// 150000000 c, and no count falls as n grows), i and n 9 or 10; every count is below 2^32.
+constexpr int32_t long_n = 100000000;
+
+constexpr uint32_t e8 = 100000000;
+
+// The number of decimal digits of v (1 to 10): that of the smallest value of its bit width,
+// plus 1 when v reaches the next power of ten.
+static int32_t decimal_length(uint32_t v)
+{
+    struct Widths {
+        uint8_t guess[33];
+        uint32_t power[10];
+    };
+    static constexpr Widths t = [] {
+        Widths made{};
+        made.power[0] = 1;
+        for (int32_t d = 1; d < 10; d++)
+            made.power[d] = made.power[d - 1] * 10;
+        for (int32_t width = 1; width <= 32; width++) {
+            const uint32_t smallest = uint32_t{1} << (width - 1);
+            uint8_t digits = 1;
+            while (digits < 10 && smallest >= made.power[digits])
+                digits++;
+            made.guess[width] = digits;
+        }
+        return made;
+    }();
+    const int32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: no branch on v = 0
+    return guess + (guess < 10 && v >= t.power[guess]);
+}
+
+// The two digits of each value below 100, the tens in the first byte.
+static constexpr struct Pairs {
+    uint16_t of[100];
+} pairs = [] {
+    Pairs made{};
+    for (int32_t i = 0; i < 100; i++)
+        made.of[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    return made;
+}();
+
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+// The eight digits of each of six values below 10^8, the digits of value k stored at
+// at[k], in 16-bit lanes of the baseline's vector registers: the values halved into pieces
+// of four by 32 x 32-bit products (x / 10^4 as x times 2^45 / 10^4 rounded up, over 2^45,
+// exact below 2^32), those split into pairs (y / 100 as y * 5243 >> 19, exact below
+// 43699) and the pairs into their two digits (z / 10 as z * 6554 >> 16, exact below
+// 16384), the tens into the lower byte as z * 256 - tens * 2559 = (z - 10 tens) * 256 +
+// tens. Six calls of edge::put_eight instead: 44.0 ms for 10^6 n in 1..2^31-1, this
+// 32.9 ms (medians of 21, interleaved, pinned).
+// Plain equivalent: edge::put_eight(at[k], value[k]) for k from 0 to 5.
+static void put_six_eights(char *const at[6], const uint32_t value[6])
+{
+    const auto fours = [](uint32_t first, uint32_t second) { // x / 10^4, x % 10^4 of each
+        const __m128i eight = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(first)),
+                                                 _mm_cvtsi32_si128(static_cast<int>(second)));
+        const __m128i upper =
+            _mm_srli_epi64(_mm_mul_epu32(eight, _mm_set1_epi64x(3518437209)), 45);
+        const __m128i lower =
+            _mm_sub_epi64(eight, _mm_mul_epu32(upper, _mm_set1_epi64x(10000)));
+        return _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
+    };
+    const auto digits = [](__m128i pair) {
+        const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
+        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8),
+                                           _mm_mullo_epi16(tens, _mm_set1_epi16(2559)));
+        return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
+    };
+    const auto store = [](char *first, char *second, __m128i text) {
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(first), text);
+        _mm_storeh_pd(reinterpret_cast<double *>(second), _mm_castsi128_pd(text));
+    };
+    const __m128i low_four = _mm_packs_epi32(fours(value[0], value[1]), fours(value[2], value[3]));
+    const __m128i high_four = _mm_packs_epi32(fours(value[4], value[5]), _mm_setzero_si128());
+    const __m128i divisor = _mm_set1_epi16(5243), hundred = _mm_set1_epi16(100);
+    const __m128i low_upper = _mm_srli_epi16(_mm_mulhi_epu16(low_four, divisor), 3);
+    const __m128i low_lower = _mm_sub_epi16(low_four, _mm_mullo_epi16(low_upper, hundred));
+    const __m128i high_upper = _mm_srli_epi16(_mm_mulhi_epu16(high_four, divisor), 3);
+    const __m128i high_lower = _mm_sub_epi16(high_four, _mm_mullo_epi16(high_upper, hundred));
+    store(at[0], at[1], digits(_mm_unpacklo_epi16(low_upper, low_lower)));
+    store(at[2], at[3], digits(_mm_unpackhi_epi16(low_upper, low_lower)));
+    store(at[4], at[5], digits(_mm_unpacklo_epi16(high_upper, high_lower)));
+}
+#else
+static void put_six_eights(char *const at[6], const uint32_t value[6])
+{
+    for (int32_t k = 0; k < 6; k++)
+        edge::put_eight(at[k], value[k]);
+}
+#endif
+
+// The line of an n from long_n on, written without a branch on the lengths of the numbers:
+// each count's ten digits, zero-padded, are stored so that the zeros fall in the text ahead
+// of it (": " before i, which has 9 or 10 digits; " i, " and the like before the others,
+// 8 or more), which is then stored over them; n's 9 or 10 digits are stored as edge::put_u64
+// stores them, its first two shifted by one byte when it has 9. The first two digits of
+// each number come from a table of pairs, the eight after them from put_six_eights.
+// write_counts for these lines instead: 45.5 ms for 10^6 n in 1..2^31-1, this 32.2 ms
+// (medians of 21, interleaved, pinned).
+// Plain equivalent: write_counts, which writes the same bytes.
+static char *put_long_line(char *at, int32_t n, const Letters &letters)
+{
+    uint32_t low[6];   // the last eight digits of n and of each count
+    char *eight_at[6]; // where they go
+    const uint32_t top = static_cast<uint32_t>(n) / e8, nine_digits = top < 10;
+    const uint16_t first = static_cast<uint16_t>(pairs.of[top] >> (8 * nine_digits));
+    std::memcpy(at, &first, 2);
+    low[0] = static_cast<uint32_t>(n) - top * e8;
+    eight_at[0] = at + 2 - nine_digits;
+    char *end = at + 10 - nine_digits;
+    // The count `value` after `length` bytes of `text`, as the k-th number of the line.
+    const auto put_count = [&](int32_t k, const char *text, int32_t length, int64_t count) {
+        const uint32_t value = static_cast<uint32_t>(count);
+        const int32_t digits = decimal_length(value);
+        const uint32_t value_top = value / e8;
+        char *field = end + length + digits - 10;
+        std::memcpy(field, &pairs.of[value_top], 2);
+        std::memcpy(end, text, static_cast<size_t>(length));
+        low[k] = value - value_top * e8;
+        eight_at[k] = field + 2;
+        end += length + digits;
+    };
+    put_count(1, ": ", 2, letters.i);
+    put_count(2, " i, ", 4, letters.v);
+    put_count(3, " v, ", 4, letters.x);
+    put_count(4, " x, ", 4, letters.l);
+    put_count(5, " l, ", 4, letters.c);
+    put_six_eights(eight_at, low);
+    std::memcpy(end, " c\n", 4); // with its 0: one store
+    return end + 3;
+}
+
 // "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
 static void write_counts(int32_t n, const Letters &letters)
 {
     char *at = edge::out_room(max_line);
+    if (n >= long_n)
+        return edge::out_done(put_long_line(at, n, letters));
     at = edge::put_i64(at, n);
     at = edge::put_text(at, ": ");
     at = edge::put_i64(at, letters.i);
