@@ -274,6 +274,16 @@ constexpr uint64_t long_high = 100000;
 
 #if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
 #include <emmintrin.h>
+// v, its value hidden from the compiler: g++ makes a product by a known constant of
+// shifts and additions, five or more instructions in place of one pmullw (10^6 amounts in
+// 0..2^31-1: 42.4 ms with them, 40.0 ms without, medians of 41, interleaved, pinned, on a
+// busy machine).
+static inline __m128i opaque(__m128i v)
+{
+    __asm__("" : "+x"(v));
+    return v;
+}
+
 // The 32 digits of high * 10^16 + low (each piece below 10^16), zero-padded, in 16-bit
 // lanes of the baseline's vector registers: the four pieces of eight digits (split off by
 // scalar multiplications) halved into pieces of four by 32 x 32-bit products (x / 10^4 as
@@ -299,11 +309,12 @@ static void put_32_digits(char *at, uint64_t high, uint64_t low)
     };
     const __m128i four = _mm_packs_epi32(fours(eights(high)), fours(eights(low)));
     const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(four, _mm_set1_epi16(5243)), 3);
-    const __m128i lower = _mm_sub_epi16(four, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
+    const __m128i hundreds = _mm_mullo_epi16(upper, opaque(_mm_set1_epi16(100)));
+    const __m128i lower = _mm_sub_epi16(four, hundreds);
     const auto digits = [](__m128i pair) {
         const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
-        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8),
-                                           _mm_mullo_epi16(tens, _mm_set1_epi16(2559)));
+        const __m128i tens_times = _mm_mullo_epi16(tens, opaque(_mm_set1_epi16(2559)));
+        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
         return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
     };
     _mm_storeu_si128(reinterpret_cast<__m128i *>(at),

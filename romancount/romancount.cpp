@@ -132,54 +132,76 @@ constexpr Below below(const int64_t (&in)[10])
 constexpr Below ones_below = below(ones_in), fives_below = below(fives_in),
                 tens_below = below(tens_in);
 
+// The numbers 0 to count - 1 (count below 2^32) in rounds of the digits of a place: the
+// whole rounds of ten units (tens_of), of a hundred (hundreds_of) and of five hundred
+// (fives_of), and what is left over of each: the units digit of count (unit) and of its
+// tens (ten), the hundreds digit of count modulo 500 (hundred), and count % 100. Three
+// divisions by constants, the rest by their products.
+struct Rounds {
+    int64_t tens_of, hundreds_of, fives_of;
+    int32_t unit, ten, hundred, below_hundred;
+};
+
+static Rounds rounds_of(uint32_t count)
+{
+    const uint32_t tens_of = count / 10, hundreds_of = count / 100, fives_of = count / 500;
+    return {tens_of,
+            hundreds_of,
+            fives_of,
+            static_cast<int32_t>(count - tens_of * 10),
+            static_cast<int32_t>(tens_of - hundreds_of * 10),
+            static_cast<int32_t>(hundreds_of - fives_of * 5),
+            static_cast<int32_t>(count - hundreds_of * 100)};
+}
+
 // The letters that the units digits of the numbers 0 to count - 1 take: count / 10 rounds
 // of the ten digits, then each digit below count % 10 once.
-static void units(Letters &n, int64_t count)
+static void units(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 10;
-    const int32_t rest = static_cast<int32_t>(count % 10);
-    n.i += ones_below.of[10] * rounds + ones_below.of[rest];
-    n.v += fives_below.of[10] * rounds + fives_below.of[rest];
-    n.x += tens_below.of[10] * rounds + tens_below.of[rest];
+    n.i += ones_below.of[10] * r.tens_of + ones_below.of[r.unit];
+    n.v += fives_below.of[10] * r.tens_of + fives_below.of[r.unit];
+    n.x += tens_below.of[10] * r.tens_of + tens_below.of[r.unit];
 }
 
 // The letters that the tens digits of the numbers 0 to count - 1 take: count / 100 rounds
-// of the ten digits 10 times each, then of the r = count % 100 numbers left, each digit
-// below r / 10 10 times and the digit r / 10 r % 10 times.
-static void tens(Letters &n, int64_t count)
+// of the ten digits 10 times each, then of the count % 100 numbers left, each digit below
+// the tens digit of count 10 times and that digit (count % 10) times.
+static void tens(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 100;
-    const int32_t rest = static_cast<int32_t>(count % 100);
-    const int32_t digit = rest / 10, part = rest % 10;
-    n.x += ones_below.of[10] * 10 * rounds + ones_below.of[digit] * 10 + ones_in[digit] * part;
-    n.l += fives_below.of[10] * 10 * rounds + fives_below.of[digit] * 10 + fives_in[digit] * part;
-    n.c += tens_below.of[10] * 10 * rounds + tens_below.of[digit] * 10 + tens_in[digit] * part;
+    const int32_t digit = r.ten, part = r.unit;
+    n.x += ones_below.of[10] * 10 * r.hundreds_of + ones_below.of[digit] * 10 +
+           ones_in[digit] * part;
+    n.l += fives_below.of[10] * 10 * r.hundreds_of + fives_below.of[digit] * 10 +
+           fives_in[digit] * part;
+    n.c += tens_below.of[10] * 10 * r.hundreds_of + tens_below.of[digit] * 10 +
+           tens_in[digit] * part;
 }
 
 // The c's that the hundreds digits of the numbers 0 to count - 1 taken modulo 500 take:
 // c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not counted; 5 to 8
 // (d, dc, dcc, dccc) have the c's of 0 to 3. As for the tens, with rounds of 500 numbers
 // through the digits 0 to 4, 100 numbers each.
-static void hund(Letters &n, int64_t count)
+static void hund(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 500;
-    const int32_t rest = static_cast<int32_t>(count % 500);
-    const int32_t digit = rest / 100, part = rest % 100;
-    n.c += ones_below.of[5] * 100 * rounds + ones_below.of[digit] * 100 + ones_in[digit] * part;
+    const int32_t digit = r.hundred, part = r.below_hundred;
+    n.c += ones_below.of[5] * 100 * r.fives_of + ones_below.of[digit] * 100 +
+           ones_in[digit] * part;
 }
 
 // The letters of the numerals 1 to n; n below 1 counts nothing. The number 0, counted in
 // by units, tens and hund, has only the digit 0, which adds no letter.
-// Time: O(1), a handful of divisions by constants.
+// Time: O(1), three divisions by constants. Each of units, tens and hund dividing count
+// by its own constants in 64 bits instead: 19.9 ms to read 10^6 n in 1..2^31-1 and count
+// their letters, this 18.1 ms (medians of 21, interleaved, pinned).
 static Letters roman_freq(int32_t n)
 {
     Letters letters{0, 0, 0, 0, 0};
     if (n < 1)
         return letters;
-    const int64_t count = static_cast<int64_t>(n) + 1;
-    units(letters, count);
-    tens(letters, count);
-    hund(letters, count);
+    const Rounds rounds = rounds_of(static_cast<uint32_t>(n) + 1);
+    units(letters, rounds);
+    tens(letters, rounds);
+    hund(letters, rounds);
     return letters;
 }
 
@@ -203,32 +225,6 @@ constexpr int32_t long_n = 100000000;
 
 constexpr uint32_t e8 = 100000000;
 
-// The number of decimal digits of v (1 to 10): that of the smallest value of its bit width,
-// plus 1 when v reaches the next power of ten.
-static int32_t decimal_length(uint32_t v)
-{
-    struct Widths {
-        uint8_t guess[33];
-        uint32_t power[10];
-    };
-    static constexpr Widths t = [] {
-        Widths made{};
-        made.power[0] = 1;
-        for (int32_t d = 1; d < 10; d++)
-            made.power[d] = made.power[d - 1] * 10;
-        for (int32_t width = 1; width <= 32; width++) {
-            const uint32_t smallest = uint32_t{1} << (width - 1);
-            uint8_t digits = 1;
-            while (digits < 10 && smallest >= made.power[digits])
-                digits++;
-            made.guess[width] = digits;
-        }
-        return made;
-    }();
-    const int32_t guess = t.guess[std::bit_width(v | 1)]; // v | 1: no branch on v = 0
-    return guess + (guess < 10 && v >= t.power[guess]);
-}
-
 // The two digits of each value below 100, the tens in the first byte.
 static constexpr struct Pairs {
     uint16_t of[100];
@@ -241,6 +237,15 @@ static constexpr struct Pairs {
 
 #if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
 #include <emmintrin.h>
+// v, its value hidden from the compiler: g++ makes a product by a known constant of
+// shifts and additions, five or more instructions in place of one pmullw (10^6 n in
+// 1..2^31-1: 31.7 ms with them, 30.4 ms without, medians of 41, interleaved, pinned).
+static inline __m128i opaque(__m128i v)
+{
+    __asm__("" : "+x"(v));
+    return v;
+}
+
 // The eight digits of each of six values below 10^8, the digits of value k stored at
 // at[k], in 16-bit lanes of the baseline's vector registers: the values halved into pieces
 // of four by 32 x 32-bit products (x / 10^4 as x times 2^45 / 10^4 rounded up, over 2^45,
@@ -263,17 +268,18 @@ static void put_six_eights(char *const at[6], const uint32_t value[6])
     };
     const auto digits = [](__m128i pair) {
         const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
-        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8),
-                                           _mm_mullo_epi16(tens, _mm_set1_epi16(2559)));
+        const __m128i tens_times = _mm_mullo_epi16(tens, opaque(_mm_set1_epi16(2559)));
+        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
         return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
     };
     const auto store = [](char *first, char *second, __m128i text) {
         _mm_storel_epi64(reinterpret_cast<__m128i *>(first), text);
         _mm_storeh_pd(reinterpret_cast<double *>(second), _mm_castsi128_pd(text));
     };
-    const __m128i low_four = _mm_packs_epi32(fours(value[0], value[1]), fours(value[2], value[3]));
+    const __m128i low_four =
+        _mm_packs_epi32(fours(value[0], value[1]), fours(value[2], value[3]));
     const __m128i high_four = _mm_packs_epi32(fours(value[4], value[5]), _mm_setzero_si128());
-    const __m128i divisor = _mm_set1_epi16(5243), hundred = _mm_set1_epi16(100);
+    const __m128i divisor = _mm_set1_epi16(5243), hundred = opaque(_mm_set1_epi16(100));
     const __m128i low_upper = _mm_srli_epi16(_mm_mulhi_epu16(low_four, divisor), 3);
     const __m128i low_lower = _mm_sub_epi16(low_four, _mm_mullo_epi16(low_upper, hundred));
     const __m128i high_upper = _mm_srli_epi16(_mm_mulhi_epu16(high_four, divisor), 3);
@@ -312,7 +318,7 @@ static char *put_long_line(char *at, int32_t n, const Letters &letters)
     // The count `value` after `length` bytes of `text`, as the k-th number of the line.
     const auto put_count = [&](int32_t k, const char *text, int32_t length, int64_t count) {
         const uint32_t value = static_cast<uint32_t>(count);
-        const int32_t digits = decimal_length(value);
+        const int32_t digits = 8 + (value >= e8) + (value >= 10 * e8); // from 10^7 on
         const uint32_t value_top = value / e8;
         char *field = end + length + digits - 10;
         std::memcpy(field, &pairs.of[value_top], 2);
