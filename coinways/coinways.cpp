@@ -284,17 +284,21 @@ static inline __m128i opaque(__m128i v)
     return v;
 }
 
-// The 32 digits of high * 10^16 + low (each piece below 10^16), zero-padded, in 16-bit
-// lanes of the baseline's vector registers: the four pieces of eight digits (split off by
-// scalar multiplications) halved into pieces of four by 32 x 32-bit products (x / 10^4 as
-// x times 2^45 / 10^4 rounded up, over 2^45, exact below 2^32), those split into pairs
-// (y / 100 as y * 5243 >> 19, exact below 43699) and the pairs into their two digits
-// (z / 10 as z * 6554 >> 16, exact below 16384), the tens into the lower byte as z * 256 -
-// tens * 2559 = (z - 10 tens) * 256 + tens. The four calls of edge::put_eight instead
-// (which g++ turns into vector code of its own, its 64-bit products made of shifts): 40.5 ms
-// for 10^6 amounts in 0..2^31-1, this 33.0 ms (medians of 15, interleaved, pinned).
-// Plain equivalent: put_eight of high / 10^8, high % 10^8, low / 10^8 and low % 10^8.
-static void put_32_digits(char *at, uint64_t high, uint64_t low)
+// The 32 digits of a count (its two pieces below 10^16), zero-padded, at count_at and the
+// 16 of an amount below 2^31 (at least six of them zeros) at amount_at, in 16-bit lanes
+// of the baseline's vector registers: the pieces of eight digits (split off by scalar
+// multiplications) halved into pieces of four by 32 x 32-bit products (x / 10^4 as x
+// times 2^45 / 10^4 rounded up, over 2^45, exact below 2^32), those split into pairs (y /
+// 100 as y * 5243 >> 19, exact below 43699) and the pairs into their two digits (z / 10
+// as z * 6554 >> 16, exact below 16384), the tens into the lower byte as z * 256 - tens *
+// 2559 = (z - 10 tens) * 256 + tens. The four calls of edge::put_eight instead (which g++
+// turns into vector code of its own, its 64-bit products made of shifts): 40.5 ms for
+// 10^6 amounts in 0..2^31-1, the count's 32 digits so 33.0 ms (medians of 15, interleaved,
+// pinned); the amount's digits by a pair and edge::put_eight: 28.3 ms, with the count's
+// here 23.8 ms (medians of 31).
+// Plain equivalent: put_eight of count.high / 10^8, count.high % 10^8, count.low / 10^8
+// and count.low % 10^8, then of amount / 10^8 and amount % 10^8.
+static void put_digits(char *count_at, Count count, char *amount_at, uint32_t amount)
 {
     const auto eights = [](uint64_t piece) {
         return _mm_set_epi64x(static_cast<int64_t>(piece % e8),
@@ -307,55 +311,61 @@ static void put_32_digits(char *at, uint64_t high, uint64_t low)
             _mm_sub_epi64(eight, _mm_mul_epu32(upper, _mm_set1_epi64x(10000)));
         return _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
     };
-    const __m128i four = _mm_packs_epi32(fours(eights(high)), fours(eights(low)));
-    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(four, _mm_set1_epi16(5243)), 3);
-    const __m128i hundreds = _mm_mullo_epi16(upper, opaque(_mm_set1_epi16(100)));
-    const __m128i lower = _mm_sub_epi16(four, hundreds);
+    struct Pairs {
+        __m128i upper, lower; // 16-bit lanes: y / 100, y % 100 of each
+    };
+    const auto pairs = [](__m128i four) {
+        const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(four, _mm_set1_epi16(5243)), 3);
+        const __m128i hundreds = _mm_mullo_epi16(upper, opaque(_mm_set1_epi16(100)));
+        return Pairs{upper, _mm_sub_epi16(four, hundreds)};
+    };
     const auto digits = [](__m128i pair) {
         const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
         const __m128i tens_times = _mm_mullo_epi16(tens, opaque(_mm_set1_epi16(2559)));
         const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
         return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
     };
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(at),
-                     digits(_mm_unpacklo_epi16(upper, lower)));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(at + 16),
-                     digits(_mm_unpackhi_epi16(upper, lower)));
+    const auto store = [](char *at, __m128i text) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), text);
+    };
+    const auto [upper, lower] =
+        pairs(_mm_packs_epi32(fours(eights(count.high)), fours(eights(count.low))));
+    const auto [amount_upper, amount_lower] =
+        pairs(_mm_packs_epi32(fours(eights(amount)), _mm_setzero_si128()));
+    store(count_at, digits(_mm_unpacklo_epi16(upper, lower)));
+    store(count_at + 16, digits(_mm_unpackhi_epi16(upper, lower)));
+    store(amount_at, digits(_mm_unpacklo_epi16(amount_upper, amount_lower)));
 }
 #else
-static void put_32_digits(char *at, uint64_t high, uint64_t low)
+static void put_digits(char *count_at, Count count, char *amount_at, uint32_t amount)
 {
-    edge::put_eight(at, static_cast<uint32_t>(high / e8));
-    edge::put_eight(at + 8, static_cast<uint32_t>(high % e8));
-    edge::put_eight(at + 16, static_cast<uint32_t>(low / e8));
-    edge::put_eight(at + 24, static_cast<uint32_t>(low % e8));
+    edge::put_eight(count_at, static_cast<uint32_t>(count.high / e8));
+    edge::put_eight(count_at + 8, static_cast<uint32_t>(count.high % e8));
+    edge::put_eight(count_at + 16, static_cast<uint32_t>(count.low / e8));
+    edge::put_eight(count_at + 24, static_cast<uint32_t>(count.low % e8));
+    edge::put_eight(amount_at, amount / static_cast<uint32_t>(e8));
+    edge::put_eight(amount_at + 8, amount % static_cast<uint32_t>(e8));
 }
 #endif
 
 // The line of a count from 10^21 on, written without a branch on the lengths of the count
 // and the amount: the count's 32 digits, zero-padded, are stored so that the zeros fall in
 // the 10 bytes of "There are " ahead of it (at most 10: 22 digits or more), which is then
-// stored over them; the amount's 10 digits likewise under " ways to produce ".
+// stored over them; the amount's 16 digits likewise under the 17 of " ways to produce "
+// (at most 9 zeros more than its six: an amount from 6223285 on has 7 digits or more).
 // Plain equivalent: the other branch of write_ways, which writes the same bytes.
 static char *put_long_line(char *at, int32_t amount, Count count)
 {
     const int32_t count_length = 16 + digit_count(count.high);
-    put_32_digits(at + 10 + count_length - 32, count.high, count.low);
-    std::memcpy(at, "There are ", 10);
-    at += 10 + count_length;
-    // The amount, below 2^31: its top two digits (the tens of that pair, below 22, by
-    // * 103 >> 10 as in edge::eight_digits), then eight.
     const uint32_t value = static_cast<uint32_t>(amount);
-    const int32_t amount_length = digit_count(value);
-    const uint32_t top = value / static_cast<uint32_t>(e8), tens = top * 103 >> 10;
-    const uint16_t pair = static_cast<uint16_t>((tens + '0') | (top - tens * 10 + '0') << 8);
-    char *amount_at = at + 17 + amount_length - 10;
-    std::memcpy(amount_at, &pair, 2);
-    edge::put_eight(amount_at + 2, value % static_cast<uint32_t>(e8));
-    std::memcpy(at, " ways to produce ", 17);
-    at += 17 + amount_length;
-    std::memcpy(at, " cents change.\n", 16); // with its 0: one store
-    return at + 15;
+    const int32_t amount_length = 7 + (value >= 10000000) + (value >= 100000000) +
+                                  (value >= 1000000000); // 7 to 10 digits, as said
+    char *count_end = at + 10 + count_length, *amount_end = count_end + 17 + amount_length;
+    put_digits(count_end - 32, count, amount_end - 16, value);
+    std::memcpy(at, "There are ", 10);
+    std::memcpy(count_end, " ways to produce ", 17);
+    std::memcpy(amount_end, " cents change.\n", 16); // with its 0: one store
+    return amount_end + 15;
 }
 
 // "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
