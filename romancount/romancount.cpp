@@ -272,9 +272,9 @@ static void put_six_eights(char *const at[6], const uint32_t value[6])
         const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
         return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
     };
-    const auto store = [](char *first, char *second, __m128i text) {
+    const auto store = [](char *first, char *second, __m128i text) { // 8 bytes each
         _mm_storel_epi64(reinterpret_cast<__m128i *>(first), text);
-        _mm_storeh_pd(reinterpret_cast<double *>(second), _mm_castsi128_pd(text));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(second), _mm_unpackhi_epi64(text, text));
     };
     const __m128i low_four =
         _mm_packs_epi32(fours(value[0], value[1]), fours(value[2], value[3]));
