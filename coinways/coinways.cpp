@@ -102,20 +102,21 @@ constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 } // namespace edge
 // ==== edge interface: end ====
 
-__extension__ typedef __int128 i128;
-
 constexpr int32_t coins = 5;                        // coin values; the count's degree + 1
 constexpr int32_t pen[coins] = {1, 5, 10, 25, 50}; // coin values, ascending
 constexpr int32_t period = pen[coins - 1];         // every coin divides the largest
 // Amounts counted by enumeration: one value of each polynomial per period, coins of them
 // (a polynomial of degree coins - 1 is fixed by that many values).
 constexpr int32_t table_size = coins * period;
+// 24 = 4!, so that 24 times the count is a polynomial in q with integer coefficients.
+constexpr int64_t scale = 24;
 
 // The counts of the amounts 0 to 249 (`cng`, at most 4785 ways each) and, per remainder
-// modulo 50, the forward differences of the count in q = amount / 50 (`newton`).
+// modulo 50, the coefficients of q^0 to q^4 in 24 times the count, q = amount / 50
+// (`times24`).
 struct Tables {
     int32_t cng[table_size];
-    i128 newton[period][coins];
+    int64_t times24[period][coins];
 };
 
 // Adds to cng[target] the number of ways to pay `rest` with coins from pen[coin] upward
@@ -134,19 +135,30 @@ constexpr void test(int32_t *cng, int32_t target, int32_t rest, int32_t coin)
     cng[target]++;
 }
 
-// Fills cng for the amounts below table_size, and from them the forward differences. Evaluated
-// by the compiler (about 300,000 calls of test), so that a run starts with the tables.
+// Fills cng for the amounts below table_size, and from them the coefficients: the count at
+// q is Newton's sum of forward difference k times C(q, k), and 24 C(q, k) is 24 / k! times
+// q (q - 1) ... (q - k + 1), whose coefficients are multiplied out. Evaluated by the
+// compiler (about 300,000 calls of test), so that a run starts with the tables.
 constexpr Tables gen()
 {
     Tables t{};
     for (int32_t i = 0; i < table_size; i++)
         test(t.cng, i, i, 1);
     for (int32_t r = 0; r < period; r++) {
-        i128 value[coins] = {};
+        int64_t value[coins] = {};
         for (int32_t k = 0; k < coins; k++)
             value[k] = t.cng[r + period * k];
+        int64_t falling[coins] = {1}; // q (q - 1) ... (q - k + 1): the coefficient of q^j at j
+        int64_t factorial = 1;
         for (int32_t k = 0; k < coins; k++) {
-            t.newton[r][k] = value[0];
+            if (k > 0) {
+                factorial *= k;
+                for (int32_t j = k; j > 0; j--)
+                    falling[j] = falling[j - 1] - (k - 1) * falling[j];
+                falling[0] *= -(k - 1);
+            }
+            for (int32_t j = 0; j <= k; j++)
+                t.times24[r][j] += value[0] * (scale / factorial) * falling[j];
             for (int32_t i = 0; i + 1 < coins - k; i++)
                 value[i] = value[i + 1] - value[i];
         }
@@ -156,27 +168,62 @@ constexpr Tables gen()
 
 constexpr Tables tables = gen();
 
-// The number of ways to pay `amount`, exactly: Newton's form of the degree-4 polynomial,
-// the sum of difference k times C(q, k), q = amount / 50 below 2^26. The binomials are
-// built without a 128-bit division: C(q, 2) < 2^51 in 64 bits; C(q, 3) = C(q, 2) (q - 2) / 3
-// with C(q, 2) = 3 a + b split first, so that it is a (q - 2) + b (q - 2) / 3, the last
-// division exact since the whole is; C(q, 4) = C(q, 3) (q - 3) / 4, a shift of a product
-// below 2^103. Each difference is below 2^11, so every term and partial sum stays below
-// 2^113.
-static u128 ways(int32_t amount)
+// Every coefficient is from 0 to below 2^12 (at most 2284), so that the sums of ways()
+// take no sign and its bracket stays below 2^12 (q^2 + q + 1) < 2^64.
+constexpr bool coefficients_small()
+{
+    for (const auto &of_remainder : tables.times24)
+        for (const int64_t a : of_remainder)
+            if (a < 0 || a >= (int64_t{1} << 12))
+                return false;
+    return true;
+}
+static_assert(coefficients_small(), "the coefficients of 24 times the count fit in 12 bits");
+
+constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
+
+// A count in two pieces of 16 decimal digits: high * 10^16 + low.
+struct Count {
+    uint64_t high, low;
+};
+
+// The number of ways to pay `amount`, exactly; a negative amount has none. Past the
+// table, 24 times the count is the polynomial of the amount's remainder modulo 50 at
+// q = amount / 50 (5 to below 2^26), evaluated as q^2 (a4 q^2 + a3 q + a2) + a1 q + a0 in
+// 64-bit steps and one 64 x 64-bit product; the whole stays below 2^109 (the count of
+// 2^31 - 1, the largest, is below 1.5 * 10^31). Of the whole, the quotient by 24 * 10^16
+// is the count's high piece and the remainder, divided by 24, its low one. The quotient
+// is estimated from the top 64 bits, times 2^121 / (24 * 10^16) rounded down, over 2^76:
+// the bits left out of the whole make it at most 2^45 / (24 * 10^16), 0.00015, of a unit
+// too low, those of the factor at most 2^64 / 2^76, 0.00025, and neither too high; so it
+// is right or one too low (about once in 10,000 amounts), which one comparison corrects.
+// (The factor rounded up made it up to 0.00025 too high, which was wrong wherever the
+// remainder came that close to a unit.)
+// Plain equivalent: the count in 128 bits, its quotient and remainder by 10^16.
+static Count ways(int32_t amount)
 {
     if (amount < 0)
-        return 0;
+        return {0, 0};
     if (amount < table_size)
-        return static_cast<u128>(tables.cng[amount]);
+        return {0, static_cast<uint64_t>(tables.cng[amount])};
     const uint64_t q = static_cast<uint64_t>(amount / period);
-    const i128 *d = tables.newton[amount % period];
-    const uint64_t c2 = q * (q - 1) / 2;
-    const u128 c3 = static_cast<u128>(c2 / 3) * (q - 2) + (c2 % 3) * (q - 2) / 3;
-    const u128 c4 = c3 * (q - 3) >> 2;
-    const i128 total = d[0] + d[1] * static_cast<i128>(q) + d[2] * static_cast<i128>(c2) +
-                       d[3] * static_cast<i128>(c3) + d[4] * static_cast<i128>(c4);
-    return static_cast<u128>(total);
+    const int64_t *a = tables.times24[amount % period];
+    const auto coefficient = [a](int32_t k) { return static_cast<uint64_t>(a[k]); };
+    const uint64_t square = q * q;
+    const uint64_t bracket = coefficient(4) * square + coefficient(3) * q + coefficient(2);
+    const u128 whole =
+        static_cast<u128>(square) * bracket + (coefficient(1) * q + coefficient(0));
+    constexpr uint64_t unit = scale * e16; // below 2^58
+    constexpr uint64_t factor =
+        static_cast<uint64_t>((static_cast<u128>(1) << 121) / unit);
+    const uint64_t top = static_cast<uint64_t>(whole >> 45);
+    uint64_t high = static_cast<uint64_t>((static_cast<u128>(top) * factor) >> 76);
+    uint64_t rest = static_cast<uint64_t>(whole) - high * unit; // below 2 units: exact
+    if (rest >= unit) {
+        high++;
+        rest -= unit;
+    }
+    return {high, rest / scale};
 }
 
 static void write_about()
@@ -189,34 +236,6 @@ static void write_about()
         "Example: echo 99 | %s   writes\n"
         "There are 252 ways to produce 99 cents change.\n",
         INT32_MIN, INT32_MAX, program_name);
-}
-
-constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
-
-// v / 10^16, with v % 10^16 in `low`, for v below 2^104 (the counts of amounts up to
-// 2^31 - 1 stay below 1.2 * 10^31), without a 128-bit division: a quotient estimated as
-// (v >> 40) times 2^104 / 10^16 rounded up, over 2^64, one multiplication (the bits shifted
-// out cost it at most 2^40 / 10^16 of a unit, the rounding of the factor at most v / 2^104
-// of one: below 2^51, it is off by at most a unit), then corrected by the exact remainder
-// until it is right. An estimate in double precision instead: 54.7 ms for 10^6 amounts in
-// 0..2^31-1, this 50.3 ms (medians of 11, interleaved, pinned).
-static uint64_t split_e16(u128 v, uint64_t &low)
-{
-    constexpr u128 two_104 = static_cast<u128>(1) << 104;
-    constexpr uint64_t factor = static_cast<uint64_t>((two_104 + e16 - 1) / e16);
-    const u128 top = static_cast<uint64_t>(v >> 40);
-    uint64_t high = static_cast<uint64_t>(top * factor >> 64);
-    i128 rest = static_cast<i128>(v - static_cast<u128>(high) * e16);
-    while (rest < 0) {
-        high--;
-        rest += e16;
-    }
-    while (rest >= static_cast<i128>(e16)) {
-        high++;
-        rest -= e16;
-    }
-    low = static_cast<uint64_t>(rest);
-    return high;
 }
 
 // The number of decimal digits of x > 0: that of the smallest value of its bit width,
@@ -245,57 +264,128 @@ static int32_t digit_count(uint64_t x)
     return guess + (guess < 20 && x >= t.power[guess]);
 }
 
-// A count in decimal ("%s" of the count), which may write over the `before` bytes ahead of
-// `at`. Past 64 bits, the 32 digits of the count are made in a word each of eight and stored
-// so that the leading zeros fall in those bytes ahead, where they fit (before 10: counts of
-// 22 digits or more), else copied from a buffer. Loading the words from the buffer at
-// another offset than they were stored at stalls: 57.8 ms for 10^6 amounts in 0..2^31-1 by
-// the copy, 54.6 ms without (medians, pinned). Plain equivalent: the 32 digits in a buffer,
-// the last `length` of them copied.
-static char *put_count(char *at, u128 count, int32_t before)
+// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
+// " cents change.\n", with the bytes that the digit writers may write past their end.
+constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + edge::output_slack;
+
+// Counts from 10^21 on (22 to 32 digits, the high piece from 10^5; amounts from 6223285):
+// their lines are written by put_long_line.
+constexpr uint64_t long_high = 100000;
+
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+// v, its value hidden from the compiler: g++ makes a product by a known constant of
+// shifts and additions, five or more instructions in place of one pmullw (10^6 amounts in
+// 0..2^31-1: 42.4 ms with them, 40.0 ms without, medians of 41, interleaved, pinned, on a
+// busy machine).
+static inline __m128i opaque(__m128i v)
 {
-    if (count <= UINT64_MAX)
-        return edge::put_u64(at, static_cast<uint64_t>(count));
-    uint64_t low;
-    const uint64_t high = split_e16(count, low); // from 1844 to below 1.2 * 10^15
-    const int32_t length = 16 + digit_count(high); // 20 to 32
-    const int32_t zeros = 32 - length;
-    if (zeros <= before) {
-        char *first = at - zeros;
-        edge::put_eight(first, static_cast<uint32_t>(high / e8));
-        edge::put_eight(first + 8, static_cast<uint32_t>(high % e8));
-        edge::put_eight(first + 16, static_cast<uint32_t>(low / e8));
-        edge::put_eight(first + 24, static_cast<uint32_t>(low % e8));
-        return at + length;
-    }
-    char digits[64]; // the 32 digits, then the bytes that the copy of 32 reads past them
-    std::memset(digits + 32, 0, 32);
-    edge::put_eight(digits, static_cast<uint32_t>(high / e8));
-    edge::put_eight(digits + 8, static_cast<uint32_t>(high % e8));
-    edge::put_eight(digits + 16, static_cast<uint32_t>(low / e8));
-    edge::put_eight(digits + 24, static_cast<uint32_t>(low % e8));
-    std::memcpy(at, digits + zeros, 32);
-    return at + length;
+    __asm__("" : "+x"(v));
+    return v;
 }
 
-// The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
-// " cents change.\n", with the bytes that the digit writers may write past their end (32
-// for put_count).
-constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + edge::output_slack;
+// The 32 digits of a count (its two pieces below 10^16), zero-padded, at count_at and the
+// 16 of an amount below 2^31 (at least six of them zeros) at amount_at, in 16-bit lanes
+// of the baseline's vector registers: the pieces of eight digits (split off by scalar
+// multiplications) halved into pieces of four by 32 x 32-bit products (x / 10^4 as x
+// times 2^45 / 10^4 rounded up, over 2^45, exact below 2^32), those split into pairs (y /
+// 100 as y * 5243 >> 19, exact below 43699) and the pairs into their two digits (z / 10
+// as z * 6554 >> 16, exact below 16384), the tens into the lower byte as z * 256 - tens *
+// 2559 = (z - 10 tens) * 256 + tens. The four calls of edge::put_eight instead (which g++
+// turns into vector code of its own, its 64-bit products made of shifts): 40.5 ms for
+// 10^6 amounts in 0..2^31-1, the count's 32 digits so 33.0 ms (medians of 15, interleaved,
+// pinned); the amount's digits by a pair and edge::put_eight: 28.3 ms, with the count's
+// here 23.8 ms (medians of 31).
+// Plain equivalent: put_eight of count.high / 10^8, count.high % 10^8, count.low / 10^8
+// and count.low % 10^8, then of amount / 10^8 and amount % 10^8.
+static void put_digits(char *count_at, Count count, char *amount_at, uint32_t amount)
+{
+    const auto eights = [](uint64_t piece) {
+        return _mm_set_epi64x(static_cast<int64_t>(piece % e8),
+                              static_cast<int64_t>(piece / e8));
+    };
+    const auto fours = [](__m128i eight) { // 32-bit lanes: x / 10^4, x % 10^4 of each
+        const __m128i upper =
+            _mm_srli_epi64(_mm_mul_epu32(eight, _mm_set1_epi64x(3518437209)), 45);
+        const __m128i lower =
+            _mm_sub_epi64(eight, _mm_mul_epu32(upper, _mm_set1_epi64x(10000)));
+        return _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
+    };
+    struct Pairs {
+        __m128i upper, lower; // 16-bit lanes: y / 100, y % 100 of each
+    };
+    const auto pairs = [](__m128i four) {
+        const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(four, _mm_set1_epi16(5243)), 3);
+        const __m128i hundreds = _mm_mullo_epi16(upper, opaque(_mm_set1_epi16(100)));
+        return Pairs{upper, _mm_sub_epi16(four, hundreds)};
+    };
+    const auto digits = [](__m128i pair) {
+        const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
+        const __m128i tens_times = _mm_mullo_epi16(tens, opaque(_mm_set1_epi16(2559)));
+        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
+        return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
+    };
+    const auto store = [](char *at, __m128i text) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), text);
+    };
+    const auto [upper, lower] =
+        pairs(_mm_packs_epi32(fours(eights(count.high)), fours(eights(count.low))));
+    const auto [amount_upper, amount_lower] =
+        pairs(_mm_packs_epi32(fours(eights(amount)), _mm_setzero_si128()));
+    store(count_at, digits(_mm_unpacklo_epi16(upper, lower)));
+    store(count_at + 16, digits(_mm_unpackhi_epi16(upper, lower)));
+    store(amount_at, digits(_mm_unpacklo_epi16(amount_upper, amount_lower)));
+}
+#else
+static void put_digits(char *count_at, Count count, char *amount_at, uint32_t amount)
+{
+    edge::put_eight(count_at, static_cast<uint32_t>(count.high / e8));
+    edge::put_eight(count_at + 8, static_cast<uint32_t>(count.high % e8));
+    edge::put_eight(count_at + 16, static_cast<uint32_t>(count.low / e8));
+    edge::put_eight(count_at + 24, static_cast<uint32_t>(count.low % e8));
+    edge::put_eight(amount_at, amount / static_cast<uint32_t>(e8));
+    edge::put_eight(amount_at + 8, amount % static_cast<uint32_t>(e8));
+}
+#endif
+
+// The line of a count from 10^21 on, written without a branch on the lengths of the count
+// and the amount: the count's 32 digits, zero-padded, are stored so that the zeros fall in
+// the 10 bytes of "There are " ahead of it (at most 10: 22 digits or more), which is then
+// stored over them; the amount's 16 digits likewise under the 17 of " ways to produce "
+// (at most 9 zeros more than its six: an amount from 6223285 on has 7 digits or more).
+// Plain equivalent: the other branch of write_ways, which writes the same bytes.
+static char *put_long_line(char *at, int32_t amount, Count count)
+{
+    const int32_t count_length = 16 + digit_count(count.high);
+    const uint32_t value = static_cast<uint32_t>(amount);
+    const int32_t amount_length = 7 + (value >= 10000000) + (value >= 100000000) +
+                                  (value >= 1000000000); // 7 to 10 digits, as said
+    char *count_end = at + 10 + count_length, *amount_end = count_end + 17 + amount_length;
+    put_digits(count_end - 32, count, amount_end - 16, value);
+    std::memcpy(at, "There are ", 10);
+    std::memcpy(count_end, " ways to produce ", 17);
+    std::memcpy(amount_end, " cents change.\n", 16); // with its 0: one store
+    return amount_end + 15;
+}
 
 // "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
 // "There are %s ways to produce %d cents change.\n" with the count in decimal.
-static void write_ways(int32_t amount, u128 count)
+static void write_ways(int32_t amount, Count count)
 {
     char *at = edge::out_room(max_line);
-    if (count == 1) {
+    if (count.high >= long_high)
+        return edge::out_done(put_long_line(at, amount, count));
+    if (count.high == 0 && count.low == 1) {
         at = edge::put_text(at, "There is only 1 way to produce ");
     } else {
-        // The count first, which may write over the 10 bytes of "There are ", then those.
-        constexpr int32_t prefix = 10;
-        char *line = at;
-        at = put_count(line + prefix, count, prefix);
-        edge::put_text(line, "There are ");
+        at = edge::put_text(at, "There are ");
+        if (count.high == 0) {
+            at = edge::put_u64(at, count.low);
+        } else {
+            at = edge::put_u64(at, count.high);
+            at = edge::put_eight(at, static_cast<uint32_t>(count.low / e8));
+            at = edge::put_eight(at, static_cast<uint32_t>(count.low % e8));
+        }
         at = edge::put_text(at, " ways to produce ");
     }
     at = edge::put_i64(at, amount);
@@ -1063,6 +1153,20 @@ template <Signs signs>
         q += long_digits;
     }
     if (long_digits == 8) {
+        // The ninth and tenth digits, those of most 32-bit values, without a branch on
+        // whether they are there (the loop's end went wrong on every other 32-bit value:
+        // reading and adding up 10^6 numbers in 0..2^31-1 took 12.3 ms by the loop alone,
+        // 9.6 ms so; coinways on them 33.6 and 32.6 ms, medians of 21, pinned); the loop
+        // then stops at once unless the number is longer. q[1] is still in the buffer: q[0] is
+        // at most the 0 after the last byte read, and input_slack bytes follow that.
+        // Plain equivalent: the loop alone.
+        const uint64_t ninth = static_cast<uint64_t>(q[0] - '0'),
+                       tenth = static_cast<uint64_t>(q[1] - '0');
+        const uint64_t has_ninth = ninth < 10, has_tenth = has_ninth & (tenth < 10);
+        const uint64_t raise = 1 + 9 * has_ninth + 90 * has_tenth; // 10^(digits added)
+        magnitude = magnitude * raise + (ninth * (1 + 9 * has_tenth) & (0 - has_ninth)) +
+                    (tenth & (0 - has_tenth));
+        q += has_ninth + has_tenth;
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;

@@ -1671,6 +1671,20 @@ template <Signs signs>
         q += long_digits;
     }
     if (long_digits == 8) {
+        // The ninth and tenth digits, those of most 32-bit values, without a branch on
+        // whether they are there (the loop's end went wrong on every other 32-bit value:
+        // reading and adding up 10^6 numbers in 0..2^31-1 took 12.3 ms by the loop alone,
+        // 9.6 ms so; coinways on them 33.6 and 32.6 ms, medians of 21, pinned); the loop
+        // then stops at once unless the number is longer. q[1] is still in the buffer: q[0] is
+        // at most the 0 after the last byte read, and input_slack bytes follow that.
+        // Plain equivalent: the loop alone.
+        const uint64_t ninth = static_cast<uint64_t>(q[0] - '0'),
+                       tenth = static_cast<uint64_t>(q[1] - '0');
+        const uint64_t has_ninth = ninth < 10, has_tenth = has_ninth & (tenth < 10);
+        const uint64_t raise = 1 + 9 * has_ninth + 90 * has_tenth; // 10^(digits added)
+        magnitude = magnitude * raise + (ninth * (1 + 9 * has_tenth) & (0 - has_ninth)) +
+                    (tenth & (0 - has_tenth));
+        q += has_ninth + has_tenth;
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;

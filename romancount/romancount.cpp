@@ -132,54 +132,76 @@ constexpr Below below(const int64_t (&in)[10])
 constexpr Below ones_below = below(ones_in), fives_below = below(fives_in),
                 tens_below = below(tens_in);
 
+// The numbers 0 to count - 1 (count below 2^32) in rounds of the digits of a place: the
+// whole rounds of ten units (tens_of), of a hundred (hundreds_of) and of five hundred
+// (fives_of), and what is left over of each: the units digit of count (unit) and of its
+// tens (ten), the hundreds digit of count modulo 500 (hundred), and count % 100. Three
+// divisions by constants, the rest by their products.
+struct Rounds {
+    int64_t tens_of, hundreds_of, fives_of;
+    int32_t unit, ten, hundred, below_hundred;
+};
+
+static Rounds rounds_of(uint32_t count)
+{
+    const uint32_t tens_of = count / 10, hundreds_of = count / 100, fives_of = count / 500;
+    return {tens_of,
+            hundreds_of,
+            fives_of,
+            static_cast<int32_t>(count - tens_of * 10),
+            static_cast<int32_t>(tens_of - hundreds_of * 10),
+            static_cast<int32_t>(hundreds_of - fives_of * 5),
+            static_cast<int32_t>(count - hundreds_of * 100)};
+}
+
 // The letters that the units digits of the numbers 0 to count - 1 take: count / 10 rounds
 // of the ten digits, then each digit below count % 10 once.
-static void units(Letters &n, int64_t count)
+static void units(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 10;
-    const int32_t rest = static_cast<int32_t>(count % 10);
-    n.i += ones_below.of[10] * rounds + ones_below.of[rest];
-    n.v += fives_below.of[10] * rounds + fives_below.of[rest];
-    n.x += tens_below.of[10] * rounds + tens_below.of[rest];
+    n.i += ones_below.of[10] * r.tens_of + ones_below.of[r.unit];
+    n.v += fives_below.of[10] * r.tens_of + fives_below.of[r.unit];
+    n.x += tens_below.of[10] * r.tens_of + tens_below.of[r.unit];
 }
 
 // The letters that the tens digits of the numbers 0 to count - 1 take: count / 100 rounds
-// of the ten digits 10 times each, then of the r = count % 100 numbers left, each digit
-// below r / 10 10 times and the digit r / 10 r % 10 times.
-static void tens(Letters &n, int64_t count)
+// of the ten digits 10 times each, then of the count % 100 numbers left, each digit below
+// the tens digit of count 10 times and that digit (count % 10) times.
+static void tens(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 100;
-    const int32_t rest = static_cast<int32_t>(count % 100);
-    const int32_t digit = rest / 10, part = rest % 10;
-    n.x += ones_below.of[10] * 10 * rounds + ones_below.of[digit] * 10 + ones_in[digit] * part;
-    n.l += fives_below.of[10] * 10 * rounds + fives_below.of[digit] * 10 + fives_in[digit] * part;
-    n.c += tens_below.of[10] * 10 * rounds + tens_below.of[digit] * 10 + tens_in[digit] * part;
+    const int32_t digit = r.ten, part = r.unit;
+    n.x += ones_below.of[10] * 10 * r.hundreds_of + ones_below.of[digit] * 10 +
+           ones_in[digit] * part;
+    n.l += fives_below.of[10] * 10 * r.hundreds_of + fives_below.of[digit] * 10 +
+           fives_in[digit] * part;
+    n.c += tens_below.of[10] * 10 * r.hundreds_of + tens_below.of[digit] * 10 +
+           tens_in[digit] * part;
 }
 
 // The c's that the hundreds digits of the numbers 0 to count - 1 taken modulo 500 take:
 // c, cc, ccc, and one c for 4 (cd) as for 9 (cm), whose d and m are not counted; 5 to 8
 // (d, dc, dcc, dccc) have the c's of 0 to 3. As for the tens, with rounds of 500 numbers
 // through the digits 0 to 4, 100 numbers each.
-static void hund(Letters &n, int64_t count)
+static void hund(Letters &n, const Rounds &r)
 {
-    const int64_t rounds = count / 500;
-    const int32_t rest = static_cast<int32_t>(count % 500);
-    const int32_t digit = rest / 100, part = rest % 100;
-    n.c += ones_below.of[5] * 100 * rounds + ones_below.of[digit] * 100 + ones_in[digit] * part;
+    const int32_t digit = r.hundred, part = r.below_hundred;
+    n.c += ones_below.of[5] * 100 * r.fives_of + ones_below.of[digit] * 100 +
+           ones_in[digit] * part;
 }
 
 // The letters of the numerals 1 to n; n below 1 counts nothing. The number 0, counted in
 // by units, tens and hund, has only the digit 0, which adds no letter.
-// Time: O(1), a handful of divisions by constants.
+// Time: O(1), three divisions by constants. Each of units, tens and hund dividing count
+// by its own constants in 64 bits instead: 19.9 ms to read 10^6 n in 1..2^31-1 and count
+// their letters, this 18.1 ms (medians of 21, interleaved, pinned).
 static Letters roman_freq(int32_t n)
 {
     Letters letters{0, 0, 0, 0, 0};
     if (n < 1)
         return letters;
-    const int64_t count = static_cast<int64_t>(n) + 1;
-    units(letters, count);
-    tens(letters, count);
-    hund(letters, count);
+    const Rounds rounds = rounds_of(static_cast<uint32_t>(n) + 1);
+    units(letters, rounds);
+    tens(letters, rounds);
+    hund(letters, rounds);
     return letters;
 }
 
@@ -196,10 +218,131 @@ static void write_about()
 
 constexpr size_t max_line = 6 * edge::max_decimal + 21; // six numbers and 21 bytes of text
 
+// Numbers from 10^8 on: their lines are written by put_long_line. Every count of one has
+// 8 digits or more (at 10^8: 140000000 i, 50000000 v, 150000000 x, 50000000 l and
+// 150000000 c, and no count falls as n grows), i and n 9 or 10; every count is below 2^32.
+constexpr int32_t long_n = 100000000;
+
+constexpr uint32_t e8 = 100000000;
+
+// The two digits of each value below 100, the tens in the first byte.
+static constexpr struct Pairs {
+    uint16_t of[100];
+} pairs = [] {
+    Pairs made{};
+    for (int32_t i = 0; i < 100; i++)
+        made.of[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    return made;
+}();
+
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+// v, its value hidden from the compiler: g++ makes a product by a known constant of
+// shifts and additions, five or more instructions in place of one pmullw (10^6 n in
+// 1..2^31-1: 31.7 ms with them, 30.4 ms without, medians of 41, interleaved, pinned).
+static inline __m128i opaque(__m128i v)
+{
+    __asm__("" : "+x"(v));
+    return v;
+}
+
+// The eight digits of each of six values below 10^8, the digits of value k stored at
+// at[k], in 16-bit lanes of the baseline's vector registers: the values halved into pieces
+// of four by 32 x 32-bit products (x / 10^4 as x times 2^45 / 10^4 rounded up, over 2^45,
+// exact below 2^32), those split into pairs (y / 100 as y * 5243 >> 19, exact below
+// 43699) and the pairs into their two digits (z / 10 as z * 6554 >> 16, exact below
+// 16384), the tens into the lower byte as z * 256 - tens * 2559 = (z - 10 tens) * 256 +
+// tens. Six calls of edge::put_eight instead: 44.0 ms for 10^6 n in 1..2^31-1, this
+// 32.9 ms (medians of 21, interleaved, pinned).
+// Plain equivalent: edge::put_eight(at[k], value[k]) for k from 0 to 5.
+static void put_six_eights(char *const at[6], const uint32_t value[6])
+{
+    const auto fours = [](uint32_t first, uint32_t second) { // x / 10^4, x % 10^4 of each
+        const __m128i eight = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(first)),
+                                                 _mm_cvtsi32_si128(static_cast<int>(second)));
+        const __m128i upper =
+            _mm_srli_epi64(_mm_mul_epu32(eight, _mm_set1_epi64x(3518437209)), 45);
+        const __m128i lower =
+            _mm_sub_epi64(eight, _mm_mul_epu32(upper, _mm_set1_epi64x(10000)));
+        return _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
+    };
+    const auto digits = [](__m128i pair) {
+        const __m128i tens = _mm_mulhi_epu16(pair, _mm_set1_epi16(6554));
+        const __m128i tens_times = _mm_mullo_epi16(tens, opaque(_mm_set1_epi16(2559)));
+        const __m128i both = _mm_sub_epi16(_mm_slli_epi16(pair, 8), tens_times);
+        return _mm_add_epi16(both, _mm_set1_epi16(0x3030));
+    };
+    const auto store = [](char *first, char *second, __m128i text) { // 8 bytes each
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(first), text);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(second), _mm_unpackhi_epi64(text, text));
+    };
+    const __m128i low_four =
+        _mm_packs_epi32(fours(value[0], value[1]), fours(value[2], value[3]));
+    const __m128i high_four = _mm_packs_epi32(fours(value[4], value[5]), _mm_setzero_si128());
+    const __m128i divisor = _mm_set1_epi16(5243), hundred = opaque(_mm_set1_epi16(100));
+    const __m128i low_upper = _mm_srli_epi16(_mm_mulhi_epu16(low_four, divisor), 3);
+    const __m128i low_lower = _mm_sub_epi16(low_four, _mm_mullo_epi16(low_upper, hundred));
+    const __m128i high_upper = _mm_srli_epi16(_mm_mulhi_epu16(high_four, divisor), 3);
+    const __m128i high_lower = _mm_sub_epi16(high_four, _mm_mullo_epi16(high_upper, hundred));
+    store(at[0], at[1], digits(_mm_unpacklo_epi16(low_upper, low_lower)));
+    store(at[2], at[3], digits(_mm_unpackhi_epi16(low_upper, low_lower)));
+    store(at[4], at[5], digits(_mm_unpacklo_epi16(high_upper, high_lower)));
+}
+#else
+static void put_six_eights(char *const at[6], const uint32_t value[6])
+{
+    for (int32_t k = 0; k < 6; k++)
+        edge::put_eight(at[k], value[k]);
+}
+#endif
+
+// The line of an n from long_n on, written without a branch on the lengths of the numbers:
+// each count's ten digits, zero-padded, are stored so that the zeros fall in the text ahead
+// of it (": " before i, which has 9 or 10 digits; " i, " and the like before the others,
+// 8 or more), which is then stored over them; n's 9 or 10 digits are stored as edge::put_u64
+// stores them, its first two shifted by one byte when it has 9. The first two digits of
+// each number come from a table of pairs, the eight after them from put_six_eights.
+// write_counts for these lines instead: 45.5 ms for 10^6 n in 1..2^31-1, this 32.2 ms
+// (medians of 21, interleaved, pinned).
+// Plain equivalent: write_counts, which writes the same bytes.
+static char *put_long_line(char *at, int32_t n, const Letters &letters)
+{
+    uint32_t low[6];   // the last eight digits of n and of each count
+    char *eight_at[6]; // where they go
+    const uint32_t top = static_cast<uint32_t>(n) / e8, nine_digits = top < 10;
+    const uint16_t first = static_cast<uint16_t>(pairs.of[top] >> (8 * nine_digits));
+    std::memcpy(at, &first, 2);
+    low[0] = static_cast<uint32_t>(n) - top * e8;
+    eight_at[0] = at + 2 - nine_digits;
+    char *end = at + 10 - nine_digits;
+    // The count `value` after `length` bytes of `text`, as the k-th number of the line.
+    const auto put_count = [&](int32_t k, const char *text, int32_t length, int64_t count) {
+        const uint32_t value = static_cast<uint32_t>(count);
+        const int32_t digits = 8 + (value >= e8) + (value >= 10 * e8); // from 10^7 on
+        const uint32_t value_top = value / e8;
+        char *field = end + length + digits - 10;
+        std::memcpy(field, &pairs.of[value_top], 2);
+        std::memcpy(end, text, static_cast<size_t>(length));
+        low[k] = value - value_top * e8;
+        eight_at[k] = field + 2;
+        end += length + digits;
+    };
+    put_count(1, ": ", 2, letters.i);
+    put_count(2, " i, ", 4, letters.v);
+    put_count(3, " v, ", 4, letters.x);
+    put_count(4, " x, ", 4, letters.l);
+    put_count(5, " l, ", 4, letters.c);
+    put_six_eights(eight_at, low);
+    std::memcpy(end, " c\n", 4); // with its 0: one store
+    return end + 3;
+}
+
 // "%d: %" PRId64 " i, %" PRId64 " v, %" PRId64 " x, %" PRId64 " l, %" PRId64 " c\n"
 static void write_counts(int32_t n, const Letters &letters)
 {
     char *at = edge::out_room(max_line);
+    if (n >= long_n)
+        return edge::out_done(put_long_line(at, n, letters));
     at = edge::put_i64(at, n);
     at = edge::put_text(at, ": ");
     at = edge::put_i64(at, letters.i);
@@ -992,6 +1135,20 @@ template <Signs signs>
         q += long_digits;
     }
     if (long_digits == 8) {
+        // The ninth and tenth digits, those of most 32-bit values, without a branch on
+        // whether they are there (the loop's end went wrong on every other 32-bit value:
+        // reading and adding up 10^6 numbers in 0..2^31-1 took 12.3 ms by the loop alone,
+        // 9.6 ms so; coinways on them 33.6 and 32.6 ms, medians of 21, pinned); the loop
+        // then stops at once unless the number is longer. q[1] is still in the buffer: q[0] is
+        // at most the 0 after the last byte read, and input_slack bytes follow that.
+        // Plain equivalent: the loop alone.
+        const uint64_t ninth = static_cast<uint64_t>(q[0] - '0'),
+                       tenth = static_cast<uint64_t>(q[1] - '0');
+        const uint64_t has_ninth = ninth < 10, has_tenth = has_ninth & (tenth < 10);
+        const uint64_t raise = 1 + 9 * has_ninth + 90 * has_tenth; // 10^(digits added)
+        magnitude = magnitude * raise + (ninth * (1 + 9 * has_tenth) & (0 - has_ninth)) +
+                    (tenth & (0 - has_tenth));
+        q += has_ninth + has_tenth;
         while (is_digit(*q)) {
             magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
             q++;

@@ -3,7 +3,8 @@
 the greedy subtractive rule (cm, d, cd, c, xc, l, xl, x, ix, v, iv, i) and their letters
 counted; a number's thousands are written with m only, so the counts for 1 to n are
 (n // 1000) times those of a whole block 0 to 999 plus those of 0 to n % 1000.
-Checks 2147483647 and other values far past the reach of 32-bit counters.
+Checks 2147483647 and other values far past the reach of 32-bit counters, and thousands
+of values over the whole positive range.
 
 usage: largest.py ROMANCOUNT_BINARY
 """
@@ -45,6 +46,10 @@ def main():
     values = [2147483647, 2147483646, 2147483000, 2147482999, 2147483499, 2147483500,
               1431655774, 1431655775, 1431655765, 1431655800, 1000000000, 999999999, 1999999999]
     values += [rng.randint(1431655765, 2147483647) for _ in range(40)]
+    # The whole positive range, and the lines from 10^8 on (written without a branch on
+    # the lengths of their numbers) in particular: 3000 of each, uniform.
+    values += [rng.randint(1, 2147483647) for _ in range(3000)]
+    values += [rng.randint(100000000, 2147483647) for _ in range(3000)]
     given = (" ".join(str(v) for v in values) + " 0\n").encode()
     expected = "".join("{}: {} i, {} v, {} x, {} l, {} c\n".format(v, *counts(v))
                        for v in values).encode()
