@@ -451,17 +451,53 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     std::reverse(a + 1, a + n);
 }
 
-// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
-// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
-// quotient is below 4 p^2 / 2^32 + p < 2p.
-template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+template <int P> static uint32_t redc(uint64_t x)
 {
     constexpr uint64_t p = ntt_prime[P];
     // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
     constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
-    const uint64_t t = static_cast<uint64_t>(x) * y;
-    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
-    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+    const uint32_t m = static_cast<uint32_t>(x) * minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * p) >> 32);
+}
+
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+{
+    return redc<P>(static_cast<uint64_t>(x) * y);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
@@ -474,101 +510,175 @@ constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
 constexpr uint64_t p1p2_high = p1 * p2 / base, p1p2_low = p1 * p2 % base;
 
-static Limbs join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them: coefficient C t + r at
+// x3[r m + t]), written to out[0, length], which may be x1: limb i is written once x1[i]
+// is read. The product has at most length + 1 limbs.
+template <size_t C>
+static void join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t m,
+                          size_t length, uint32_t *out)
 {
-    Limbs r(length + 1);
     uint64_t carry = 0;
-    for (size_t i = 0; i < length; i++) {
-        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
-        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
-        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
-        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
-        const uint64_t x12 = r1 + p1 * t2;
-        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
-        const uint64_t v = x12 + t3 * p1p2_low + carry;
-        r[i] = static_cast<uint32_t>(v % base);
-        carry = v / base + t3 * p1p2_high;
-    }
-    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
-    trim(r);
-    return r;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
+            const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
+            const uint64_t r3 = x3[r * m + t] >= p3 ? x3[r * m + t] - p3 : x3[r * m + t];
+            const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
+            const uint64_t x12 = r1 + p1 * t2;
+            const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
+            const uint64_t v = x12 + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % base);
+            carry = v / base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
 }
 
+static void join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, Shape s,
+                          size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
 
-// The residues modulo the prime of x[0, length), transformed, in f[0, size).
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
 template <int P>
-static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, size_t size)
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    for (size_t i = 0; i < length; i++)
-        f[i] = x[i] % p;
-    std::fill(f + length, f + size, 0);
-    forward_ntt<P>(f, size);
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
 }
 
-// fa times fb (fb may be fa) point by point, then the inverse transform: the residues of
-// the cyclic product in fa[0, size), values in [0, 2p). The products are scaled by
-// 2^32 / size to undo Montgomery's 1 / 2^32 and the inverse transform's factor size.
-template <int P> VECTOR_CLONES static void pointwise(uint32_t *fa, const uint32_t *fb, size_t size, Root scale)
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m.
+template <int P, bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale)
 {
     constexpr uint32_t p = ntt_prime[P];
+    const uint32_t *b = square ? fa : fb;
     for (size_t i = 0; i < size; i++)
-        fa[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(fa[i]), reduce_2p<P>(fb[i])), scale, p);
+        fa[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(fa[i]), reduce_2p<P>(b[i])), scale, p);
 }
 
-template <int P> static void multiply_residues(uint32_t *fa, const uint32_t *fb, size_t size)
+template <int P> static uint32_t reduce_p(uint32_t x) // [0, 4p) to [0, p)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    x = reduce_2p<P>(x);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <int P, bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    const uint64_t x0 = reduce_p<P>(a[0]), x1 = reduce_p<P>(a[m]), x2 = reduce_p<P>(a[2 * m]);
+    const uint64_t y0 = reduce_p<P>(b[0]), y1 = reduce_p<P>(b[m]), y2 = reduce_p<P>(b[2 * m]);
+    uint32_t t0 = mul_root(redc<P>(x1 * y2 + x2 * y1), e, p), t1 = mul_root(redc<P>(x2 * y2), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc<P>(x0 * y0) + t0, scale, p);
+    a[m] = mul_root(redc<P>(x0 * y1 + x1 * y0) + t1, scale, p);
+    a[2 * m] = mul_root(redc<P>(x0 * y2 + x1 * y1 + x2 * y0), scale, p);
+}
+
+template <int P, bool square>
+VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<P, false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale);
+        product3<P, true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale);
+    }
+}
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
 {
     constexpr uint64_t p = ntt_prime[P];
-    pointwise<P>(fa, fb, size, make_root(power_mod(size, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p));
-    inverse_ntt<P>(fa, size);
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1)
+        pointwise<P, square>(fa, fb, s.m, scale);
+    else
+        pointwise3<P, square>(fa, fb, s.m, roots<P>(s.m / 2), scale);
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
 }
 
-// The relative cost of a transform, for choosing between ways to multiply.
-static uint64_t transform_cost(size_t size)
-{
-    return size * std::bit_width(size);
-}
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
 
-// Residues for the transforms, the three primes side by side, kept for the run so that
-// large products do not fault in fresh pages each time.
-static std::vector<uint32_t> scratch_a, scratch_b;
-
-// Grown without a copy (the old residues are not needed), so that the old and the new
-// room are never held at once.
-static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
+static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < 3 * size) {
+    if (scratch.size() < words) {
         scratch = std::vector<uint32_t>();
-        scratch.resize(3 * size);
+        scratch.resize(words);
     }
     return scratch.data();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
-// roots and residues stay small: 1000000! took 111 ms with a peak of 35 MB resident with
-// transforms up to 2^20, 113 ms and 24.8 MB up to 2^19, 126 ms and 20.1 MB up to 2^18
-// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB); 17.5 MB since operands are freed once
-// their residues are made.
-constexpr size_t max_transform = size_t(1) << 18;
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
 
-// a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs
-// limb products below 10^18, below the three primes' product. a is taken by value and
-// freed once its residues are made, before the square's limbs are allocated.
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
 static Limbs square_ntt(Limbs a)
 {
     static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
                   "a coefficient of a product must stay below the primes' product");
-    const size_t length = 2 * a.size() - 1, size = std::bit_ceil(length);
-    grow_roots(size);
-    uint32_t *f = residue_room(scratch_a, size);
-    forward_residues<0>(a.data(), a.size(), f, size);
-    forward_residues<1>(a.data(), a.size(), f + size, size);
-    forward_residues<2>(a.data(), a.size(), f + 2 * size, size);
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
     a = Limbs();
-    multiply_residues<0>(f, f, size);
-    multiply_residues<1>(f + size, f + size, size);
-    multiply_residues<2>(f + 2 * size, f + 2 * size, size);
-    return join_residues(f, f + size, f + 2 * size, length);
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
+    trim(r);
+    return r;
 }
 
 // a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
@@ -577,32 +687,41 @@ static Limbs square_ntt(Limbs a)
 // in at its place. Time: O(m log m), m = |a| + |b|.
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
-    size_t size = std::bit_ceil(a.size() + b.size() - 1), piece = a.size();
-    uint64_t best = size <= max_transform ? 3 * transform_cost(size) : UINT64_MAX;
-    for (size_t s = std::bit_ceil(2 * b.size()); s < size && s <= max_transform; s *= 2) {
-        const size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
-        if ((2 * pieces + 1) * transform_cost(s) < best) {
-            best = (2 * pieces + 1) * transform_cost(s);
-            size = s;
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
             piece = p;
         }
     }
-    grow_roots(size);
-    uint32_t *fb = residue_room(scratch_b, size);
-    forward_residues<0>(b.data(), b.size(), fb, size);
-    forward_residues<1>(b.data(), b.size(), fb + size, size);
-    forward_residues<2>(b.data(), b.size(), fb + 2 * size, size);
-    Limbs r(a.size() + b.size(), 0);
+    grow_roots(s.m);
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t size = s.size(), longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
     for (size_t at = 0; at < a.size(); at += piece) {
-        const size_t n = std::min(piece, a.size() - at);
-        uint32_t *fa = residue_room(scratch_a, size);
-        forward_residues<0>(a.data() + at, n, fa, size);
-        multiply_residues<0>(fa, fb, size);
-        forward_residues<1>(a.data() + at, n, fa + size, size);
-        multiply_residues<1>(fa + size, fb + size, size);
-        forward_residues<2>(a.data() + at, n, fa + 2 * size, size);
-        multiply_residues<2>(fa + 2 * size, fb + 2 * size, size);
-        add_at(r, at, join_residues(fa, fa + size, fa + 2 * size, n + b.size() - 1));
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
     }
     trim(r);
     return r;
@@ -630,7 +749,8 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         return mul(b, a);
     if (b.size() < school_limit)
         return mul_school(a, b);
-    if (a.size() + b.size() - 1 > max_transform && std::bit_ceil(2 * b.size()) > max_transform) {
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
         // b too long for pieces of a: a b0 + a b1 B^h
         const size_t h = b.size() / 2;
         const auto [b0, b1] = split(b, h);
@@ -648,7 +768,7 @@ static Limbs square(Limbs a)
 {
     if (a.size() < school_limit)
         return mul_school(a, a);
-    if (2 * a.size() - 1 <= max_transform)
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
         return square_ntt(std::move(a));
     // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
     const size_t length = a.size(), h = length / 2;
@@ -690,14 +810,19 @@ static void sieve(uint32_t n)
     if (n <= sieved_to)
         return;
     std::vector<uint8_t> composite(n + 1, 0);
-    primes.clear();
+    size_t count = 0;
     for (uint32_t k = 2; k <= n; k++) {
         if (composite[k])
             continue;
-        primes.push_back(k);
+        count++;
         for (uint64_t m = uint64_t(k) * k; m <= n; m += k)
             composite[m] = 1;
     }
+    primes = std::vector<uint32_t>(); // held to the word: 307 KB at 10^6, not 512 KB
+    primes.reserve(count);
+    for (uint32_t k = 2; k <= n; k++)
+        if (!composite[k])
+            primes.push_back(k);
     sieved_to = n;
 }
 
@@ -709,12 +834,16 @@ static uint32_t legendre(uint32_t n, uint32_t p)
     return e;
 }
 
-// Factors multiplied into 64-bit words that stay below small_factor_limit.
-static std::vector<uint64_t> pack(const std::vector<uint32_t> &factors)
+// The primes whose exponent has the bit set, multiplied into 64-bit words that stay
+// below small_factor_limit.
+static std::vector<uint64_t> pack(const std::vector<uint32_t> &exponent, int bit)
 {
     std::vector<uint64_t> words;
     uint64_t word = 1;
-    for (uint32_t f : factors) {
+    for (size_t k = 0; k < exponent.size(); k++) {
+        if ((exponent[k] >> bit & 1) == 0)
+            continue;
+        const uint32_t f = primes[k];
         if (word * f >= small_factor_limit) { // word < 2^32, f <= 10^6: no wrap
             words.push_back(word);
             word = 1;
@@ -748,6 +877,7 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
 {
     sieve(n);
     std::vector<uint32_t> exponent;
+    exponent.reserve(static_cast<size_t>(std::upper_bound(primes.begin(), primes.end(), n) - primes.begin()));
     for (uint32_t p : primes) {
         if (p > n)
             break;
@@ -761,12 +891,10 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
     int top = static_cast<int>(std::bit_width(largest)) - 1;
     Limbs r{1};
     for (int bit = top; bit >= 0; bit--) {
-        std::vector<uint32_t> factors;
-        for (size_t k = 0; k < exponent.size(); k++)
-            if (exponent[k] >> bit & 1)
-                factors.push_back(primes[k]);
-        std::vector<uint64_t> words = pack(factors);
-        r = square(std::move(r)); // the old r is freed before the larger product is made
+        // the old r is freed before the larger product is made, and the bit's words are
+        // made after the square, where the peak of a large n is
+        r = square(std::move(r));
+        const std::vector<uint64_t> words = pack(exponent, bit);
         r = mul(r, product(words, 0, words.size()));
     }
     return r;
@@ -859,9 +987,14 @@ static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
 
-// Extends the table to n!: each step one small multiplication and one count.
+// Extends the table to n!: each step one small multiplication and one count. The table
+// grows by doubling, but never past table_n + 1 entries: doubling from 2048 to 4096 held
+// 442 KB at once, and to the 3001 entries 363 KB.
 static void build_table(int32_t n)
 {
+    if (table.capacity() < static_cast<size_t>(n) + 1)
+        table.reserve(std::min(std::max(static_cast<size_t>(n), 2 * table.capacity()),
+                               static_cast<size_t>(table_n)) + 1); // n <= table_n here
     while (built_to < n) {
         built_to++;
         mul_small(running, static_cast<uint32_t>(built_to));
