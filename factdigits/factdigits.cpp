@@ -337,22 +337,26 @@ static void grow_roots(size_t n)
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
-    constexpr uint32_t p2 = 2 * ntt_prime[P];
-    return x >= p2 ? x - p2 : x;
+    return reduce_2p(x, ntt_prime[P]);
 }
 
 // Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
 // 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
 // (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
 // and out.
-template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
-    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
     const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
-    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
     const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
     x[0] = b0 + u1;
     x[q] = b0 - u1 + p2;
@@ -363,15 +367,15 @@ template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root
 // The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
 // each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
 // out.
-template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t p2 = 2 * p;
     const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
-    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
-    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
-    x[0] = reduce_2p<P>(s0 + s2);
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
     x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
-    x[q] = reduce_2p<P>(d1 + d3);
+    x[q] = reduce_2p(d1 + d3, p);
     x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
 }
 
@@ -379,8 +383,12 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
-template <int P, bool inverse, size_t fixed_q>
-VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
@@ -389,21 +397,21 @@ VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t
         uint32_t *x = a + 4 * q * j;
         for (size_t i = 0; i < q; i++)
             if constexpr (inverse)
-                inverse_radix4<P>(x + i, q, w1, w2, w3);
+                inverse_radix4(x + i, q, w1, w2, w3, p);
             else
-                forward_radix4<P>(x + i, q, w1, w2, w3);
+                forward_radix4(x + i, q, w1, w2, w3, p);
     }
 }
 
-template <int P, bool inverse>
-static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
 {
     if (q == 1)
-        radix4_blocks<P, inverse, 1>(a, n, q, root);
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
     else if (q == 4)
-        radix4_blocks<P, inverse, 4>(a, n, q, root);
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
     else
-        radix4_blocks<P, inverse, 0>(a, n, q, root);
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
 }
 
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
@@ -425,7 +433,7 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         q /= 2;
     }
     for (; q >= 1; q /= 4)
-        radix4_pass<P, false>(a, n, q, root);
+        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
 }
 
 // The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
@@ -439,7 +447,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
-        radix4_pass<P, true>(a, n, q, root);
+        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
     if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
         const size_t h = n / 2;
         for (size_t i = 0; i < h; i++) {
@@ -454,19 +462,27 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
 // x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
 // m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
 // below 2p.
-template <int P> static uint32_t redc(uint64_t x)
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
 {
-    constexpr uint64_t p = ntt_prime[P];
-    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
-    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
-    const uint32_t m = static_cast<uint32_t>(x) * minus_p_inverse;
-    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * p) >> 32);
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
+}
+
+static uint32_t redc(uint64_t x, Modulus mod)
+{
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
 }
 
 // x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
-template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 {
-    return redc<P>(static_cast<uint64_t>(x) * y);
+    return redc(static_cast<uint64_t>(x) * y, mod);
 }
 
 // ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
@@ -573,19 +589,20 @@ static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shap
 // cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
 // products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
 // transform's factor m.
-template <int P, bool square>
-VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale)
+// The prime is an argument here too (see radix4_blocks).
+template <bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
+    const uint32_t p = mod.p;
     const uint32_t *b = square ? fa : fb;
     for (size_t i = 0; i < size; i++)
-        fa[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(fa[i]), reduce_2p<P>(b[i])), scale, p);
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
 }
 
-template <int P> static uint32_t reduce_p(uint32_t x) // [0, 4p) to [0, p)
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    x = reduce_2p<P>(x);
+    x = reduce_2p(x, p);
     return x >= p ? x - p : x;
 }
 
@@ -594,27 +611,28 @@ template <int P> static uint32_t reduce_p(uint32_t x) // [0, 4p) to [0, p)
 // c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
 // below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
 // e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
-template <int P, bool negate>
-__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale)
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    const uint64_t x0 = reduce_p<P>(a[0]), x1 = reduce_p<P>(a[m]), x2 = reduce_p<P>(a[2 * m]);
-    const uint64_t y0 = reduce_p<P>(b[0]), y1 = reduce_p<P>(b[m]), y2 = reduce_p<P>(b[2 * m]);
-    uint32_t t0 = mul_root(redc<P>(x1 * y2 + x2 * y1), e, p), t1 = mul_root(redc<P>(x2 * y2), e, p);
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
     if constexpr (negate) // e_k = -root[k / 2] for an odd k
         t0 = 2 * p - t0, t1 = 2 * p - t1;
-    a[0] = mul_root(redc<P>(x0 * y0) + t0, scale, p);
-    a[m] = mul_root(redc<P>(x0 * y1 + x1 * y0) + t1, scale, p);
-    a[2 * m] = mul_root(redc<P>(x0 * y2 + x1 * y1 + x2 * y0), scale, p);
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
 }
 
-template <int P, bool square>
+template <bool square>
 VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
-                                     const Root *__restrict root, Root scale)
+                                     const Root *__restrict root, Root scale, Modulus mod)
 {
     for (size_t j = 0; j < m / 2; j++) {
-        product3<P, false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale);
-        product3<P, true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale);
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
     }
 }
 
@@ -625,9 +643,9 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
     constexpr uint64_t p = ntt_prime[P];
     const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
     if (s.c == 1)
-        pointwise<P, square>(fa, fb, s.m, scale);
+        pointwise<square>(fa, fb, s.m, scale, modulus(P));
     else
-        pointwise3<P, square>(fa, fb, s.m, roots<P>(s.m / 2), scale);
+        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
     for (size_t r = 0; r < s.c; r++)
         inverse_ntt<P>(fa + r * s.m, s.m);
 }
