@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -992,14 +994,23 @@ static std::string format_census(const int32_t c[10])
     return lines;
 }
 
-// The census of every k! up to built_to (the table, entry k for k!, its column lines
-// written when first asked for), and the column lines of every larger n asked for so far.
-// Both grow only when asked, so a run pays for what it uses.
+// The census of every k! up to built_to (the table, entry k for k!), the column lines of
+// the entries asked for, written when first asked for one after the other into blocks of
+// text, and the column lines of every larger n asked for so far. All grow only when
+// asked, so a run pays for what it uses. A count of a digit of 3000! (9131 digits) fits
+// 16 bits: an entry takes 28 bytes, where with 32-bit counts and a string of its own it
+// took 72, 216 KB for the whole table. The blocks are never moved: one string of all the
+// lines, grown by doubling, held 768 KB at once for the 3000 entries' 366 KB.
 struct TableEntry {
-    int32_t census[10];
-    std::string text;
+    uint16_t census[10];
+    uint16_t text_length; // 0 until its lines are written
+    uint32_t text_at;     // block text_at / text_block, at text_at % text_block in it
 };
+static_assert(table_n <= 3000, "3000! has 9131 digits, and a count must fit 16 bits");
 static std::vector<TableEntry> table(1);
+constexpr size_t text_block = 16384;
+static std::vector<std::unique_ptr<char[]>> table_text;
+static size_t text_used = text_block; // bytes of the last block written
 static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
 static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
@@ -1021,9 +1032,12 @@ static void build_table(int32_t n)
             zero++; // the top limb is not 0
         running.erase(running.begin(), running.begin() + static_cast<std::ptrdiff_t>(zero));
         running_zero_limbs += static_cast<int32_t>(zero);
-        TableEntry entry{{0}, ""};
-        count_digits(running, entry.census);
-        entry.census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        int32_t census[10] = {0};
+        count_digits(running, census);
+        census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        TableEntry entry{};
+        for (size_t d = 0; d < 10; d++)
+            entry.census[d] = static_cast<uint16_t>(census[d]);
         table.push_back(entry);
     }
 }
@@ -1053,8 +1067,9 @@ static const std::string &tree_lines(int32_t n)
     return text;
 }
 
-// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
-static const std::string &census_lines(int32_t n)
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up; valid
+// until the next call.
+static std::string_view census_lines(int32_t n)
 {
     const bool by_table =
         n <= built_to || n <= classic_n || (n <= table_n && small_trees >= trees_before_table);
@@ -1062,9 +1077,21 @@ static const std::string &census_lines(int32_t n)
         return tree_lines(n);
     build_table(n);
     TableEntry &entry = table[static_cast<size_t>(n)];
-    if (entry.text.empty())
-        entry.text = format_census(entry.census);
-    return entry.text;
+    if (entry.text_length == 0) {
+        int32_t census[10];
+        for (size_t d = 0; d < 10; d++)
+            census[d] = entry.census[d];
+        const std::string lines = format_census(census); // under 180 bytes
+        if (text_used + lines.size() > text_block) {
+            table_text.push_back(std::make_unique<char[]>(text_block));
+            text_used = 0;
+        }
+        std::memcpy(table_text.back().get() + text_used, lines.data(), lines.size());
+        entry.text_at = static_cast<uint32_t>((table_text.size() - 1) * text_block + text_used);
+        entry.text_length = static_cast<uint16_t>(lines.size());
+        text_used += lines.size();
+    }
+    return {table_text[entry.text_at / text_block].get() + entry.text_at % text_block, entry.text_length};
 }
 
 static void write_about()
@@ -1086,7 +1113,7 @@ static void write_case(int32_t n)
 {
     edge::out_i64(n);
     edge::out_str("! --\n");
-    const std::string &lines = census_lines(n < 1 ? 1 : n);
+    const std::string_view lines = census_lines(n < 1 ? 1 : n);
     edge::out_bytes(lines.data(), lines.size());
 }
 
