@@ -522,38 +522,69 @@ static uint64_t transform_cost(Shape s)
 // c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
 // c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
 // the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
-// bits, and the coefficients are turned into limbs with no wider arithmetic.
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
 constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
 constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
 constexpr uint64_t p1p2_high = p1 * p2 / base, p1p2_low = p1 * p2 % base;
 
-// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
-// order) and x3 (as the transforms of shape s left them: coefficient C t + r at
-// x3[r m + t]), written to out[0, length], which may be x1: limb i is written once x1[i]
-// is read. The product has at most length + 1 limbs.
-template <size_t C>
-static void join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t m,
-                          size_t length, uint32_t *out)
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
 {
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
+    }
+}
+
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    garner_steps<C>(x1, x2, x3, m, length);
     uint64_t carry = 0;
     for (size_t t = 0, i = 0; i < length; t++)
         for (size_t r = 0; r < C && i < length; r++, i++) {
-            const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
-            const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
-            const uint64_t r3 = x3[r * m + t] >= p3 ? x3[r * m + t] - p3 : x3[r * m + t];
-            const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
-            const uint64_t x12 = r1 + p1 * t2;
-            const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
-            const uint64_t v = x12 + t3 * p1p2_low + carry;
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
             out[i] = static_cast<uint32_t>(v % base);
             carry = v / base + t3 * p1p2_high;
         }
     out[length] = static_cast<uint32_t>(carry);
 }
 
-static void join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, Shape s,
-                          size_t length, uint32_t *out)
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
 {
     if (s.c == 1)
         join_residues<1>(x1, x2, x3, s.m, length, out);
