@@ -1047,14 +1047,15 @@ static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
 
-// Extends the table to n!: each step one small multiplication and one count. The table
-// grows by doubling, but never past table_n + 1 entries: doubling from 2048 to 4096 held
-// 442 KB at once, and to the 3001 entries 363 KB.
+// Extends the table to n!: each step one small multiplication and one count. Room for
+// the whole table is taken at once: the pages that it does not reach are never touched,
+// so they cost no memory, and the table is never copied (grown by doubling, from 2048
+// to 4096 entries of 72 bytes, it held 442 KB at once).
 static void build_table(int32_t n)
 {
-    if (table.capacity() < static_cast<size_t>(n) + 1)
-        table.reserve(std::min(std::max(static_cast<size_t>(n), 2 * table.capacity()),
-                               static_cast<size_t>(table_n)) + 1); // n <= table_n here
+    if (built_to >= n)
+        return;
+    table.reserve(table_n + 1); // n <= table_n here
     while (built_to < n) {
         built_to++;
         mul_small(running, static_cast<uint32_t>(built_to));
