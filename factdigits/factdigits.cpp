@@ -621,8 +621,7 @@ static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shap
 // fa times fb point by point (fb not read for a square, fa times fa): the residues of the
 // cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
 // products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
-// transform's factor m.
-// The prime is an argument here too (see radix4_blocks).
+// transform's factor m. The prime is an argument, as in radix4_blocks.
 template <bool square>
 VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
                                     Modulus mod)
