@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -337,22 +339,26 @@ static void grow_roots(size_t n)
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
-    constexpr uint32_t p2 = 2 * ntt_prime[P];
-    return x >= p2 ? x - p2 : x;
+    return reduce_2p(x, ntt_prime[P]);
 }
 
 // Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
 // 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
 // (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
 // and out.
-template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
-    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
     const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
-    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
     const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
     x[0] = b0 + u1;
     x[q] = b0 - u1 + p2;
@@ -363,15 +369,15 @@ template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root
 // The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
 // each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
 // out.
-template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t p2 = 2 * p;
     const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
-    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
-    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
-    x[0] = reduce_2p<P>(s0 + s2);
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
     x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
-    x[q] = reduce_2p<P>(d1 + d3);
+    x[q] = reduce_2p(d1 + d3, p);
     x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
 }
 
@@ -379,8 +385,12 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
-template <int P, bool inverse, size_t fixed_q>
-VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
@@ -389,21 +399,21 @@ VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t
         uint32_t *x = a + 4 * q * j;
         for (size_t i = 0; i < q; i++)
             if constexpr (inverse)
-                inverse_radix4<P>(x + i, q, w1, w2, w3);
+                inverse_radix4(x + i, q, w1, w2, w3, p);
             else
-                forward_radix4<P>(x + i, q, w1, w2, w3);
+                forward_radix4(x + i, q, w1, w2, w3, p);
     }
 }
 
-template <int P, bool inverse>
-static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
 {
     if (q == 1)
-        radix4_blocks<P, inverse, 1>(a, n, q, root);
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
     else if (q == 4)
-        radix4_blocks<P, inverse, 4>(a, n, q, root);
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
     else
-        radix4_blocks<P, inverse, 0>(a, n, q, root);
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
 }
 
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
@@ -425,7 +435,7 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         q /= 2;
     }
     for (; q >= 1; q /= 4)
-        radix4_pass<P, false>(a, n, q, root);
+        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
 }
 
 // The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
@@ -439,7 +449,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
-        radix4_pass<P, true>(a, n, q, root);
+        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
     if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
         const size_t h = n / 2;
         for (size_t i = 0; i < h; i++) {
@@ -451,124 +461,274 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     std::reverse(a + 1, a + n);
 }
 
-// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
-// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
-// quotient is below 4 p^2 / 2^32 + p < 2p.
-template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
 {
-    constexpr uint64_t p = ntt_prime[P];
-    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
-    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
-    const uint64_t t = static_cast<uint64_t>(x) * y;
-    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
-    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
+}
+
+static uint32_t redc(uint64_t x, Modulus mod)
+{
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
+}
+
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
+{
+    return redc(static_cast<uint64_t>(x) * y, mod);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
 // c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
 // c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
 // the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
-// bits, and the coefficients are turned into limbs with no wider arithmetic.
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
 constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
 constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
 constexpr uint64_t p1p2_high = p1 * p2 / base, p1p2_low = p1 * p2 % base;
 
-static Limbs join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
 {
-    Limbs r(length + 1);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < length; i++) {
-        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
-        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
-        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
-        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
-        const uint64_t x12 = r1 + p1 * t2;
-        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
-        const uint64_t v = x12 + t3 * p1p2_low + carry;
-        r[i] = static_cast<uint32_t>(v % base);
-        carry = v / base + t3 * p1p2_high;
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
     }
-    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
-    trim(r);
-    return r;
 }
 
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    garner_steps<C>(x1, x2, x3, m, length);
+    uint64_t carry = 0;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % base);
+            carry = v / base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
+}
 
-// The residues modulo the prime of x[0, length), transformed, in f[0, size).
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
+
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
 template <int P>
-static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, size_t size)
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    for (size_t i = 0; i < length; i++)
-        f[i] = x[i] % p;
-    std::fill(f + length, f + size, 0);
-    forward_ntt<P>(f, size);
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
 }
 
-// fa times fb (fb may be fa) point by point, then the inverse transform: the residues of
-// the cyclic product in fa[0, size), values in [0, 2p). The products are scaled by
-// 2^32 / size to undo Montgomery's 1 / 2^32 and the inverse transform's factor size.
-template <int P> VECTOR_CLONES static void pointwise(uint32_t *fa, const uint32_t *fb, size_t size, Root scale)
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m. The prime is an argument, as in radix4_blocks.
+template <bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
+    const uint32_t p = mod.p;
+    const uint32_t *b = square ? fa : fb;
     for (size_t i = 0; i < size; i++)
-        fa[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(fa[i]), reduce_2p<P>(fb[i])), scale, p);
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
 }
 
-template <int P> static void multiply_residues(uint32_t *fa, const uint32_t *fb, size_t size)
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
+{
+    x = reduce_2p(x, p);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
+}
+
+template <bool square>
+VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
 {
     constexpr uint64_t p = ntt_prime[P];
-    pointwise<P>(fa, fb, size, make_root(power_mod(size, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p));
-    inverse_ntt<P>(fa, size);
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1)
+        pointwise<square>(fa, fb, s.m, scale, modulus(P));
+    else
+        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
 }
 
-// The relative cost of a transform, for choosing between ways to multiply.
-static uint64_t transform_cost(size_t size)
-{
-    return size * std::bit_width(size);
-}
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
 
-// Residues for the transforms, the three primes side by side, kept for the run so that
-// large products do not fault in fresh pages each time.
-static std::vector<uint32_t> scratch_a, scratch_b;
-
-// Grown without a copy (the old residues are not needed), so that the old and the new
-// room are never held at once.
-static uint32_t *residue_room(std::vector<uint32_t> &scratch, size_t size)
+static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < 3 * size) {
+    if (scratch.size() < words) {
         scratch = std::vector<uint32_t>();
-        scratch.resize(3 * size);
+        scratch.resize(words);
     }
     return scratch.data();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
-// roots and residues stay small: 1000000! took 111 ms with a peak of 35 MB resident with
-// transforms up to 2^20, 113 ms and 24.8 MB up to 2^19, 126 ms and 20.1 MB up to 2^18
-// (GMP's mpz_fac_ui and mpz_get_str: 20.7 MB); 17.5 MB since operands are freed once
-// their residues are made.
-constexpr size_t max_transform = size_t(1) << 18;
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
 
-// a^2 by transforms. Exact: a coefficient of the square is a sum of at most |a| <= max_limbs
-// limb products below 10^18, below the three primes' product. a is taken by value and
-// freed once its residues are made, before the square's limbs are allocated.
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
 static Limbs square_ntt(Limbs a)
 {
     static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
                   "a coefficient of a product must stay below the primes' product");
-    const size_t length = 2 * a.size() - 1, size = std::bit_ceil(length);
-    grow_roots(size);
-    uint32_t *f = residue_room(scratch_a, size);
-    forward_residues<0>(a.data(), a.size(), f, size);
-    forward_residues<1>(a.data(), a.size(), f + size, size);
-    forward_residues<2>(a.data(), a.size(), f + 2 * size, size);
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
     a = Limbs();
-    multiply_residues<0>(f, f, size);
-    multiply_residues<1>(f + size, f + size, size);
-    multiply_residues<2>(f + 2 * size, f + 2 * size, size);
-    return join_residues(f, f + size, f + 2 * size, length);
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
+    trim(r);
+    return r;
 }
 
 // a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
@@ -577,32 +737,41 @@ static Limbs square_ntt(Limbs a)
 // in at its place. Time: O(m log m), m = |a| + |b|.
 static Limbs mul_ntt(const Limbs &a, const Limbs &b)
 {
-    size_t size = std::bit_ceil(a.size() + b.size() - 1), piece = a.size();
-    uint64_t best = size <= max_transform ? 3 * transform_cost(size) : UINT64_MAX;
-    for (size_t s = std::bit_ceil(2 * b.size()); s < size && s <= max_transform; s *= 2) {
-        const size_t p = s - b.size() + 1, pieces = (a.size() + p - 1) / p;
-        if ((2 * pieces + 1) * transform_cost(s) < best) {
-            best = (2 * pieces + 1) * transform_cost(s);
-            size = s;
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
             piece = p;
         }
     }
-    grow_roots(size);
-    uint32_t *fb = residue_room(scratch_b, size);
-    forward_residues<0>(b.data(), b.size(), fb, size);
-    forward_residues<1>(b.data(), b.size(), fb + size, size);
-    forward_residues<2>(b.data(), b.size(), fb + 2 * size, size);
-    Limbs r(a.size() + b.size(), 0);
+    grow_roots(s.m);
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t size = s.size(), longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
     for (size_t at = 0; at < a.size(); at += piece) {
-        const size_t n = std::min(piece, a.size() - at);
-        uint32_t *fa = residue_room(scratch_a, size);
-        forward_residues<0>(a.data() + at, n, fa, size);
-        multiply_residues<0>(fa, fb, size);
-        forward_residues<1>(a.data() + at, n, fa + size, size);
-        multiply_residues<1>(fa + size, fb + size, size);
-        forward_residues<2>(a.data() + at, n, fa + 2 * size, size);
-        multiply_residues<2>(fa + 2 * size, fb + 2 * size, size);
-        add_at(r, at, join_residues(fa, fa + size, fa + 2 * size, n + b.size() - 1));
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
     }
     trim(r);
     return r;
@@ -630,7 +799,8 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         return mul(b, a);
     if (b.size() < school_limit)
         return mul_school(a, b);
-    if (a.size() + b.size() - 1 > max_transform && std::bit_ceil(2 * b.size()) > max_transform) {
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
         // b too long for pieces of a: a b0 + a b1 B^h
         const size_t h = b.size() / 2;
         const auto [b0, b1] = split(b, h);
@@ -648,7 +818,7 @@ static Limbs square(Limbs a)
 {
     if (a.size() < school_limit)
         return mul_school(a, a);
-    if (2 * a.size() - 1 <= max_transform)
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
         return square_ntt(std::move(a));
     // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
     const size_t length = a.size(), h = length / 2;
@@ -690,14 +860,19 @@ static void sieve(uint32_t n)
     if (n <= sieved_to)
         return;
     std::vector<uint8_t> composite(n + 1, 0);
-    primes.clear();
+    size_t count = 0;
     for (uint32_t k = 2; k <= n; k++) {
         if (composite[k])
             continue;
-        primes.push_back(k);
+        count++;
         for (uint64_t m = uint64_t(k) * k; m <= n; m += k)
             composite[m] = 1;
     }
+    primes = std::vector<uint32_t>(); // held to the word: 307 KB at 10^6, not 512 KB
+    primes.reserve(count);
+    for (uint32_t k = 2; k <= n; k++)
+        if (!composite[k])
+            primes.push_back(k);
     sieved_to = n;
 }
 
@@ -709,12 +884,16 @@ static uint32_t legendre(uint32_t n, uint32_t p)
     return e;
 }
 
-// Factors multiplied into 64-bit words that stay below small_factor_limit.
-static std::vector<uint64_t> pack(const std::vector<uint32_t> &factors)
+// The primes whose exponent has the bit set, multiplied into 64-bit words that stay
+// below small_factor_limit.
+static std::vector<uint64_t> pack(const std::vector<uint32_t> &exponent, int bit)
 {
     std::vector<uint64_t> words;
     uint64_t word = 1;
-    for (uint32_t f : factors) {
+    for (size_t k = 0; k < exponent.size(); k++) {
+        if ((exponent[k] >> bit & 1) == 0)
+            continue;
+        const uint32_t f = primes[k];
         if (word * f >= small_factor_limit) { // word < 2^32, f <= 10^6: no wrap
             words.push_back(word);
             word = 1;
@@ -748,6 +927,7 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
 {
     sieve(n);
     std::vector<uint32_t> exponent;
+    exponent.reserve(static_cast<size_t>(std::upper_bound(primes.begin(), primes.end(), n) - primes.begin()));
     for (uint32_t p : primes) {
         if (p > n)
             break;
@@ -761,12 +941,10 @@ static Limbs factorial(uint32_t n, uint32_t &zeros)
     int top = static_cast<int>(std::bit_width(largest)) - 1;
     Limbs r{1};
     for (int bit = top; bit >= 0; bit--) {
-        std::vector<uint32_t> factors;
-        for (size_t k = 0; k < exponent.size(); k++)
-            if (exponent[k] >> bit & 1)
-                factors.push_back(primes[k]);
-        std::vector<uint64_t> words = pack(factors);
-        r = square(std::move(r)); // the old r is freed before the larger product is made
+        // the old r is freed before the larger product is made, and the bit's words are
+        // made after the square, where the peak of a large n is
+        r = square(std::move(r));
+        const std::vector<uint64_t> words = pack(exponent, bit);
         r = mul(r, product(words, 0, words.size()));
     }
     return r;
@@ -846,22 +1024,37 @@ static std::string format_census(const int32_t c[10])
     return lines;
 }
 
-// The census of every k! up to built_to (the table, entry k for k!, its column lines
-// written when first asked for), and the column lines of every larger n asked for so far.
-// Both grow only when asked, so a run pays for what it uses.
+// The census of every k! up to built_to (the table, entry k for k!), the column lines of
+// the entries asked for, written when first asked for one after the other into blocks of
+// text, and the column lines of every larger n asked for so far. All grow only when
+// asked, so a run pays for what it uses. A count of a digit of 3000! (9131 digits) fits
+// 16 bits: an entry takes 28 bytes, where with 32-bit counts and a string of its own it
+// took 72, 216 KB for the whole table. The blocks are never moved: one string of all the
+// lines, grown by doubling, held 768 KB at once for the 3000 entries' 366 KB.
 struct TableEntry {
-    int32_t census[10];
-    std::string text;
+    uint16_t census[10];
+    uint16_t text_length; // 0 until its lines are written
+    uint32_t text_at;     // block text_at / text_block, at text_at % text_block in it
 };
+static_assert(table_n <= 3000, "3000! has 9131 digits, and a count must fit 16 bits");
 static std::vector<TableEntry> table(1);
+constexpr size_t text_block = 16384;
+static std::vector<std::unique_ptr<char[]>> table_text;
+static size_t text_used = text_block; // bytes of the last block written
 static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
 static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
 
-// Extends the table to n!: each step one small multiplication and one count.
+// Extends the table to n!: each step one small multiplication and one count. Room for
+// the whole table is taken at once: the pages that it does not reach are never touched,
+// so they cost no memory, and the table is never copied (grown by doubling, from 2048
+// to 4096 entries of 72 bytes, it held 442 KB at once).
 static void build_table(int32_t n)
 {
+    if (built_to >= n)
+        return;
+    table.reserve(table_n + 1); // n <= table_n here
     while (built_to < n) {
         built_to++;
         mul_small(running, static_cast<uint32_t>(built_to));
@@ -870,9 +1063,12 @@ static void build_table(int32_t n)
             zero++; // the top limb is not 0
         running.erase(running.begin(), running.begin() + static_cast<std::ptrdiff_t>(zero));
         running_zero_limbs += static_cast<int32_t>(zero);
-        TableEntry entry{{0}, ""};
-        count_digits(running, entry.census);
-        entry.census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        int32_t census[10] = {0};
+        count_digits(running, census);
+        census[0] += running_zero_limbs * static_cast<int32_t>(limb_digits);
+        TableEntry entry{};
+        for (size_t d = 0; d < 10; d++)
+            entry.census[d] = static_cast<uint16_t>(census[d]);
         table.push_back(entry);
     }
 }
@@ -902,8 +1098,9 @@ static const std::string &tree_lines(int32_t n)
     return text;
 }
 
-// The column lines of n! for 1 <= n <= max_n, computed once and then looked up.
-static const std::string &census_lines(int32_t n)
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up; valid
+// until the next call.
+static std::string_view census_lines(int32_t n)
 {
     const bool by_table =
         n <= built_to || n <= classic_n || (n <= table_n && small_trees >= trees_before_table);
@@ -911,9 +1108,21 @@ static const std::string &census_lines(int32_t n)
         return tree_lines(n);
     build_table(n);
     TableEntry &entry = table[static_cast<size_t>(n)];
-    if (entry.text.empty())
-        entry.text = format_census(entry.census);
-    return entry.text;
+    if (entry.text_length == 0) {
+        int32_t census[10];
+        for (size_t d = 0; d < 10; d++)
+            census[d] = entry.census[d];
+        const std::string lines = format_census(census); // under 180 bytes
+        if (text_used + lines.size() > text_block) {
+            table_text.push_back(std::make_unique<char[]>(text_block));
+            text_used = 0;
+        }
+        std::memcpy(table_text.back().get() + text_used, lines.data(), lines.size());
+        entry.text_at = static_cast<uint32_t>((table_text.size() - 1) * text_block + text_used);
+        entry.text_length = static_cast<uint16_t>(lines.size());
+        text_used += lines.size();
+    }
+    return {table_text[entry.text_at / text_block].get() + entry.text_at % text_block, entry.text_length};
 }
 
 static void write_about()
@@ -935,7 +1144,7 @@ static void write_case(int32_t n)
 {
     edge::out_i64(n);
     edge::out_str("! --\n");
-    const std::string &lines = census_lines(n < 1 ? 1 : n);
+    const std::string_view lines = census_lines(n < 1 ? 1 : n);
     edge::out_bytes(lines.data(), lines.size());
 }
 

@@ -35,8 +35,8 @@ def equal_values(n):
 # message after "PROGRAM: [FILE: ]" (the heavy case's last number stands on that line).
 LONGEST_CHAIN = limit("matchain", "max_chain")
 CASES = [
-    # 1000000! peaks at about 17.5 MB
-    ("factdigits", "5\n", "1000000\n", "0\n", 16 * MIB, "line 2: out of memory"),
+    # 1000000! peaks at about 14 MB resident and needs 15 to 16 MiB of address space
+    ("factdigits", "5\n", "1000000\n", "0\n", 10 * MIB, "line 2: out of memory"),
     # a count of 1000000 digits peaks at about 7 MB
     ("binomial", "5 3\n", "3320000 1660000\n", "0 0\n", 7 * MIB, "line 2: out of memory"),
     # triangular tables of 4-byte costs and 2-byte splits: about 12 MB for the longest chain

@@ -1,7 +1,8 @@
 // The products of factdigits' decimal numbers, tested from inside: the program's source is
-// compiled in here (its main renamed) and its products (schoolbook, transforms whole and
-// in pieces, squaring, and the products split in halves where they pass the longest
-// transform) are checked against a plain product, one limb product at a time.
+// compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
+// and of 3 2^k values, whole and in pieces, squaring, and the products split in halves
+// where they pass the longest transform) are checked against a plain product, one limb
+// product at a time.
 //   - random operands, both methods;
 //   - sparse operands, a few non-zero limbs among long runs of zero limbs, and powers of
 //     the base: most coefficients of their products are truly zero, which only such
