@@ -1543,6 +1543,274 @@ static perm cheapest_form(Case &c, const perm &w)
     return form;
 }
 
+// ---- Lists with one intruder -------------------------------------------------------
+
+// Some of the heaviest lists are two independent blocks but for one value: positions
+// 0 .. k hold the values 0 .. k-1 and one more, the intruder, at position p. They are
+// counted from two small parts, exactly, as follows.
+// Read from the sorted list up, a swap map of w exchanges two consecutive values at each
+// step (one of w^-1 read backwards; w and w^-1 have as many), which puts one more pair of
+// positions out of order, from none to w's pairs. A set of position pairs is the
+// out-of-order pairs of some arrangement exactly when for all positions a < b < c,
+// (a, b) and (b, c) in it put (a, c) in it, and (a, c) in it puts (a, b) or (b, c) in it;
+// so w's swap maps are the sequences of such sets growing by one pair from none to w's.
+// Without p, w is a block A (positions 0 .. k but p, values 0 .. k-1) followed by a
+// block C (positions k+1 .. n-1); let u be w on A and p (the intruder numbered k, the
+// largest), of length LA, and v be w on p and C (the intruder first), of length LC. No
+// pair of A and C is ever out of order (an A position is left of a C position and holds
+// a smaller value), so a set of pairs of w is valid exactly when its pairs among A and p
+// are valid for u, its pairs among p and C are valid for v, and each triple p < a < c,
+// a in A, c in C, holds, which asks (p, c) to come with (p, a): every step of u's
+// sequence that moves the intruder must come before every step of v's that moves it,
+// and every merge of one of u's sequences with one of v's that keeps this order is one
+// of w's. With NA[a] the sequences of u whose last step moving the intruder is step a
+// (0: u never moves it), NC[b] those of v whose first is step b (LC + 1: never), and
+// M(a, b) the merges of LA steps and LC steps in which the first's step a comes before
+// the second's step b (j < b of the second's before it):
+//     count(w) = sum over a, b of NA[a] NC[b] M(a, b),
+//     M(a, b) = sum over j < b, j <= LC of C(a - 1 + j, j) C(LA - a + LC - j, LC - j),
+// and M(0, b) = C(LA + LC, LA). NA and NC are found by counting, in each of the two
+// orders, the sequences through each arrangement between the sorted list and u (and v),
+// which are listed one by one.
+
+// Parts packed 4 bits a value.
+constexpr size_t intruder_part_max_values = packed_max_values;
+// Lists shorter than this are not tried: the test takes about 5% of a random list of 8
+// values' time and such lists are cheap anyway.
+constexpr size_t intruder_min_values = 12;
+// Arrangements listed in a part before it gives up (TODO measure).
+constexpr size_t interval_max_elements = 50000;
+// Values examined by transitions before a list with an intruder is counted from its
+// parts (TODO measure).
+constexpr uint64_t intruder_trial_work = 20000;
+
+// A form of the list (w, its inverse, or either reflected) with one intruder.
+struct Intruder {
+    perm form;
+    size_t k = 0; // positions 0 .. k hold the values 0 .. k-1 and the intruder
+    size_t p = 0; // the intruder's position
+};
+
+// The k of form f (of n values; position[f[i]] = i) whose parts' larger one is the
+// smallest and fits intruder_part_max_values; 0 where there is none. Counted as k grows:
+// the values below k at positions 0 .. k gain k-1 where it stands before k, and f[k] if
+// it is below k.
+static size_t intruder_split(const uint32_t *f, const uint32_t *position, size_t n)
+{
+    size_t best = 0, best_part = intruder_part_max_values + 1;
+    size_t below = 0;
+    for (size_t k = 1; k + 1 < n; k++) {
+        below += size_t{position[k - 1] < k} + size_t{f[k] < k};
+        size_t part = std::max(k + 1, n - k);
+        if (below == k && part < best_part) {
+            best = k;
+            best_part = part;
+        }
+    }
+    return best;
+}
+
+// Whether w (or its inverse, or either reflected: all four have w's count) has one
+// intruder; the form with the smallest larger part (the first on a tie) into found.
+static bool find_intruder(const perm &w, Intruder &found)
+{
+    const size_t n = w.size();
+    if (n < intruder_min_values || n > 2 * intruder_part_max_values - 1)
+        return false;
+    // forms[f ^ 1] is the inverse of forms[f]
+    uint32_t forms[4][2 * intruder_part_max_values] = {};
+    for (size_t i = 0; i < n; i++) {
+        forms[0][i] = w[i];
+        forms[1][w[i]] = static_cast<uint32_t>(i);
+    }
+    for (size_t i = 0; i < n; i++) {
+        forms[2][i] = static_cast<uint32_t>(n - 1) - forms[0][n - 1 - i];
+        forms[3][i] = static_cast<uint32_t>(n - 1) - forms[1][n - 1 - i];
+    }
+    size_t best_form = 0, best_k = 0, best_part = intruder_part_max_values + 1;
+    for (size_t f = 0; f < 4; f++) {
+        size_t k = intruder_split(forms[f], forms[f ^ 1], n);
+        size_t part = std::max(k + 1, n - k);
+        if (k != 0 && part < best_part) {
+            best_form = f;
+            best_k = k;
+            best_part = part;
+        }
+    }
+    if (best_k == 0)
+        return false;
+    found.form.assign(forms[best_form], forms[best_form] + n);
+    found.k = best_k;
+    found.p = 0;
+    while (found.form[found.p] < best_k)
+        found.p++;
+    return true;
+}
+
+// The arrangements between the sorted list and a permutation u of at most 16 values (in
+// the order of the sequences that build u from the sorted list: the out-of-order pairs
+// of each are some of u's), listed by their lengths, the identity first and u last;
+// each one's successors (one more pair of u's out of order, made by exchanging the
+// values c and c+1 where c stands first); the number of its out-of-order pairs that hold
+// one marked position; and, once chains() has run, the sequences from the identity to
+// it and from it to u.
+struct WeakInterval {
+    std::vector<uint64_t> element;      // packed 4 bits a value
+    std::vector<uint8_t> length, moves; // moves: pairs holding the marked position
+    std::vector<uint32_t> first, next;  // successors of z: next[first[z] .. first[z + 1])
+    std::vector<u128> from_identity, to_top;
+    size_t k = 0;
+
+    // false when there are more than interval_max_elements arrangements
+    bool list(const uint8_t *u, size_t values, size_t marked)
+    {
+        k = values;
+        PackedMemo<uint64_t> index; // element -> its number
+        uint64_t identity = pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); });
+        element.assign(1, identity);
+        length.assign(1, 0);
+        moves.assign(1, 0);
+        first.clear();
+        next.clear();
+        index.insert(identity, 0);
+        for (size_t z = 0; z < element.size(); z++) {
+            uint8_t x[packed_max_values], position[packed_max_values];
+            unpack(element[z], k, x);
+            for (size_t i = 0; i < k; i++)
+                position[x[i]] = static_cast<uint8_t>(i);
+            first.push_back(static_cast<uint32_t>(next.size()));
+            for (size_t c = 0; c + 1 < k; c++) {
+                size_t i = position[c], j = position[c + 1];
+                if (i > j || u[i] < u[j])
+                    continue; // (i, j) is already out of order, or never is in u
+                uint64_t y = exchange(element[z], i, j);
+                u128 known = 0;
+                if (!index.find(y, known)) {
+                    if (element.size() == interval_max_elements)
+                        return false;
+                    known = element.size();
+                    index.insert(y, known);
+                    element.push_back(y);
+                    length.push_back(static_cast<uint8_t>(length[z] + 1));
+                    moves.push_back(static_cast<uint8_t>(moves[z] + (i == marked || j == marked)));
+                }
+                next.push_back(static_cast<uint32_t>(known));
+            }
+        }
+        first.push_back(static_cast<uint32_t>(next.size()));
+        return true;
+    }
+    size_t top() const { return element.size() - 1; }
+    void chains(Refusal &refusal)
+    {
+        const size_t count = element.size();
+        from_identity.assign(count, 0);
+        to_top.assign(count, 0);
+        from_identity[0] = 1;
+        for (size_t z = 0; z < count; z++)
+            for (uint32_t t = first[z]; t < first[z + 1]; t++)
+                from_identity[next[t]] = add(from_identity[next[t]], from_identity[z], refusal);
+        to_top[top()] = 1;
+        for (size_t z = count; z-- > 0;)
+            for (uint32_t t = first[z]; t < first[z + 1]; t++)
+                to_top[z] = add(to_top[z], to_top[next[t]], refusal);
+    }
+    // The sequences from the identity to u through the step z -> next[t].
+    u128 through(size_t z, uint32_t t, Refusal &refusal) const
+    {
+        return mul_exact(from_identity[z], to_top[next[t]], refusal);
+    }
+};
+
+// The merges of la steps and lc steps in which the first's step a (from 1) comes before
+// the second's step b (from 1; lc + 1: none): j of the second's steps before step a, and
+// j < b of them; all merges where a is 0.
+static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &refusal)
+{
+    if (a == 0)
+        return choose(la + lc, la, refusal);
+    u128 sum = 0;
+    for (size_t j = 0; j < b && j <= lc; j++)
+        sum = add(sum, mul_exact(choose(a - 1 + j, j, refusal), choose(la - a + lc - j, lc - j, refusal), refusal), refusal);
+    return sum;
+}
+
+// The count of the list at.form from its two parts (see above); false when a part has
+// more than interval_max_elements arrangements or a partial count passes 2^128 - 1.
+static bool count_with_intruder(const Intruder &at, u128 &count)
+{
+    const perm &w = at.form;
+    const size_t n = w.size(), k = at.k, p = at.p, m = n - k;
+    // u: positions 0 .. k, the intruder numbered k; v: the intruder and positions k+1 ..
+    // n-1, whose values are k .. n-1
+    uint8_t u[packed_max_values], v[packed_max_values];
+    for (size_t i = 0; i <= k; i++)
+        u[i] = static_cast<uint8_t>(i == p ? k : w[i]);
+    v[0] = static_cast<uint8_t>(w[p] - k);
+    for (size_t i = 1; i < m; i++)
+        v[i] = static_cast<uint8_t>(w[k + i] - k);
+    WeakInterval left, right;
+    if (!left.list(u, k + 1, p) || !right.list(v, m, 0))
+        return false;
+    Refusal refusal = Refusal::none;
+    left.chains(refusal);
+    right.chains(refusal);
+    const size_t la = left.length[left.top()], lc = right.length[right.top()];
+    std::vector<u128> last_move(la + 1, 0), first_move(lc + 2, 0);
+    const size_t left_moves = left.moves[left.top()];
+    if (left_moves == 0)
+        last_move[0] = left.from_identity[left.top()];
+    for (size_t z = 0; z < left.element.size(); z++)
+        for (uint32_t t = left.first[z]; t < left.first[z + 1]; t++) {
+            size_t y = left.next[t];
+            if (left.moves[y] == left_moves && left.moves[z] + size_t{1} == left_moves)
+                last_move[left.length[y]] = add(last_move[left.length[y]], left.through(z, t, refusal), refusal);
+        }
+    if (right.moves[right.top()] == 0)
+        first_move[lc + 1] = right.from_identity[right.top()];
+    for (size_t z = 0; z < right.element.size(); z++)
+        for (uint32_t t = right.first[z]; t < right.first[z + 1]; t++) {
+            size_t y = right.next[t];
+            if (right.moves[z] == 0 && right.moves[y] == 1)
+                first_move[right.length[y]] = add(first_move[right.length[y]], right.through(z, t, refusal), refusal);
+        }
+    u128 sum = 0;
+    for (size_t a = 0; a <= la; a++) {
+        if (last_move[a] == 0)
+            continue;
+        for (size_t b = 1; b <= lc + 1; b++)
+            if (first_move[b] != 0) {
+                u128 sequences = mul_exact(last_move[a], first_move[b], refusal);
+                sum = add(sum, mul_exact(sequences, merges_before(la, lc, a, b, refusal), refusal), refusal);
+            }
+    }
+    count = sum;
+    return refusal == Refusal::none;
+}
+
+// The count of a list in the form chosen for it. One with an intruder is counted by
+// transitions within trial_work values first; past them, from its parts, and where they
+// give up, by transitions again from the start: the work and the answer (or refusal)
+// are then those of transitions alone.
+static u128 count_list(Case &c, const perm &w, uint64_t trial_work)
+{
+    Intruder at;
+    if (!find_intruder(w, at) || trial_work >= c.work_limit)
+        return count_permutation(c, w.data(), w.size());
+    const uint64_t limit = c.work_limit;
+    c.work_limit = trial_work;
+    u128 count = count_permutation(c, w.data(), w.size());
+    c.work_limit = limit;
+    if (c.refusal != Refusal::over_budget)
+        return count;
+    if (count_with_intruder(at, count)) {
+        c.refusal = Refusal::none;
+        return count;
+    }
+    c.start_case();
+    return count_permutation(c, w.data(), w.size());
+}
+
 // A case's answer, or why it has none.
 struct Outcome {
     u128 count = 0;
@@ -1559,7 +1827,7 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
         refuse_hopeless(c, w.data(), w.size());
     Outcome outcome;
     if (c.refusal == Refusal::none)
-        outcome.count = count_permutation(c, w.data(), w.size());
+        outcome.count = count_list(c, w, intruder_trial_work);
     outcome.refusal = c.refusal;
     return outcome;
 }
