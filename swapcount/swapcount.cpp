@@ -1615,7 +1615,7 @@ static size_t intruder_split(const uint32_t *f, const uint32_t *position, size_t
 static bool find_intruder(const perm &w, Intruder &found)
 {
     const size_t n = w.size();
-    if (n < intruder_min_values || n > 2 * intruder_part_max_values - 1)
+    if (n > 2 * intruder_part_max_values - 1)
         return false;
     // forms[f ^ 1] is the inverse of forms[f]
     uint32_t forms[4][2 * intruder_part_max_values] = {};
@@ -1795,7 +1795,7 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
 static u128 count_list(Case &c, const perm &w, uint64_t trial_work)
 {
     Intruder at;
-    if (!find_intruder(w, at) || trial_work >= c.work_limit)
+    if (w.size() < intruder_min_values || trial_work >= c.work_limit || !find_intruder(w, at))
         return count_permutation(c, w.data(), w.size());
     const uint64_t limit = c.work_limit;
     c.work_limit = trial_work;
