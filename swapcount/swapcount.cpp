@@ -1578,45 +1578,73 @@ constexpr size_t intruder_part_max_values = packed_max_values;
 // Lists shorter than this are not tried: the test takes about 5% of a random list of 8
 // values' time and such lists are cheap anyway.
 constexpr size_t intruder_min_values = 12;
-// Arrangements listed in a part before it gives up (TODO measure).
-constexpr size_t interval_max_elements = 50000;
-// Values examined by transitions before a list with an intruder is counted from its
-// parts (TODO measure).
-constexpr uint64_t intruder_trial_work = 20000;
+// The most arrangements the two parts may have (by arrangements_bound) to be counted
+// from them (TODO measure).
+constexpr uint64_t intruder_max_arrangements = 100000;
+// Values examined by transitions, per arrangement the parts may have, before a list is
+// counted from its parts (TODO measure).
+constexpr uint64_t trial_work_per_arrangement = 5;
 
-// A form of the list (w, its inverse, or either reflected) with one intruder.
+// A form of the list (w, its inverse, or either reflected) with one intruder, its two
+// parts (see above) and how many arrangements they may have.
 struct Intruder {
     perm form;
     size_t k = 0; // positions 0 .. k hold the values 0 .. k-1 and the intruder
     size_t p = 0; // the intruder's position
+    uint8_t u[intruder_part_max_values] = {}, v[intruder_part_max_values] = {};
+    uint64_t arrangements = 0;
 };
 
-// The k of form f (of n values; position[f[i]] = i) whose parts' larger one is the
-// smallest and fits intruder_part_max_values; 0 where there is none. Counted as k grows:
-// the values below k at positions 0 .. k gain k-1 where it stands before k, and f[k] if
-// it is below k.
-static size_t intruder_split(const uint32_t *f, const uint32_t *position, size_t n)
+// At most how many arrangements lie between the sorted list and u (k values): each one's
+// out-of-order pairs are some of u's, so at position i it has at most as many smaller
+// values after it as u has there, and these counts tell the arrangement; the same holds
+// for the larger values before each value. The lesser of the two products of the
+// counts plus one.
+static uint64_t arrangements_bound(const uint8_t *u, size_t k)
 {
-    size_t best = 0, best_part = intruder_part_max_values + 1;
-    size_t below = 0;
-    for (size_t k = 1; k + 1 < n; k++) {
-        below += size_t{position[k - 1] < k} + size_t{f[k] < k};
-        size_t part = std::max(k + 1, n - k);
-        if (below == k && part < best_part) {
-            best = k;
-            best_part = part;
-        }
-    }
-    return best;
+    uint64_t by_position = 1, by_value = 1; // below 16! each
+    uint32_t seen = 0;
+    for (size_t i = k; i-- > 0; seen |= uint32_t{1} << u[i])
+        by_position *= bits32(seen & ((uint32_t{1} << u[i]) - 1)) + uint64_t{1};
+    seen = 0;
+    for (size_t i = 0; i < k; seen |= uint32_t{1} << u[i], i++)
+        by_value *= bits32(seen & ~((uint32_t{2} << u[i]) - 1)) + uint64_t{1};
+    return std::min(by_position, by_value);
+}
+
+// The parts of form f (n values) at k: u, f on positions 0 .. k with the intruder
+// numbered k; v, the intruder and positions k+1 .. n-1, whose values are k .. n-1.
+static void intruder_parts(const uint32_t *f, size_t n, Intruder &at)
+{
+    at.p = 0;
+    while (f[at.p] < at.k)
+        at.p++;
+    for (size_t i = 0; i <= at.k; i++)
+        at.u[i] = static_cast<uint8_t>(i == at.p ? at.k : f[i]);
+    at.v[0] = static_cast<uint8_t>(f[at.p] - at.k);
+    for (size_t i = 1; i < n - at.k; i++)
+        at.v[i] = static_cast<uint8_t>(f[at.k + i] - at.k);
+    at.arrangements = arrangements_bound(at.u, at.k + 1) + arrangements_bound(at.v, n - at.k);
 }
 
 // Whether w (or its inverse, or either reflected: all four have w's count) has one
-// intruder; the form with the smallest larger part (the first on a tie) into found.
+// intruder with both parts of at most intruder_part_max_values; the form and k whose
+// parts may have the fewest arrangements (the first on a tie) into found. For each
+// form, the values below k at positions 0 .. k are counted as k grows: they gain k-1
+// where it stands before k, and f[k] if it is below k. A list of more than one block
+// is left to the transitions, which count its blocks apart (every block boundary
+// would be an intruder's k).
 static bool find_intruder(const perm &w, Intruder &found)
 {
     const size_t n = w.size();
     if (n > 2 * intruder_part_max_values - 1)
         return false;
+    uint32_t top = 0;
+    for (size_t i = 0; i + 1 < n; i++) {
+        top = std::max(top, w[i]);
+        if (top == i)
+            return false;
+    }
     // forms[f ^ 1] is the inverse of forms[f]
     uint32_t forms[4][2 * intruder_part_max_values] = {};
     for (size_t i = 0; i < n; i++) {
@@ -1627,23 +1655,25 @@ static bool find_intruder(const perm &w, Intruder &found)
         forms[2][i] = static_cast<uint32_t>(n - 1) - forms[0][n - 1 - i];
         forms[3][i] = static_cast<uint32_t>(n - 1) - forms[1][n - 1 - i];
     }
-    size_t best_form = 0, best_k = 0, best_part = intruder_part_max_values + 1;
+    Intruder at;
+    size_t best_form = 4;
     for (size_t f = 0; f < 4; f++) {
-        size_t k = intruder_split(forms[f], forms[f ^ 1], n);
-        size_t part = std::max(k + 1, n - k);
-        if (k != 0 && part < best_part) {
-            best_form = f;
-            best_k = k;
-            best_part = part;
+        const uint32_t *position = forms[f ^ 1];
+        size_t below = 0;
+        for (at.k = 1; at.k + 1 < n; at.k++) {
+            below += size_t{position[at.k - 1] < at.k} + size_t{forms[f][at.k] < at.k};
+            if (below != at.k || std::max(at.k + 1, n - at.k) > intruder_part_max_values)
+                continue;
+            intruder_parts(forms[f], n, at);
+            if (best_form == 4 || at.arrangements < found.arrangements) {
+                best_form = f;
+                found = at;
+            }
         }
     }
-    if (best_k == 0)
+    if (best_form == 4)
         return false;
     found.form.assign(forms[best_form], forms[best_form] + n);
-    found.k = best_k;
-    found.p = 0;
-    while (found.form[found.p] < best_k)
-        found.p++;
     return true;
 }
 
@@ -1661,11 +1691,17 @@ struct WeakInterval {
     std::vector<u128> from_identity, to_top;
     size_t k = 0;
 
-    // false when there are more than interval_max_elements arrangements
-    bool list(const uint8_t *u, size_t values, size_t marked)
+    // expected: about how many there are (memory is set aside for them)
+    void list(const uint8_t *u, size_t values, size_t marked, uint64_t expected)
     {
         k = values;
         PackedMemo<uint64_t> index; // element -> its number
+        while (index.slots.size() < 2 * (expected + 1))
+            index.grow();
+        element.reserve(expected);
+        length.reserve(expected);
+        moves.reserve(expected);
+        first.reserve(expected + 1);
         uint64_t identity = pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); });
         element.assign(1, identity);
         length.assign(1, 0);
@@ -1686,8 +1722,6 @@ struct WeakInterval {
                 uint64_t y = exchange(element[z], i, j);
                 u128 known = 0;
                 if (!index.find(y, known)) {
-                    if (element.size() == interval_max_elements)
-                        return false;
                     known = element.size();
                     index.insert(y, known);
                     element.push_back(y);
@@ -1698,7 +1732,6 @@ struct WeakInterval {
             }
         }
         first.push_back(static_cast<uint32_t>(next.size()));
-        return true;
     }
     size_t top() const { return element.size() - 1; }
     void chains(Refusal &refusal)
@@ -1735,23 +1768,14 @@ static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &ref
     return sum;
 }
 
-// The count of the list at.form from its two parts (see above); false when a part has
-// more than interval_max_elements arrangements or a partial count passes 2^128 - 1.
+// The count of the list at.form from its two parts (see above); false when a partial
+// count passes 2^128 - 1. Time and memory: about linear in the parts' arrangements.
 static bool count_with_intruder(const Intruder &at, u128 &count)
 {
-    const perm &w = at.form;
-    const size_t n = w.size(), k = at.k, p = at.p, m = n - k;
-    // u: positions 0 .. k, the intruder numbered k; v: the intruder and positions k+1 ..
-    // n-1, whose values are k .. n-1
-    uint8_t u[packed_max_values], v[packed_max_values];
-    for (size_t i = 0; i <= k; i++)
-        u[i] = static_cast<uint8_t>(i == p ? k : w[i]);
-    v[0] = static_cast<uint8_t>(w[p] - k);
-    for (size_t i = 1; i < m; i++)
-        v[i] = static_cast<uint8_t>(w[k + i] - k);
+    const size_t k = at.k, m = at.form.size() - k;
     WeakInterval left, right;
-    if (!left.list(u, k + 1, p) || !right.list(v, m, 0))
-        return false;
+    left.list(at.u, k + 1, at.p, arrangements_bound(at.u, k + 1));
+    right.list(at.v, m, 0, arrangements_bound(at.v, m));
     Refusal refusal = Refusal::none;
     left.chains(refusal);
     right.chains(refusal);
@@ -1788,16 +1812,17 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
     return refusal == Refusal::none;
 }
 
-// The count of a list in the form chosen for it. One with an intruder is counted by
-// transitions within trial_work values first; past them, from its parts, and where they
-// give up, by transitions again from the start: the work and the answer (or refusal)
-// are then those of transitions alone.
-static u128 count_list(Case &c, const perm &w, uint64_t trial_work)
+// The count of a list in the form chosen for it. One with an intruder whose parts have
+// at most intruder_max_arrangements is counted by transitions within work_per_arrangement
+// values per arrangement first; past them, from its parts, and where a partial count
+// passes 2^128 - 1, by transitions again from the start, so that the refusal is theirs.
+static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
 {
     Intruder at;
-    if (w.size() < intruder_min_values || trial_work >= c.work_limit || !find_intruder(w, at))
+    if (w.size() < intruder_min_values || !find_intruder(w, at) || at.arrangements > intruder_max_arrangements ||
+        at.arrangements * work_per_arrangement >= c.work_limit)
         return count_permutation(c, w.data(), w.size());
-    const uint64_t limit = c.work_limit;
+    const uint64_t limit = c.work_limit, trial_work = at.arrangements * work_per_arrangement;
     c.work_limit = trial_work;
     u128 count = count_permutation(c, w.data(), w.size());
     c.work_limit = limit;
@@ -1827,7 +1852,7 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
         refuse_hopeless(c, w.data(), w.size());
     Outcome outcome;
     if (c.refusal == Refusal::none)
-        outcome.count = count_list(c, w, intruder_trial_work);
+        outcome.count = count_list(c, w, trial_work_per_arrangement);
     outcome.refusal = c.refusal;
     return outcome;
 }

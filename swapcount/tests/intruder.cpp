@@ -1,10 +1,11 @@
 // Checks swapcount's count of lists with one intruder (positions 0 .. k holding the values
 // 0 .. k-1 and one more) against the plain count of layers.h: seeded lists of 6 to 16
 // values of that shape, given as the list, its inverse or either reflected, some with
-// equal values, each counted from its two parts, by the program's own path with no
-// transitions tried first, and as the program answers it; lists whose larger part has
-// too many arrangements, which must fall back to transitions; and the three heaviest
-// lists of 16 values known, which must be counted from their parts.
+// equal values, of one block, each counted from its two parts, by the program's own path with no
+// transitions tried first, and as the program answers it; lists whose parts may have
+// too many arrangements, and lists whose counts pass 2^128 - 1, which must be left to the
+// transitions or refused as they refuse them; and the three heaviest lists of 16 values
+// known, which must be counted from their parts.
 // usage: swapcount-intruder [CASES]
 #define main swapcount_main
 #include "../swapcount.cpp"
@@ -101,9 +102,9 @@ static perm chosen_form(const std::vector<int32_t> &list)
     return cheapest_form(c, relabel(list));
 }
 
-// A list of the shape, against the plain count: from its parts (when they are few
-// enough), by count_list with no transitions tried first, and as the program answers.
-// Returns whether the parts counted it.
+// A list of the shape (one block), against the plain count: from its parts (unless a
+// partial count passes 2^128 - 1), by count_list with no transitions tried first, and
+// as the program answers. Returns whether the parts counted it.
 static bool check_list(const std::vector<int32_t> &list, u128 plain)
 {
     perm w = chosen_form(list);
@@ -136,31 +137,71 @@ int main(int argc, char **argv)
     while (checked < cases) {
         size_t n = 6 + rng() % 11, k = 1 + rng() % (n - 2);
         std::vector<int32_t> list = list_of(rng, intruder_shape(rng, n, k, false), rng() % 2 == 0);
+        Intruder at;
+        if (!find_intruder(chosen_form(list), at)) // several blocks: counted apart
+            continue;
         PlainCount plain = plain_count(list, 3000);
         if (!plain.within || !plain.fits || plain.count == 0)
             continue;
         from_parts += check_list(list, plain.count);
         checked++;
     }
-    // Parts of 10 to 12 values shuffled: many have too many arrangements, and count_list
-    // must give the count by transitions (against them: these are too many for layers).
-    long fell_back = 0;
+    // Parts of 10 to 12 values shuffled: many may have too many arrangements, and
+    // count_list must leave them to the transitions (too many for the layers).
+    long too_many = 0;
     for (long t = 0; t < cases / 4; t++) {
         size_t n = 16, k = 9 + rng() % 3;
         std::vector<int32_t> list = list_of(rng, intruder_shape(rng, n, k, true), rng() % 2 == 0);
         perm w = chosen_form(list);
         Intruder at;
-        u128 parts = 0;
-        if (!find_intruder(w, at) || count_with_intruder(at, parts))
+        if (!find_intruder(w, at) || at.arrangements <= intruder_max_arrangements)
             continue;
-        fell_back++;
+        too_many++;
         Case c, d;
         c.start_case();
         u128 listed = count_list(c, w, 0);
         d.start_case();
         u128 transitions = count_permutation(d, w.data(), w.size());
         if (c.refusal != d.refusal || listed != transitions)
-            report("count_list where a part has too many arrangements", list, listed, transitions);
+            report("count_list where the parts may have too many arrangements", list, listed, transitions);
+    }
+    // Lists of 24 to 31 values whose parts have few arrangements but long sequences (the
+    // largest 3 or 4 values of each part moved to its front, in decreasing order, and a
+    // few neighbours exchanged): their counts pass 2^128 - 1, and count_list must refuse
+    // them as the transitions do.
+    long past = 0;
+    for (long t = 0; t < cases / 10; t++) {
+        size_t n = 24 + rng() % 8, k = n / 2 - 1 + rng() % 3;
+        std::vector<uint32_t> left(k), right(n - k);
+        std::iota(left.begin(), left.end(), 0u);
+        std::iota(right.begin(), right.end(), static_cast<uint32_t>(k));
+        for (std::vector<uint32_t> *part : {&left, &right}) {
+            std::ptrdiff_t moved = 3 + static_cast<std::ptrdiff_t>(rng() % 2);
+            std::rotate(part->begin(), part->end() - moved, part->end());
+            std::reverse(part->begin(), part->begin() + moved);
+            for (int e = static_cast<int>(rng() % 4); e > 0; e--) {
+                size_t i = rng() % (part->size() - 1);
+                std::swap((*part)[i], (*part)[i + 1]);
+            }
+        }
+        size_t intruder = rng() % right.size();
+        uint32_t value = right[intruder];
+        right.erase(right.begin() + static_cast<std::ptrdiff_t>(intruder));
+        left.insert(left.begin() + static_cast<std::ptrdiff_t>(rng() % (k + 1)), value);
+        perm w(left);
+        w.insert(w.end(), right.begin(), right.end());
+        Intruder at;
+        u128 parts = 0;
+        if (!find_intruder(w, at) || at.arrangements > intruder_max_arrangements || count_with_intruder(at, parts))
+            continue;
+        past++;
+        Case c, d;
+        c.start_case();
+        u128 listed = count_list(c, w, 0);
+        d.start_case();
+        u128 transitions = count_permutation(d, w.data(), w.size());
+        if (c.refusal != Refusal::too_large || d.refusal != Refusal::too_large)
+            report("count_list on a count past 2^128 - 1", std::vector<int32_t>(w.begin(), w.end()), listed, transitions);
     }
     // The heaviest lists of 16 values found (answers by the plain layer sum).
     struct Heavy {
@@ -180,10 +221,10 @@ int main(int argc, char **argv)
             report("not counted from its parts", h.list, 0, expected);
     }
     std::printf("%ld lists with an intruder compared (%ld counted from their parts), %ld with "
-                "too many arrangements, %d mismatches\n",
-                checked, from_parts, fell_back, failures);
-    if (from_parts < checked / 2 || fell_back == 0) {
-        std::fprintf(stderr, "too few lists counted from their parts, or none falling back\n");
+                "too many arrangements, %ld past 2^128 - 1, %d mismatches\n",
+                checked, from_parts, too_many, past, failures);
+    if (from_parts < checked / 2 || too_many == 0 || past == 0) {
+        std::fprintf(stderr, "too few lists counted from their parts, or of the other kinds\n");
         return 1;
     }
     return failures == 0 ? 0 : 1;
