@@ -1575,15 +1575,20 @@ static perm cheapest_form(Case &c, const perm &w)
 
 // Parts packed 4 bits a value.
 constexpr size_t intruder_part_max_values = packed_max_values;
-// Lists shorter than this are not tried: the test takes about 5% of a random list of 8
-// values' time and such lists are cheap anyway.
-constexpr size_t intruder_min_values = 12;
-// The most arrangements the two parts may have (by arrangements_bound) to be counted
-// from them (TODO measure).
+// Lists shorter than this are not tried: finding an intruder takes about 0.18 us, 1.8%
+// of the median random list of 12 values and 0.3% at 14, and shorter lists are cheap
+// anyway.
+constexpr size_t intruder_min_values = 14;
+// The most arrangements the two parts may have (ArrangementCode's bound) to be counted
+// from them: counting takes about 50 ns per arrangement bounded (the three heaviest
+// lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
+// 1 to 2.5 ms), so at most about 5 ms.
 constexpr uint64_t intruder_max_arrangements = 100000;
-// Values examined by transitions, per arrangement the parts may have, before a list is
-// counted from its parts (TODO measure).
-constexpr uint64_t trial_work_per_arrangement = 5;
+// Values examined by transitions, per arrangement bounded, before a list is counted
+// from its parts: about the parts' own cost. On 278 random lists of 16 values with an
+// intruder (the parts shuffled), transitions alone took 0.28 s in all, with 2 0.17 s (a
+// median case 187 to 148 us, none more than 1.4 times slower), with 3 or 4 0.18 s.
+constexpr uint64_t trial_work_per_arrangement = 2;
 
 // A form of the list (w, its inverse, or either reflected) with one intruder, its two
 // parts (see above) and how many arrangements they may have.
@@ -1595,21 +1600,45 @@ struct Intruder {
     uint64_t arrangements = 0;
 };
 
-// At most how many arrangements lie between the sorted list and u (k values): each one's
-// out-of-order pairs are some of u's, so at position i it has at most as many smaller
-// values after it as u has there, and these counts tell the arrangement; the same holds
-// for the larger values before each value. The lesser of the two products of the
-// counts plus one.
+// The arrangements between the sorted list and u (k values) are told apart by a code
+// each: their out-of-order pairs are some of u's, so at position i one has at most as
+// many smaller values after it as u has there (radix[i]), and these counts tell the
+// arrangement; or, from_left, as many larger values before it (radix[i]), which tell
+// it too. The code with the smaller product of (radix + 1) is taken, read as a number of
+// mixed radix: the product bounds the arrangements, and exchanging the values c and
+// c+1 where c stands first, at i, and c+1 at j adds weight[i] to it (c+1 at i gains c
+// after it), or weight[j] from_left (c at j gains c+1 before it).
+struct ArrangementCode {
+    bool from_left = false;
+    uint64_t arrangements = 1; // below 16!
+    uint64_t weight[intruder_part_max_values] = {};
+
+    ArrangementCode(const uint8_t *u, size_t k)
+    {
+        uint64_t smaller_after[intruder_part_max_values] = {}, larger_before[intruder_part_max_values] = {};
+        uint32_t seen = 0;
+        for (size_t i = k; i-- > 0; seen |= uint32_t{1} << u[i])
+            smaller_after[i] = bits32(seen & ((uint32_t{1} << u[i]) - 1));
+        seen = 0;
+        for (size_t i = 0; i < k; seen |= uint32_t{1} << u[i], i++)
+            larger_before[i] = bits32(seen & ~((uint32_t{2} << u[i]) - 1));
+        uint64_t right_product = 1, left_product = 1;
+        for (size_t i = 0; i < k; i++) {
+            right_product *= smaller_after[i] + 1;
+            left_product *= larger_before[i] + 1;
+        }
+        from_left = left_product < right_product;
+        const uint64_t *radix = from_left ? larger_before : smaller_after;
+        for (size_t i = 0; i < k; i++) {
+            weight[i] = arrangements;
+            arrangements *= radix[i] + 1;
+        }
+    }
+};
+
 static uint64_t arrangements_bound(const uint8_t *u, size_t k)
 {
-    uint64_t by_position = 1, by_value = 1; // below 16! each
-    uint32_t seen = 0;
-    for (size_t i = k; i-- > 0; seen |= uint32_t{1} << u[i])
-        by_position *= bits32(seen & ((uint32_t{1} << u[i]) - 1)) + uint64_t{1};
-    seen = 0;
-    for (size_t i = 0; i < k; seen |= uint32_t{1} << u[i], i++)
-        by_value *= bits32(seen & ~((uint32_t{2} << u[i]) - 1)) + uint64_t{1};
-    return std::min(by_position, by_value);
+    return ArrangementCode(u, k).arrangements;
 }
 
 // The parts of form f (n values) at k: u, f on positions 0 .. k with the intruder
@@ -1691,24 +1720,23 @@ struct WeakInterval {
     std::vector<u128> from_identity, to_top;
     size_t k = 0;
 
-    // expected: about how many there are (memory is set aside for them)
-    void list(const uint8_t *u, size_t values, size_t marked, uint64_t expected)
+    void list(const uint8_t *u, size_t values, size_t marked)
     {
         k = values;
-        PackedMemo<uint64_t> index; // element -> its number
-        while (index.slots.size() < 2 * (expected + 1))
-            index.grow();
-        element.reserve(expected);
-        length.reserve(expected);
-        moves.reserve(expected);
-        first.reserve(expected + 1);
-        uint64_t identity = pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); });
-        element.assign(1, identity);
+        const ArrangementCode code(u, k);
+        std::vector<uint32_t> number(code.arrangements, UINT32_MAX); // by code: the element's number
+        std::vector<uint64_t> code_of(1, 0);                          // by number: the code
+        for (auto *v : {&element, &code_of})
+            v->reserve(code.arrangements);
+        for (auto *v : {&length, &moves})
+            v->reserve(code.arrangements);
+        first.reserve(code.arrangements + 1);
+        element.assign(1, pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); }));
         length.assign(1, 0);
         moves.assign(1, 0);
         first.clear();
         next.clear();
-        index.insert(identity, 0);
+        number[0] = 0;
         for (size_t z = 0; z < element.size(); z++) {
             uint8_t x[packed_max_values], position[packed_max_values];
             unpack(element[z], k, x);
@@ -1718,17 +1746,17 @@ struct WeakInterval {
             for (size_t c = 0; c + 1 < k; c++) {
                 size_t i = position[c], j = position[c + 1];
                 if (i > j || u[i] < u[j])
-                    continue; // (i, j) is already out of order, or never is in u
-                uint64_t y = exchange(element[z], i, j);
-                u128 known = 0;
-                if (!index.find(y, known)) {
-                    known = element.size();
-                    index.insert(y, known);
-                    element.push_back(y);
+                    continue; // (j, i) is already out of order, or (i, j) never is in u
+                uint64_t y_code = code_of[z] + code.weight[code.from_left ? j : i];
+                uint32_t &y = number[y_code];
+                if (y == UINT32_MAX) {
+                    y = static_cast<uint32_t>(element.size());
+                    element.push_back(exchange(element[z], i, j));
+                    code_of.push_back(y_code);
                     length.push_back(static_cast<uint8_t>(length[z] + 1));
                     moves.push_back(static_cast<uint8_t>(moves[z] + (i == marked || j == marked)));
                 }
-                next.push_back(static_cast<uint32_t>(known));
+                next.push_back(y);
             }
         }
         first.push_back(static_cast<uint32_t>(next.size()));
@@ -1774,8 +1802,8 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
 {
     const size_t k = at.k, m = at.form.size() - k;
     WeakInterval left, right;
-    left.list(at.u, k + 1, at.p, arrangements_bound(at.u, k + 1));
-    right.list(at.v, m, 0, arrangements_bound(at.v, m));
+    left.list(at.u, k + 1, at.p);
+    right.list(at.v, m, 0);
     Refusal refusal = Refusal::none;
     left.chains(refusal);
     right.chains(refusal);
