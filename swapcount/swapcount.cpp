@@ -1548,9 +1548,10 @@ static perm cheapest_form(Case &c, const perm &w)
 // Some of the heaviest lists are two independent blocks but for one value: positions
 // 0 .. k hold the values 0 .. k-1 and one more, the intruder, at position p. They are
 // counted from two small parts, exactly, as follows.
-// Read from the sorted list up, a swap map of w exchanges two consecutive values at each
-// step (one of w^-1 read backwards; w and w^-1 have as many), which puts one more pair of
-// positions out of order, from none to w's pairs. A set of position pairs is the
+// A swap map of w^-1 (w^-1 has as many as w), seen on w, exchanges two consecutive
+// values at each step; read from the sorted list up, each step exchanges c and c+1
+// where c stands first, which puts one more pair of positions out of order, from none
+// to w's pairs. A set of position pairs is the
 // out-of-order pairs of some arrangement exactly when for all positions a < b < c,
 // (a, b) and (b, c) in it put (a, c) in it, and (a, c) in it puts (a, b) or (b, c) in it;
 // so w's swap maps are the sequences of such sets growing by one pair from none to w's.
@@ -1840,10 +1841,12 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
     return refusal == Refusal::none;
 }
 
-// The count of a list in the form chosen for it. One with an intruder whose parts have
-// at most intruder_max_arrangements is counted by transitions within work_per_arrangement
-// values per arrangement first; past them, from its parts, and where a partial count
-// passes 2^128 - 1, by transitions again from the start, so that the refusal is theirs.
+// The count of a list in the form chosen for it. One with an intruder whose parts may
+// have at most intruder_max_arrangements is counted by transitions within
+// work_per_arrangement values per arrangement bounded first (most such lists are light);
+// past them, from its parts; and where a partial count from the parts passes 2^128 - 1,
+// by transitions again from the start, so that the refusal is theirs. Other lists are
+// counted by transitions alone, as before.
 static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
 {
     Intruder at;

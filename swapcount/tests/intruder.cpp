@@ -5,7 +5,8 @@
 // transitions tried first, and as the program answers it; lists whose parts may have
 // too many arrangements, and lists whose counts pass 2^128 - 1, which must be left to the
 // transitions or refused as they refuse them; and the three heaviest lists of 16 values
-// known, which must be counted from their parts.
+// known, which must be counted from their parts. The parts' count is also checked on
+// two blocks with the second's first value as the intruder.
 // usage: swapcount-intruder [CASES]
 #define main swapcount_main
 #include "../swapcount.cpp"
@@ -145,6 +146,27 @@ int main(int argc, char **argv)
             continue;
         from_parts += check_list(list, plain.count);
         checked++;
+    }
+    // Two blocks, the second's first value taken as the intruder at k (it never moves in
+    // the first part): the parts' count alone (the program counts such lists by blocks).
+    for (long t = 0; t < cases / 10;) {
+        size_t n = 6 + rng() % 7, k = 2 + rng() % (n - 3);
+        perm w(n);
+        std::iota(w.begin(), w.end(), 0u);
+        std::shuffle(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(k), rng);
+        std::shuffle(w.begin() + static_cast<std::ptrdiff_t>(k), w.end(), rng);
+        std::vector<int32_t> list(w.begin(), w.end());
+        PlainCount plain = plain_count(list, 3000);
+        if (!plain.within || !plain.fits || plain.count == 0)
+            continue;
+        Intruder at;
+        at.form = w;
+        at.k = k;
+        intruder_parts(w.data(), n, at);
+        u128 parts = 0;
+        if (!count_with_intruder(at, parts) || parts != plain.count)
+            report("two blocks counted from their parts", list, parts, plain.count);
+        t++;
     }
     // Parts of 10 to 12 values shuffled: many may have too many arrangements, and
     // count_list must leave them to the transitions (too many for the layers).
