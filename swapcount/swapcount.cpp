@@ -1581,14 +1581,15 @@ constexpr size_t intruder_part_max_values = packed_max_values;
 // anyway.
 constexpr size_t intruder_min_values = 14;
 // The most arrangements the two parts may have (ArrangementCode's bound) to be counted
-// from them: counting takes about 50 ns per arrangement bounded (the three heaviest
+// from them: counting takes 25 to 50 ns per arrangement bounded (the three heaviest
 // lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
-// 1 to 2.5 ms), so at most about 5 ms.
+// 0.9 to 2.4 ms), so at most about 5 ms.
 constexpr uint64_t intruder_max_arrangements = 100000;
 // Values examined by transitions, per arrangement bounded, before a list is counted
 // from its parts: about the parts' own cost. On 278 random lists of 16 values with an
-// intruder (the parts shuffled), transitions alone took 0.28 s in all, with 2 0.17 s (a
-// median case 187 to 148 us, none more than 1.4 times slower), with 3 or 4 0.18 s.
+// intruder (the parts shuffled), transitions alone took 0.29 s in all; with 2, 0.18 s (a
+// median case 189 to 150 us, 2 cases 1.3 to 1.4 times slower); with 1, 0.17 s but 9
+// cases 1.3 to 3.2 times slower; with 3 or 4, 0.19 s.
 constexpr uint64_t trial_work_per_arrangement = 2;
 
 // A form of the list (w, its inverse, or either reflected) with one intruder, its two
