@@ -1546,6 +1546,331 @@ static perm cheapest_form(Case &c, const perm &w)
     return form;
 }
 
+// ---- Lists with one intruder -------------------------------------------------------
+
+// Some of the heaviest lists are two independent blocks but for one value: positions
+// 0 .. k hold the values 0 .. k-1 and one more, the intruder, at position p. They are
+// counted from two small parts, exactly, as follows.
+// A swap map of w^-1 (w^-1 has as many as w), seen on w, exchanges two consecutive
+// values at each step; read from the sorted list up, each step exchanges c and c+1
+// where c stands first, which puts one more pair of positions out of order, from none
+// to w's pairs. A set of position pairs is the
+// out-of-order pairs of some arrangement exactly when for all positions a < b < c,
+// (a, b) and (b, c) in it put (a, c) in it, and (a, c) in it puts (a, b) or (b, c) in it;
+// so w's swap maps are the sequences of such sets growing by one pair from none to w's.
+// Without p, w is a block A (positions 0 .. k but p, values 0 .. k-1) followed by a
+// block C (positions k+1 .. n-1); let u be w on A and p (the intruder numbered k, the
+// largest), of length LA, and v be w on p and C (the intruder first), of length LC. No
+// pair of A and C is ever out of order (an A position is left of a C position and holds
+// a smaller value), so a set of pairs of w is valid exactly when its pairs among A and p
+// are valid for u, its pairs among p and C are valid for v, and each triple p < a < c,
+// a in A, c in C, holds, which asks (p, c) to come with (p, a): every step of u's
+// sequence that moves the intruder must come before every step of v's that moves it,
+// and every merge of one of u's sequences with one of v's that keeps this order is one
+// of w's. With NA[a] the sequences of u whose last step moving the intruder is step a
+// (0: u never moves it), NC[b] those of v whose first is step b (LC + 1: never), and
+// M(a, b) the merges of LA steps and LC steps in which the first's step a comes before
+// the second's step b (j < b of the second's before it):
+//     count(w) = sum over a, b of NA[a] NC[b] M(a, b),
+//     M(a, b) = sum over j < b, j <= LC of C(a - 1 + j, j) C(LA - a + LC - j, LC - j),
+// and M(0, b) = C(LA + LC, LA). NA and NC are found by counting, in each of the two
+// orders, the sequences through each arrangement between the sorted list and u (and v),
+// which are listed one by one.
+
+// Parts packed 4 bits a value.
+constexpr size_t intruder_part_max_values = packed_max_values;
+// Lists shorter than this are not tried: finding an intruder takes about 0.18 us, 1.8%
+// of the median random list of 12 values and 0.3% at 14, and shorter lists are cheap
+// anyway.
+constexpr size_t intruder_min_values = 14;
+// The most arrangements the two parts may have (ArrangementCode's bound) to be counted
+// from them: counting takes 25 to 50 ns per arrangement bounded (the three heaviest
+// lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
+// 0.9 to 2.4 ms), so at most about 5 ms.
+constexpr uint64_t intruder_max_arrangements = 100000;
+// Values examined by transitions, per arrangement bounded, before a list is counted
+// from its parts: about the parts' own cost. On 278 random lists of 16 values with an
+// intruder (the parts shuffled), transitions alone took 0.29 s in all; with 2, 0.18 s (a
+// median case 189 to 150 us, 2 cases 1.3 to 1.4 times slower); with 1, 0.17 s but 9
+// cases 1.3 to 3.2 times slower; with 3 or 4, 0.19 s.
+constexpr uint64_t trial_work_per_arrangement = 2;
+
+// A form of the list (w, its inverse, or either reflected) with one intruder, its two
+// parts (see above) and how many arrangements they may have.
+struct Intruder {
+    perm form;
+    size_t k = 0; // positions 0 .. k hold the values 0 .. k-1 and the intruder
+    size_t p = 0; // the intruder's position
+    uint8_t u[intruder_part_max_values] = {}, v[intruder_part_max_values] = {};
+    uint64_t arrangements = 0;
+};
+
+// The arrangements between the sorted list and u (k values) are told apart by a code
+// each: their out-of-order pairs are some of u's, so at position i one has at most as
+// many smaller values after it as u has there (radix[i]), and these counts tell the
+// arrangement; or, from_left, as many larger values before it (radix[i]), which tell
+// it too. The code with the smaller product of (radix + 1) is taken, read as a number of
+// mixed radix: the product bounds the arrangements, and exchanging the values c and
+// c+1 where c stands first, at i, and c+1 at j adds weight[i] to it (c+1 at i gains c
+// after it), or weight[j] from_left (c at j gains c+1 before it).
+struct ArrangementCode {
+    bool from_left = false;
+    uint64_t arrangements = 1; // below 16!
+    uint64_t weight[intruder_part_max_values] = {};
+
+    ArrangementCode(const uint8_t *u, size_t k)
+    {
+        uint64_t smaller_after[intruder_part_max_values] = {}, larger_before[intruder_part_max_values] = {};
+        uint32_t seen = 0;
+        for (size_t i = k; i-- > 0; seen |= uint32_t{1} << u[i])
+            smaller_after[i] = bits32(seen & ((uint32_t{1} << u[i]) - 1));
+        seen = 0;
+        for (size_t i = 0; i < k; seen |= uint32_t{1} << u[i], i++)
+            larger_before[i] = bits32(seen & ~((uint32_t{2} << u[i]) - 1));
+        uint64_t right_product = 1, left_product = 1;
+        for (size_t i = 0; i < k; i++) {
+            right_product *= smaller_after[i] + 1;
+            left_product *= larger_before[i] + 1;
+        }
+        from_left = left_product < right_product;
+        const uint64_t *radix = from_left ? larger_before : smaller_after;
+        for (size_t i = 0; i < k; i++) {
+            weight[i] = arrangements;
+            arrangements *= radix[i] + 1;
+        }
+    }
+};
+
+static uint64_t arrangements_bound(const uint8_t *u, size_t k)
+{
+    return ArrangementCode(u, k).arrangements;
+}
+
+// The parts of form f (n values) at k: u, f on positions 0 .. k with the intruder
+// numbered k; v, the intruder and positions k+1 .. n-1, whose values are k .. n-1.
+static void intruder_parts(const uint32_t *f, size_t n, Intruder &at)
+{
+    at.p = 0;
+    while (f[at.p] < at.k)
+        at.p++;
+    for (size_t i = 0; i <= at.k; i++)
+        at.u[i] = static_cast<uint8_t>(i == at.p ? at.k : f[i]);
+    at.v[0] = static_cast<uint8_t>(f[at.p] - at.k);
+    for (size_t i = 1; i < n - at.k; i++)
+        at.v[i] = static_cast<uint8_t>(f[at.k + i] - at.k);
+    at.arrangements = arrangements_bound(at.u, at.k + 1) + arrangements_bound(at.v, n - at.k);
+}
+
+// Whether w (or its inverse, or either reflected: all four have w's count) has one
+// intruder with both parts of at most intruder_part_max_values; the form and k whose
+// parts may have the fewest arrangements (the first on a tie) into found. For each
+// form, the values below k at positions 0 .. k are counted as k grows: they gain k-1
+// where it stands before k, and f[k] if it is below k. A list of more than one block
+// is left to the transitions, which count its blocks apart (every block boundary
+// would be an intruder's k).
+static bool find_intruder(const perm &w, Intruder &found)
+{
+    const size_t n = w.size();
+    if (n > 2 * intruder_part_max_values - 1)
+        return false;
+    uint32_t top = 0;
+    for (size_t i = 0; i + 1 < n; i++) {
+        top = std::max(top, w[i]);
+        if (top == i)
+            return false;
+    }
+    // forms[f ^ 1] is the inverse of forms[f]
+    uint32_t forms[4][2 * intruder_part_max_values] = {};
+    for (size_t i = 0; i < n; i++) {
+        forms[0][i] = w[i];
+        forms[1][w[i]] = static_cast<uint32_t>(i);
+    }
+    for (size_t i = 0; i < n; i++) {
+        forms[2][i] = static_cast<uint32_t>(n - 1) - forms[0][n - 1 - i];
+        forms[3][i] = static_cast<uint32_t>(n - 1) - forms[1][n - 1 - i];
+    }
+    Intruder at;
+    size_t best_form = 4;
+    for (size_t f = 0; f < 4; f++) {
+        const uint32_t *position = forms[f ^ 1];
+        size_t below = 0;
+        for (at.k = 1; at.k + 1 < n; at.k++) {
+            below += size_t{position[at.k - 1] < at.k} + size_t{forms[f][at.k] < at.k};
+            if (below != at.k || std::max(at.k + 1, n - at.k) > intruder_part_max_values)
+                continue;
+            intruder_parts(forms[f], n, at);
+            if (best_form == 4 || at.arrangements < found.arrangements) {
+                best_form = f;
+                found = at;
+            }
+        }
+    }
+    if (best_form == 4)
+        return false;
+    found.form.assign(forms[best_form], forms[best_form] + n);
+    return true;
+}
+
+// The arrangements between the sorted list and a permutation u of at most 16 values (in
+// the order of the sequences that build u from the sorted list: the out-of-order pairs
+// of each are some of u's), listed by their lengths, the identity first and u last;
+// each one's successors (one more pair of u's out of order, made by exchanging the
+// values c and c+1 where c stands first); the number of its out-of-order pairs that hold
+// one marked position; and, once chains() has run, the sequences from the identity to
+// it and from it to u.
+struct WeakInterval {
+    std::vector<uint64_t> element;      // packed 4 bits a value
+    std::vector<uint8_t> length, moves; // moves: pairs holding the marked position
+    std::vector<uint32_t> first, next;  // successors of z: next[first[z] .. first[z + 1])
+    std::vector<u128> from_identity, to_top;
+    size_t k = 0;
+
+    void list(const uint8_t *u, size_t values, size_t marked)
+    {
+        k = values;
+        const ArrangementCode code(u, k);
+        std::vector<uint32_t> number(code.arrangements, UINT32_MAX); // by code: the element's number
+        std::vector<uint64_t> code_of(1, 0);                          // by number: the code
+        for (auto *v : {&element, &code_of})
+            v->reserve(code.arrangements);
+        for (auto *v : {&length, &moves})
+            v->reserve(code.arrangements);
+        first.reserve(code.arrangements + 1);
+        element.assign(1, pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); }));
+        length.assign(1, 0);
+        moves.assign(1, 0);
+        first.clear();
+        next.clear();
+        number[0] = 0;
+        for (size_t z = 0; z < element.size(); z++) {
+            uint8_t x[packed_max_values], position[packed_max_values];
+            unpack(element[z], k, x);
+            for (size_t i = 0; i < k; i++)
+                position[x[i]] = static_cast<uint8_t>(i);
+            first.push_back(static_cast<uint32_t>(next.size()));
+            for (size_t c = 0; c + 1 < k; c++) {
+                size_t i = position[c], j = position[c + 1];
+                if (i > j || u[i] < u[j])
+                    continue; // (j, i) is already out of order, or (i, j) never is in u
+                uint64_t y_code = code_of[z] + code.weight[code.from_left ? j : i];
+                uint32_t &y = number[y_code];
+                if (y == UINT32_MAX) {
+                    y = static_cast<uint32_t>(element.size());
+                    element.push_back(exchange(element[z], i, j));
+                    code_of.push_back(y_code);
+                    length.push_back(static_cast<uint8_t>(length[z] + 1));
+                    moves.push_back(static_cast<uint8_t>(moves[z] + (i == marked || j == marked)));
+                }
+                next.push_back(y);
+            }
+        }
+        first.push_back(static_cast<uint32_t>(next.size()));
+    }
+    size_t top() const { return element.size() - 1; }
+    void chains(Refusal &refusal)
+    {
+        const size_t count = element.size();
+        from_identity.assign(count, 0);
+        to_top.assign(count, 0);
+        from_identity[0] = 1;
+        for (size_t z = 0; z < count; z++)
+            for (uint32_t t = first[z]; t < first[z + 1]; t++)
+                from_identity[next[t]] = add(from_identity[next[t]], from_identity[z], refusal);
+        to_top[top()] = 1;
+        for (size_t z = count; z-- > 0;)
+            for (uint32_t t = first[z]; t < first[z + 1]; t++)
+                to_top[z] = add(to_top[z], to_top[next[t]], refusal);
+    }
+    // The sequences from the identity to u through the step z -> next[t].
+    u128 through(size_t z, uint32_t t, Refusal &refusal) const
+    {
+        return mul_exact(from_identity[z], to_top[next[t]], refusal);
+    }
+};
+
+// The merges of la steps and lc steps in which the first's step a (from 1) comes before
+// the second's step b (from 1; lc + 1: none): j of the second's steps before step a, and
+// j < b of them; all merges where a is 0.
+static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &refusal)
+{
+    if (a == 0)
+        return choose(la + lc, la, refusal);
+    u128 sum = 0;
+    for (size_t j = 0; j < b && j <= lc; j++)
+        sum = add(sum, mul_exact(choose(a - 1 + j, j, refusal), choose(la - a + lc - j, lc - j, refusal), refusal), refusal);
+    return sum;
+}
+
+// The count of the list at.form from its two parts (see above); false when a partial
+// count passes 2^128 - 1. Time and memory: about linear in the parts' arrangements.
+static bool count_with_intruder(const Intruder &at, u128 &count)
+{
+    const size_t k = at.k, m = at.form.size() - k;
+    WeakInterval left, right;
+    left.list(at.u, k + 1, at.p);
+    right.list(at.v, m, 0);
+    Refusal refusal = Refusal::none;
+    left.chains(refusal);
+    right.chains(refusal);
+    const size_t la = left.length[left.top()], lc = right.length[right.top()];
+    std::vector<u128> last_move(la + 1, 0), first_move(lc + 2, 0);
+    const size_t left_moves = left.moves[left.top()];
+    if (left_moves == 0)
+        last_move[0] = left.from_identity[left.top()];
+    for (size_t z = 0; z < left.element.size(); z++)
+        for (uint32_t t = left.first[z]; t < left.first[z + 1]; t++) {
+            size_t y = left.next[t];
+            if (left.moves[y] == left_moves && left.moves[z] + size_t{1} == left_moves)
+                last_move[left.length[y]] = add(last_move[left.length[y]], left.through(z, t, refusal), refusal);
+        }
+    if (right.moves[right.top()] == 0)
+        first_move[lc + 1] = right.from_identity[right.top()];
+    for (size_t z = 0; z < right.element.size(); z++)
+        for (uint32_t t = right.first[z]; t < right.first[z + 1]; t++) {
+            size_t y = right.next[t];
+            if (right.moves[z] == 0 && right.moves[y] == 1)
+                first_move[right.length[y]] = add(first_move[right.length[y]], right.through(z, t, refusal), refusal);
+        }
+    u128 sum = 0;
+    for (size_t a = 0; a <= la; a++) {
+        if (last_move[a] == 0)
+            continue;
+        for (size_t b = 1; b <= lc + 1; b++)
+            if (first_move[b] != 0) {
+                u128 sequences = mul_exact(last_move[a], first_move[b], refusal);
+                sum = add(sum, mul_exact(sequences, merges_before(la, lc, a, b, refusal), refusal), refusal);
+            }
+    }
+    count = sum;
+    return refusal == Refusal::none;
+}
+
+// The count of a list in the form chosen for it. One with an intruder whose parts may
+// have at most intruder_max_arrangements is counted by transitions within
+// work_per_arrangement values per arrangement bounded first (most such lists are light);
+// past them, from its parts; and where a partial count from the parts passes 2^128 - 1,
+// by transitions again from the start, so that the refusal is theirs. Other lists are
+// counted by transitions alone, as before.
+static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
+{
+    Intruder at;
+    if (w.size() < intruder_min_values || !find_intruder(w, at) || at.arrangements > intruder_max_arrangements ||
+        at.arrangements * work_per_arrangement >= c.work_limit)
+        return count_permutation(c, w.data(), w.size());
+    const uint64_t limit = c.work_limit, trial_work = at.arrangements * work_per_arrangement;
+    c.work_limit = trial_work;
+    u128 count = count_permutation(c, w.data(), w.size());
+    c.work_limit = limit;
+    if (c.refusal != Refusal::over_budget)
+        return count;
+    if (count_with_intruder(at, count)) {
+        c.refusal = Refusal::none;
+        return count;
+    }
+    c.start_case();
+    return count_permutation(c, w.data(), w.size());
+}
+
 // A case's answer, or why it has none.
 struct Outcome {
     u128 count = 0;
@@ -1562,7 +1887,7 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
         refuse_hopeless(c, w.data(), w.size());
     Outcome outcome;
     if (c.refusal == Refusal::none)
-        outcome.count = count_permutation(c, w.data(), w.size());
+        outcome.count = count_list(c, w, trial_work_per_arrangement);
     outcome.refusal = c.refusal;
     return outcome;
 }
