@@ -122,7 +122,7 @@ def binomial_pair(n_lo, n_hi, m_hi=None):
 # the input. The classic ranges, where values repeat, within 1.5 times the floor; inputs
 # that never repeat within 2 times; matchain's chain of 2000 in a quarter of the 0.59 to
 # 0.66 s it took before its table was filled in tiles (2333b93, on the machine of the
-# README's tables).
+# README's tables); swapcount's start-up within 1.1 times the floor's, a plain program.
 GOALS = [
     ("coinways", "10^6 amounts in 0..99",
      lambda: numbers_input(10**6, uniform(0, 99), ""), "1.5x"),
@@ -139,6 +139,7 @@ GOALS = [
     ("polyprint", "3*10^5 polynomials", ["300000"], "1.5x"),
     ("matchain", "10^5 chains of 14", ["100000", "14", "14"], "2x"),
     ("matchain", "one chain of 2000", ["1", "2000", "2000"], "0.16s"),
+    ("swapcount", "one list of 2 values (start-up)", lambda: b"2 2 1\n0\n", "1.1x"),
 ]
 
 

@@ -35,7 +35,7 @@
 // Counts and values are in the 32-bit range; the end of the input inside a list is
 // refused.
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <numeric>
@@ -1002,6 +1002,17 @@ template <class Word> static size_t transition_children(Word w, const uint8_t *x
 
 // ---- Long blocks, as arrays ---------------------------------------------------------
 
+// Brings m > 0, a normal double, into [1, 2) and returns the power of two taken out of it
+// (the estimate below uses no libm: loading it took about 0.05 of the 0.42 ms a list of two
+// values takes, perf stat -r 500, pinned).
+static int64_t rescaled(double &m)
+{
+    constexpr uint64_t exponent_bits = uint64_t{0x7FF} << 52, one = uint64_t{1023} << 52;
+    const uint64_t bits = std::bit_cast<uint64_t>(m);
+    m = std::bit_cast<double>((bits & ~exponent_bits) | one);
+    return static_cast<int64_t>((bits & exponent_bits) >> 52) - 1023;
+}
+
 // Number of standard Young tableaux of the shape with the given rows (any order, zeros
 // allowed), by the hook length formula f = N! / (product of the hooks), for shapes too
 // large for tableaux_small. With the rows as the longer side (f is the same for the
@@ -1048,12 +1059,16 @@ static u128 tableaux_large(Case &c)
     for (size_t i = 0; i < rows.size(); i++)
         for (uint64_t j = 0; j < std::min<uint64_t>(rows[i], width); j++)
             denom.push_back((rows[i] - j - 1) + (height[j] - i - 1) + 1);
-    double log2f = 0; // an estimate to refuse hopeless shapes before the exact division
+    // An estimate to refuse hopeless shapes before the exact division: the product of the
+    // numbers over the hooks as a mantissa in [1, 2) and a binary exponent, so that log2
+    // of it is above 130 when the exponent is, or is 130 and the mantissa above 1.
+    double mantissa = 1;
+    int64_t exponent = 0;
     for (uint64_t x : numer)
-        log2f += std::log2(static_cast<double>(x));
+        exponent += rescaled(mantissa *= static_cast<double>(x));
     for (uint64_t x : denom)
-        log2f -= std::log2(static_cast<double>(x));
-    if (log2f > 130)
+        exponent += rescaled(mantissa /= static_cast<double>(x));
+    if (exponent > 130 || (exponent == 130 && mantissa > 1))
         return too_large(c.refusal);
     // Each prime power of a hook is taken from the numbers it divides; after d /= gcd(d, x)
     // and x /= gcd, the two share no prime, so one pass clears d since f is an integer.
