@@ -16,28 +16,6 @@
 #include <random>
 #include <string>
 
-static std::string decimal(u128 x)
-{
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(x % 10)));
-        x /= 10;
-    } while (x != 0);
-    return s;
-}
-
-static int failures = 0;
-
-static void report(const char *what, const std::vector<int32_t> &list, u128 got, u128 expected)
-{
-    if (failures++ >= 10)
-        return;
-    std::fprintf(stderr, "%s on", what);
-    for (int32_t x : list)
-        std::fprintf(stderr, " %d", x);
-    std::fprintf(stderr, ": %s, expected %s\n", decimal(got).c_str(), decimal(expected).c_str());
-}
-
 // A permutation of n values with one intruder: positions 0 .. k hold 0 .. k-1 (mostly
 // sorted, or shuffled, as the parts' arrangements are to be few or many) and a value of
 // k .. n-1 at a position p; then the list, its inverse, or either reflected.

@@ -5,16 +5,6 @@
 #include <cstdio>
 #include <string>
 
-static std::string decimal(plain_u128 x)
-{
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(x % 10)));
-        x /= 10;
-    } while (x != 0);
-    return s;
-}
-
 int main()
 {
     int n;

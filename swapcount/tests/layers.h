@@ -2,10 +2,13 @@
 // sorted order are counted layer by layer, each arrangement's count being the number of
 // exchange sequences of out-of-order neighbours that reach it from the list. The values
 // are kept as they are (equal values are never exchanged), so this shares nothing with
-// the program's numbering of equal values, its blocks or its transitions.
+// the program's numbering of equal values, its blocks or its transitions. Beside it, what
+// the tests print of a count and of a mismatch.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 __extension__ typedef unsigned __int128 plain_u128;
@@ -53,4 +56,27 @@ inline PlainCount plain_count(const std::vector<int32_t> &list, size_t max_layer
         }
         layer.swap(next);
     }
+}
+
+inline std::string decimal(plain_u128 x)
+{
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(x % 10)));
+        x /= 10;
+    } while (x != 0);
+    return s;
+}
+
+inline int failures = 0; // mismatches reported; the first ten are printed
+
+template <class Value>
+void report(const char *what, const std::vector<Value> &list, plain_u128 got, plain_u128 expected)
+{
+    if (failures++ >= 10)
+        return;
+    std::fprintf(stderr, "%s on", what);
+    for (Value x : list)
+        std::fprintf(stderr, " %lld", static_cast<long long>(x));
+    std::fprintf(stderr, ": %s, expected %s\n", decimal(got).c_str(), decimal(expected).c_str());
 }

@@ -16,28 +16,6 @@
 #include <random>
 #include <string>
 
-static std::string decimal(u128 x)
-{
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(x % 10)));
-        x /= 10;
-    } while (x != 0);
-    return s;
-}
-
-static int failures = 0;
-
-static void report(const char *what, const std::vector<uint32_t> &w, u128 got, u128 expected)
-{
-    if (failures++ >= 10)
-        return;
-    std::fprintf(stderr, "%s on", what);
-    for (uint32_t x : w)
-        std::fprintf(stderr, " %u", x);
-    std::fprintf(stderr, ": %s, expected %s\n", decimal(got).c_str(), decimal(expected).c_str());
-}
-
 // The plain count of a permutation of at most 16 values: layer by layer over packed
 // arrangements, each layer sorted and merged (1 for the identity, the empty sequence; the
 // program answers 0 for it without counting).
