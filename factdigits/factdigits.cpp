@@ -461,9 +461,6 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     std::reverse(a + 1, a + n);
 }
 
-// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
-// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
-// below 2p.
 // A prime and -1 / p modulo 2^32, for redc.
 struct Modulus {
     uint32_t p, minus_p_inverse;
@@ -475,6 +472,9 @@ constexpr Modulus modulus(int P)
     return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
 }
 
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
 static uint32_t redc(uint64_t x, Modulus mod)
 {
     const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
@@ -1098,8 +1098,8 @@ static const std::string &tree_lines(int32_t n)
     return text;
 }
 
-// The column lines of n! for 1 <= n <= max_n, computed once and then looked up; valid
-// until the next call.
+// The column lines of n! for 1 <= n <= max_n, computed once and then looked up; the
+// blocks are never moved, so the text stays where it is for the run.
 static std::string_view census_lines(int32_t n)
 {
     const bool by_table =

@@ -390,17 +390,17 @@ template <class T> struct MemoAllocator {
 };
 template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
 
-// Remembered counts of packed blocks: open addressing on the packed block (never 0, since
-// a block holds at least 2 values), linear probing, at most three quarters full (against
-// half full, the heaviest lists of 16 values take half the memory and 7% less time, the
-// pages the system clears for a table being a sixth of the time; random orderings of 15
-// and 16 values take as long, within the noise). Each count lies
-// beside its key: 82% of the lookups of the heaviest lists miss and the block is
-// remembered soon after, into the slot just probed, so one cache line serves the probe,
-// the insertion and a hit (keys apart from counts took 5% longer there). A case starts from an empty table of
-// short_memo_start slots; the memory of the largest table so far is kept from case to
-// case (two buffers, since growing rehashes from one into the other), so that no case
-// pays for taking it from the system again.
+// Remembered counts of packed blocks: open addressing on the packed block (never 0, since a
+// block holds at least 2 values), linear probing, at most three quarters full (against half
+// full, the heaviest lists of 16 values take half the memory and 7% less time, the pages
+// the system clears for a table being a sixth of the time; random orderings of 15 and 16
+// values take as long, within the noise). Each count lies beside its key: 82% of the
+// lookups of the heaviest lists missed (counted by transitions that took the last descent
+// alone) and the block is remembered soon after, into the slot just probed, so one cache
+// line serves the probe, the insertion and a hit (keys apart from counts took 5% longer
+// there). A case starts from an empty table of short_memo_start slots; the memory of the
+// largest table so far is kept from case to case (two buffers, since growing rehashes from
+// one into the other), so that no case pays for taking it from the system again.
 template <class Key> struct PackedMemo {
     struct Slot {
         Key key = 0;
