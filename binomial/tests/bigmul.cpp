@@ -74,11 +74,13 @@ int main(int argc, char **argv)
 {
     // a count of max_digits digits has this many limbs; its last product is of two halves
     const size_t count_limbs = (static_cast<size_t>(max_digits) + limb_digits - 1) / limb_digits;
-    const size_t largest = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : count_limbs;
+    const size_t largest =
+        argc > 1 ? static_cast<size_t>(std::strtoull(argv[1], nullptr, 10)) : count_limbs;
 
     std::mt19937_64 rng(1);
     for (int t = 0; t < 300; t++) {
-        const size_t la = 1 + rng() % (t < 200 ? 300 : 3000), lb = 1 + rng() % (t < 200 ? 300 : 3000);
+        const size_t la = 1 + static_cast<size_t>(rng() % (t < 200 ? 300 : 3000));
+        const size_t lb = 1 + static_cast<size_t>(rng() % (t < 200 ? 300 : 3000));
         Big a(la), b(lb);
         for (uint32_t &x : a)
             x = static_cast<uint32_t>(rng() % limb_base);
