@@ -748,8 +748,30 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
         }
     }
     grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
     // b's transforms, one per prime; a piece's; its residues modulo the second prime
-    const size_t size = s.size(), longest = std::min(piece, a.size()) + b.size() - 1;
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
     uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
     forward_residues<0>(b.data(), b.size(), fb, s);
     forward_residues<1>(b.data(), b.size(), fb + size, s);
