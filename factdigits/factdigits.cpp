@@ -25,9 +25,10 @@
 #include <utility>
 #include <vector>
 
-typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
-
 constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
+// The longest number that ever occurs, in limbs of nine digits (the product's bound):
+// max_n! has 5565709 digits, and every operand met on the way to it divides it.
+constexpr uint64_t max_limbs = 5565709 / 9 + 1;
 constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
 constexpr int32_t classic_n = 449; // 449! has 998 digits; the table up to here takes 0.15 ms
 
@@ -273,17 +274,14 @@ static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
-// ---------------------------------------------------------------------------------------
+// ==== block product: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
 // Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
 // limb on top), so that the digits counted are read straight off the limbs.
 
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 constexpr uint32_t limb_digits = 9;
-constexpr uint32_t base = 1000000000;
+constexpr uint32_t limb_base = 1000000000;
 constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
-
-// The longest number that ever occurs, in limbs: max_n! has 5565709 digits, and every
-// operand met on the way to it divides it.
-constexpr uint64_t max_limbs = 5565709 / limb_digits + 1;
 
 // The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
 // AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
@@ -302,11 +300,11 @@ static void mul_small(Limbs &x, uint64_t factor)
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
         uint64_t value = uint64_t(limb) * factor + carry;
-        limb = static_cast<uint32_t>(value % base);
-        carry = value / base;
+        limb = static_cast<uint32_t>(value % limb_base);
+        carry = value / limb_base;
     }
-    for (; carry != 0; carry /= base)
-        x.push_back(static_cast<uint32_t>(carry % base));
+    for (; carry != 0; carry /= limb_base)
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
 }
 
 static void trim(Limbs &x)
@@ -327,8 +325,8 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
     uint64_t carry = 0;
     for (size_t i = from; i < to; i++) {
         const uint64_t v = cell[i] + carry;
-        cell[i] = v % base;
-        carry = v / base;
+        cell[i] = v % limb_base;
+        carry = v / limb_base;
     }
 }
 
@@ -354,8 +352,8 @@ static void shrink_cells(uint64_t *cell, size_t from, size_t to)
     uint64_t below = 0;
     for (size_t i = from; i < to; i++) {
         const uint64_t v = cell[i];
-        cell[i] = v % base + below;
-        below = v / base;
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
     }
 }
 
@@ -385,29 +383,29 @@ static void add_at(Limbs &x, size_t at, const Limbs &y)
     size_t i = 0;
     for (; i < y.size(); i++) {
         const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
-        carry = v >= base;
-        x[at + i] = v - (base & (0u - carry));
+        carry = v >= limb_base;
+        x[at + i] = v - (limb_base & (0u - carry));
     }
     for (; carry != 0; i++) {
         const uint32_t v = x[at + i] + 1;
-        carry = v == base;
+        carry = v == limb_base;
         x[at + i] = carry ? 0 : v;
     }
 }
 
-// x -= y, where x >= y.
-static void subtract(Limbs &x, const Limbs &y)
+// x -= y, where x >= y. (Squares alone subtract; not every program squares.)
+[[maybe_unused]] static void subtract(Limbs &x, const Limbs &y)
 {
     uint32_t borrow = 0;
     size_t i = 0;
     for (; i < y.size(); i++) {
         const uint32_t sub = y[i] + borrow;
         borrow = x[i] < sub;
-        x[i] = x[i] - sub + (base & (0u - borrow)); // modulo 2^32, then below 10^9
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
     }
     for (; borrow != 0; i++) {
         borrow = x[i] == 0;
-        x[i] = borrow ? base - 1 : x[i] - 1;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
     }
     trim(x);
 }
@@ -676,7 +674,7 @@ static uint64_t transform_cost(Shape s)
 constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
 constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
-constexpr uint64_t p1p2_high = p1 * p2 / base, p1p2_low = p1 * p2 % base;
+constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
 
 // From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
 // in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
@@ -727,8 +725,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, si
         for (size_t r = 0; r < C && i < length; r++, i++) {
             const uint64_t t3 = x3[r * m + t];
             const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
-            out[i] = static_cast<uint32_t>(v % base);
-            carry = v / base + t3 * p1p2_high;
+            out[i] = static_cast<uint32_t>(v % limb_base);
+            carry = v / limb_base + t3 * p1p2_high;
         }
     out[length] = static_cast<uint32_t>(carry);
 }
@@ -756,7 +754,7 @@ template <int P>
 static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
 {
     constexpr uint32_t four_p = 4 * ntt_prime[P];
-    static_assert(base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    static_assert(limb_base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
     for (size_t r = 0; r < s.c; r++) {
         uint32_t *block = f + r * s.m;
         size_t t = 0;
@@ -857,7 +855,7 @@ constexpr size_t max_transform = 3 * (size_t(1) << 17);
 // the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
 // |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
 // taken by value and freed once its last residues are made.
-static Limbs square_ntt(Limbs a)
+[[maybe_unused]] static Limbs square_ntt(Limbs a)
 {
     static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
                   "a coefficient of a product must stay below the primes' product");
@@ -899,8 +897,30 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
         }
     }
     grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
     // b's transforms, one per prime; a piece's; its residues modulo the second prime
-    const size_t size = s.size(), longest = std::min(piece, a.size()) + b.size() - 1;
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
     uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
     forward_residues<0>(b.data(), b.size(), fb, s);
     forward_residues<1>(b.data(), b.size(), fb + size, s);
@@ -963,7 +983,7 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 }
 
 // Takes a by value, to free it early (see square_ntt).
-static Limbs square(Limbs a)
+[[maybe_unused]] static Limbs square(Limbs a)
 {
     if (a.size() < school_limit)
         return mul_school(a, a);
@@ -993,6 +1013,7 @@ static Limbs square(Limbs a)
     trim(r);
     return r;
 }
+// ==== block product: end ====
 
 // ---------------------------------------------------------------------------------------
 // n! as a product of prime powers. By Legendre, p divides n! exactly
