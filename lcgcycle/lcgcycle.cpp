@@ -630,7 +630,7 @@ static bool cycle_meets(Affine f, uint64_t modulus, uint64_t start, uint64_t len
     static uint32_t slot[uint64_t{1} << 17]; // a residue plus 1; 0 marks an empty slot
     const uint64_t mask = 2 * baby - 1;
     auto home = [mask](uint64_t v) { return ((v * 0x9E3779B97F4A7C15u) >> 40) & mask; };
-    std::memset(slot, 0, (mask + 1) * sizeof slot[0]);
+    std::memset(slot, 0, static_cast<size_t>(mask + 1) * sizeof slot[0]);
     const Stepper next = stepper(f, modulus);
     for (uint64_t i = 0, y = start; i < baby; i++, y = step(next, y)) {
         uint64_t k = home(y);
@@ -1095,14 +1095,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }
