@@ -26,6 +26,9 @@ constexpr int32_t max_digits = 1000000; // longest count written
 // The longest number that ever occurs, in limbs of nine digits (the product's bound):
 // a count and every product on the way to it.
 constexpr uint64_t max_limbs = max_digits / 9 + 1;
+// From here a count takes a third of a millisecond or more (30000 digits: 0.45 ms), and the
+// answers before it are written first, so that they do not wait behind it.
+constexpr int32_t long_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
 static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
@@ -1530,6 +1533,8 @@ static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
                       "%d things taken %d at a time is a count of about %" PRIu64
                       " digits, more than the %d written exactly",
                       n, m, floor + 1, max_digits);
+    if (floor >= static_cast<uint64_t>(long_digits))
+        edge::write_pending();
     // The roots for the largest product made first, while little else is held: grown
     // product by product, each table's old copies were left as holes in the heap. The
     // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and

@@ -31,6 +31,9 @@ constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
 constexpr uint64_t max_limbs = 5565709 / 9 + 1;
 constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
 constexpr int32_t classic_n = 449; // 449! has 998 digits; the table up to here takes 0.15 ms
+// From here a case takes half a millisecond or more (20000!: 0.5 ms), and the answers before
+// it are written first, so that they do not wait behind it: one write, 1% of such a case.
+constexpr int32_t long_n = 20000;
 
 constexpr const char *program_name = "factdigits";
 
@@ -1323,6 +1326,8 @@ int main(int argc, char **argv)
     edge::start(argc, argv);
     int32_t n;
     while (edge::read_int(n, INT32_MIN, max_n) && n != 0) {
+        if (n >= long_n)
+            edge::write_pending();
         write_case(n);
         edge::end_case();
     }

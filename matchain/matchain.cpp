@@ -25,6 +25,9 @@ constexpr const char *program_name = "matchain";
 // The longest chain answered: the programme is cubic, and a chain of this length takes
 // about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
+// From here a chain takes half a millisecond or more (300 matrices: 0.6 ms), and the answers
+// before it are written first, so that they do not wait behind it.
+constexpr int32_t long_chain = 300;
 
 // ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
 // The edge of the program: its command line (--help, --version, FILE operands), the reading
@@ -644,6 +647,8 @@ int main(int argc, char **argv)
     std::vector<int32_t> d;
     int32_t n;
     for (edge::case_number = 1; read_chain(d, n); edge::case_number++) {
+        if (n >= long_chain)
+            edge::write_pending();
         const uint16_t *split = matco(d.data(), n);
         write_case(edge::case_number, split, n);
         edge::end_case();

@@ -45,6 +45,9 @@
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
 constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
+// From here a tangled list may take milliseconds to seconds, and the answers before it are
+// written first, so that they do not wait behind it (lists of 12 values: 0.03 ms).
+constexpr size_t long_list = 14;
 
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
 constexpr size_t packed_max_values = 16;
@@ -2104,6 +2107,8 @@ int main(int argc, char **argv)
         Outcome outcome;
         if (n > 0) {
             read_list(n, list);
+            if (list.size() >= long_list)
+                edge::write_pending();
             if (bub_srt(list.size(), list.data()) != 0)
                 outcome = try1(c, list);
         }
