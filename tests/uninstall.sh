@@ -192,6 +192,17 @@ mk uninstall && fail "changed: an uninstall that left a file succeeded: $(cat "$
 says "left: $P/bin/coinways (changed since the install)" || fail "changed: the uninstall says: $(cat "$out")"
 [ "$(cat "$P/bin/coinways")" = mine ] || fail "changed: the user's coinways is gone"
 [ "$(listing "$P")" = "$(printf '.\n./bin\n./bin/coinways')" ] || fail "changed: after uninstall there is: $(listing "$P")"
+# share/ replaced by a link to a user's folder that holds the same page
+P="$base/link [l]"
+mk install prefix="$P" || fail "changed: install: $(cat "$out")"
+mv "$P/share" "$P/share.orig"
+mkdir -p "$base/u2/man/man1"
+cp "$P/share.orig/man/man1/coinways.1.gz" "$base/u2/man/man1/"
+ln -s "$base/u2" "$P/share"
+mk uninstall && fail "changed: an uninstall through a link below the prefix succeeded"
+says "left: $P/share/man/man1/coinways.1.gz (changed since the install)" || fail "changed: through a link: $(cat "$out")"
+[ -f "$base/u2/man/man1/coinways.1.gz" ] || fail "changed: a page was removed through a link"
+rm -r "$P" "$base/u2"
 P="$base/p6 [6]"
 mk install prefix="$P" || fail "changed: install p6: $(cat "$out")"
 mv "$P" "$P.orig"
@@ -433,6 +444,9 @@ nt="$base/nt [t]"
   && fail "no-tests: make check without the suite succeeded: $(cat "$out")"
 says "configured without the test suite" || fail "no-tests: make check says: $(cat "$out")"
 ctest --test-dir "$nt" --no-tests=error >"$out" 2>&1 && fail "no-tests: ctest found tests in a build without the suite"
+: >"$nt/CTestTestfile.cmake" # a list of no tests
+(cd "$base/cwd" && make -s --no-print-directory -f "$src/Makefile" -o all srcdir="$src" BUILD="$nt" check) >"$out" 2>&1 \
+  && fail "no-tests: make check passed with no tests: $(cat "$out")"
 ok
 fi
 
