@@ -35,19 +35,20 @@ all: configure
 	cmake --build "$$BATCHCALC_BUILD" -j
 
 help:
-	@echo 'make                          build everything, test suite included, into BUILD (build/)'
-	@echo 'make check                    build and run the test suite on all cores (make test too)'
-	@echo 'make install prefix=DIR       build and install the nine programs and their pages into DIR'
+	@echo 'make                          build everything, the test suite too, into build/'
+	@echo 'make check                    build and run the test suite (make test too)'
+	@echo 'make install prefix=DIR       build and install the programs and pages into DIR'
 	@echo '                              (PREFIX=DIR is the same; /usr/local by default)'
 	@echo 'make install-strip            the same with the programs stripped'
-	@echo 'make uninstall                remove the install recorded in BUILD/install-records/'
-	@echo 'make uninstall prefix=DIR     remove the install into DIR (also without a record)'
+	@echo 'make uninstall                remove the install recorded in BUILD'
+	@echo 'make uninstall prefix=DIR     remove the install into DIR (even unrecorded)'
 	@echo 'make deb                      build BUILD/batchcalc_VERSION-1_ARCH.deb'
 	@echo 'make bench                    run the benchmarks (bench/run.py)'
 	@echo 'make clean                    remove BUILD'
-	@echo 'make distclean                remove BUILD and every build folder of the source tree'
-	@echo 'Variables: prefix, DESTDIR (stage below another root), BUILD (the build folder),'
-	@echo 'CMAKE_FLAGS (options for the configuration), FORCE=1 (uninstall without a build).'
+	@echo 'make distclean                remove BUILD and every build*/ folder of the tree'
+	@echo 'Variables: prefix, DESTDIR (stage below another root), BUILD (the build folder,'
+	@echo 'build/ by default), CMAKE_FLAGS (options for the configuration, split at'
+	@echo 'blanks), FORCE=1 (uninstall without a record or a build).'
 
 configure:
 	@$(mine)

@@ -16,7 +16,7 @@ refuse() { printf '%s: %s\n' "$me" "$*" >&2; exit 1; }
 # absolute PATH: PATH against the working folder (the one make runs in)
 absolute() { case $1 in /*) printf '%s\n' "$1" ;; *) printf '%s/%s\n' "$PWD" "$1" ;; esac; }
 build=$(absolute "${BATCHCALC_BUILD:-build}")
-src=$(absolute "${BATCHCALC_SRC:-.}")
+src=$(cd "${BATCHCALC_SRC:-.}" && pwd)
 
 case ${1:-} in
   --configure)
