@@ -439,7 +439,11 @@ nt="$base/nt [t]"
 (cd "$base/cwd" && make -s --no-print-directory -f "$src/Makefile" srcdir="$src" BUILD="$nt" configure) >"$out" 2>&1 \
   || fail "no-tests: configure: $(cat "$out")"
 (cd "$base/cwd" && make -s --no-print-directory -f "$src/Makefile" srcdir="$src" BUILD="$nt" \
-   CMAKE_FLAGS=-DBUILD_TESTING=OFF configure) >"$out" 2>&1 || fail "no-tests: configure without the suite: $(cat "$out")"
+   CMAKE_FLAGS='-DBUILD_TESTING=OFF -DNOTE=`touch${IFS}PWNED`;$(touch${IFS}PWNED)*' configure) >"$out" 2>&1 \
+  || fail "no-tests: configure without the suite: $(cat "$out")"
+[ ! -e "$base/cwd/PWNED" ] || fail "no-tests: CMAKE_FLAGS ran a command"
+grep -qxF 'NOTE:UNINITIALIZED=`touch${IFS}PWNED`;$(touch${IFS}PWNED)*' "$nt/CMakeCache.txt" \
+  || fail "no-tests: CMAKE_FLAGS did not reach CMake as written: $(grep NOTE "$nt/CMakeCache.txt")"
 (cd "$base/cwd" && make -s --no-print-directory -f "$src/Makefile" -o all srcdir="$src" BUILD="$nt" check) >"$out" 2>&1 \
   && fail "no-tests: make check without the suite succeeded: $(cat "$out")"
 says "configured without the test suite" || fail "no-tests: make check says: $(cat "$out")"
