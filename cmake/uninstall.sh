@@ -320,13 +320,17 @@ remove_unrecorded() {
 # The records: every KEY.txt in the folder, each checked whole.
 records=""
 count=0
+if [ -L "$folder" ]; then
+  refuse "$folder is a symbolic link, not the build's folder of records; nothing removed"
+fi
 if [ -d "$folder" ]; then
   set +f
   set -- "$folder"/*.txt
   set -f
   for record in "$@"; do
-    [ -f "$record" ] || continue
+    [ -f "$record" ] || [ -L "$record" ] || continue
     basename "$record" | grep -Eqx '[0-9a-f]{64}\.txt' || continue
+    [ ! -L "$record" ] || refuse "$record is a symbolic link, not a record; nothing removed"
     check "$record"
     records="$records$record$nl"
     count=$((count + 1))

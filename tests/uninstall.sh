@@ -357,9 +357,23 @@ for edit in "\$a prefix\t/" "\$a file\t5\t$(printf 'mine\n' | sha256sum | cut -c
   [ -f "$scratch/outside/victim" ] || fail "edited: a record edited by '$edit' removed the victim"
   [ "$(listing "$P")" = "$installed" ] || fail "edited: a refused record ('$edit') removed files"
 done
-# a file line naming the user's file with its true digest is taken, but the digest of
-# the user's file is what the install would have to have written: a file the install
-# did not write stays when its digest is not the one recorded
+# a record that is a link to a file elsewhere, and a folder of records that is a link
+cp "$scratch/record.saved" "$scratch/outside/rec.txt"
+mv "$record" "$scratch/record.moved"
+ln -s "$scratch/outside/rec.txt" "$record"
+mk uninstall && fail "edited: a record that is a link was read"
+says "is a symbolic link" || fail "edited: a record that is a link: $(cat "$out")"
+rm "$record"
+mv "$scratch/record.moved" "$record"
+mv "$records" "$scratch/outside/records"
+ln -s "$scratch/outside/records" "$records"
+mk uninstall && fail "edited: a folder of records that is a link was read"
+says "is a symbolic link" || fail "edited: a folder of records that is a link: $(cat "$out")"
+[ "$(listing "$P")" = "$installed" ] && [ -f "$scratch/outside/rec.txt" ] || fail "edited: a linked record removed files"
+rm "$records"
+mv "$scratch/outside/records" "$records"
+# a file line added for the user's file, its digest not the file's, leaves the file; an
+# `order` file naming a path outside is never read
 cp "$scratch/record.saved" "$record"
 printf 'file\t5\t%s\tbin/mine\n' "$(printf 'other\n' | sha256sum | cut -c1-64)" >>"$record"
 printf '../../../outside/victim\n' >"$records/order"
