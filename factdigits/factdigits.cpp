@@ -1210,11 +1210,14 @@ struct TableEntry {
     uint32_t text_at;     // block text_at / text_block, at text_at % text_block in it
 };
 static_assert(table_n <= 3000, "3000! has 9131 digits, and a count must fit 16 bits");
-static std::vector<TableEntry> table(1);
+// Empty until the first case asks (entry 0 is then put in, unused): a static object that
+// allocated would run before main installs the out-of-memory handler, and a memory limit
+// biting there would abort the run instead of refusing a case.
+static std::vector<TableEntry> table;
 constexpr size_t text_block = 16384;
 static std::vector<std::unique_ptr<char[]>> table_text;
 static size_t text_used = text_block; // bytes of the last block written
-static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
+static Limbs running;               // built_to! (1 when empty) without its last zero_limbs zero limbs
 static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
@@ -1228,6 +1231,10 @@ static void build_table(int32_t n)
     if (built_to >= n)
         return;
     table.reserve(table_n + 1); // n <= table_n here
+    if (table.empty()) {
+        table.emplace_back();
+        running.assign(1, 1);
+    }
     while (built_to < n) {
         built_to++;
         mul_small(running, static_cast<uint32_t>(built_to));
