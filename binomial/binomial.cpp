@@ -4,7 +4,7 @@
 // outside 1 to n - 1 (m = 0, m = n, m > n, a negative n or m) writes 1.
 //
 // Three methods, the cheapest that is exact:
-//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), built at start-up;
+//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), made by the compiler;
 //  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
@@ -31,7 +31,22 @@ constexpr uint64_t max_limbs = max_digits / 9 + 1;
 constexpr int32_t long_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
-static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
+// pascal.row[n][k] = C(n, k) for k <= n, made by the compiler, so that a run starts with
+// nothing to build.
+struct Pascal {
+    uint64_t row[pascal_rows][pascal_rows];
+};
+
+static constexpr Pascal pascal = [] {
+    Pascal t{};
+    for (int32_t n = 0; n < pascal_rows; n++) {
+        t.row[n][0] = t.row[n][n] = 1;
+        for (int32_t k = 1; k < n; k++)
+            t.row[n][k] = t.row[n - 1][k - 1] + t.row[n - 1][k];
+    }
+    return t;
+}();
+static_assert(pascal.row[67][33] == 14226520737620288370u); // the largest entry
 
 constexpr const char *program_name = "binomial";
 
@@ -287,15 +302,6 @@ static bool read_pair(int32_t &n, int32_t &m)
         edge::fail_at(edge::end_place(), "input ends inside a pair: n = %d read, m missing", n);
     pair_place = edge::last_place;
     return n != 0 || m != 0;
-}
-
-static void build_pascal()
-{
-    for (int32_t n = 0; n < pascal_rows; n++) {
-        pascal[n][0] = pascal[n][n] = 1;
-        for (int32_t k = 1; k < n; k++)
-            pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
-    }
 }
 
 // The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
@@ -1567,7 +1573,7 @@ static Count count_of(int32_t n, int32_t m)
         return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr};
+        return {pascal.row[n][k], nullptr};
     if (k <= closed_max_k && n < closed_max_n)
         return {closed_count(n, k), nullptr};
     u128 r;
@@ -1675,7 +1681,6 @@ static inline bool copy_line(size_t slot)
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
         const size_t slot = cache_slot(n, m);
