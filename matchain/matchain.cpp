@@ -387,7 +387,6 @@ constexpr int32_t tile = 32;
 // are those of the candidates k = i to j0 - 1 (every column of the tile is right of k).
 // cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
 // d_j the dimensions d[j0 ...], tile of them.
-#ifndef BATCHCALC_PLAIN
 // In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
 // arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
 // inlined, so that it is compiled for the processor of the function that calls it.
@@ -405,6 +404,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     for (int32_t k = i; k < j0; k++) {
         const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
         const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
+#pragma GCC unroll 8
         for (size_t g = 0; g < groups; g++) {
             V right_g;
             std::memcpy(&right_g, right + g * lanes, sizeof right_g);
@@ -418,7 +418,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     std::memcpy(best_k_out, best_k, sizeof best_k);
 }
 
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 // 8 lanes where the processor has AVX2, taken at the first call.
 __attribute__((target("avx2"))) static void tile_candidates_avx2(
     uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
@@ -432,36 +432,13 @@ static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *co
                             const uint32_t *const *right_row, const int32_t *d, int32_t i,
                             int32_t j0)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
 #endif
     candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
 }
-#else
-// The plain path: the same candidates, cell by cell.
-static void tile_candidates(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
-                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
-                            int32_t j0)
-{
-    uint32_t best[tile], best_k[tile]; // local, so that nothing else can alias them
-    std::memcpy(best, best_out, sizeof best);
-    std::memcpy(best_k, best_k_out, sizeof best_k);
-    for (int32_t k = i; k < j0; k++) {
-        const uint32_t left = cost_i[k - i], outer = u(d[i - 1]) * u(d[k]);
-        const uint32_t *right = right_row[k + 1] + (j0 - k - 1);
-        for (int32_t t = 0; t < tile; t++) {
-            const uint32_t q = left + right[t] + outer * u(d[j0 + t]);
-            const bool better = q < best[t];
-            best[t] = better ? q : best[t];
-            best_k[t] = better ? u(k) : best_k[t];
-        }
-    }
-    std::memcpy(best_out, best, sizeof best);
-    std::memcpy(best_k_out, best_k, sizeof best_k);
-}
-#endif
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
 // longer than short_chain, and returns the split table.
@@ -566,8 +543,7 @@ template <typename V>
     }
 }
 
-#ifndef BATCHCALC_PLAIN
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimension, int32_t n)
 {
     diagonals_in_lanes<Lanes8>(dimension, n);
@@ -576,20 +552,13 @@ __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimen
 
 static void fill_diagonals(const uint32_t *dimension, int32_t n)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return diagonals_avx2(dimension, n);
 #endif
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
-#else
-// The plain path: one cell at a time.
-static void fill_diagonals(const uint32_t *dimension, int32_t n)
-{
-    diagonals_in_lanes<uint32_t>(dimension, n);
-}
-#endif
 
 // The split table of a chain of at most short_chain matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
@@ -658,6 +627,8 @@ struct Group {
     // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
     // undercut every split before it: the highest is the split kept.
     uint32_t splits[lane_cells][lanes];
+    // The brackets of each chain's order: opened before matrix m, closed after it.
+    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
 };
 
 // Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
@@ -748,9 +719,80 @@ static size_t held_first = 0, held_end = 0; // positions in the ring, modulo rin
 static int64_t held_case = 0;
 static Group *filling[lane_chain + 1];
 
+// The brackets of the orders of a counted group: those opened before each name and closed
+// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
+// found by walking the n - 1 products of each chain from a stack that grows only by the
+// products within, with no branch on the shape of the order, which is random. The chains
+// are walked side by side, a product of each in turn, so that their walks overlap: one
+// walk alone waits at each product for the split it reads.
+static void find_brackets(Group &g)
+{
+    struct Product {
+        uint8_t i, j;
+    };
+    const uint8_t n = static_cast<uint8_t>(g.n);
+    Product stack[lane_chain + 1][lanes];
+    uint8_t top[lanes];
+    std::memset(g.opens, 0, sizeof g.opens);
+    std::memset(g.closes, 0, sizeof g.closes);
+    for (size_t lane = 0; lane < lanes; lane++) {
+        stack[0][lane] = {1, n};
+        top[lane] = 1;
+    }
+    for (int32_t products = 1; products < n; products++)
+        for (size_t lane = 0; lane < lanes; lane++) {
+            const Product p = stack[--top[lane]][lane];
+            const uint32_t kept = g.splits[cell(lane_chain, p.i, p.j)][lane];
+            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
+            g.opens[p.i][lane]++;
+            g.closes[p.j][lane]++;
+            stack[top[lane]][lane] = {p.i, k};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
+            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+        }
+}
+
+// "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
+// name between its brackets, 16 of each stored and as many kept as there are, with no
+// branch on how many.
+static void write_lane_case(int64_t cas, const Group &g, size_t lane)
+{
+    struct Names {
+        char text[lane_chain + 1][4];
+    };
+    static constexpr Names names = [] {
+        Names made{};
+        for (int m = 1; m <= lane_chain; m++) {
+            made.text[m][0] = 'A';
+            made.text[m][1] = static_cast<char>(m < 10 ? '0' + m : '0' + m / 10);
+            made.text[m][2] = static_cast<char>(m < 10 ? 0 : '0' + m % 10);
+        }
+        return made;
+    }();
+    const int32_t n = g.n;
+    char *at = edge::out_room(max_line(n) + 16);
+    at = edge::put_text(at, "Case ");
+    at = edge::put_i64(at, cas);
+    at = edge::put_text(at, ": ");
+    for (int32_t m = 1; m <= n; m++) {
+        std::memcpy(at, "((((((((((((((((", 16);
+        at += g.opens[m][lane];
+        std::memcpy(at, names.text[m], 4);
+        at += 2 + (m >= 10);
+        std::memcpy(at, "))))))))))))))))", 16);
+        at += g.closes[m][lane];
+        std::memcpy(at, " x ", 4);
+        at += m < n ? 3 : 0;
+    }
+    *at = '\n';
+    edge::out_done(at + 1);
+}
+
 static void count_group(Group &g)
 {
     count_lanes(g);
+    find_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
     filling[g.n] = nullptr;
@@ -764,11 +806,7 @@ static void write_counted()
         Group &g = group[h.group];
         if (!g.counted)
             return;
-        const uint32_t(*splits)[lanes] = g.splits;
-        const size_t lane = h.lane;
-        write_case(held_case, [splits, lane](int32_t i, int32_t j) {
-            return static_cast<int32_t>(std::bit_width(splits[cell(lane_chain, i, j)][lane])) - 1;
-        }, g.n);
+        write_lane_case(held_case, g, h.lane);
         edge::end_case();
         if (--g.unwritten == 0) {
             g.n = 0;
