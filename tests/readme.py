@@ -14,7 +14,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import examples, run_example  # noqa: E402
+from harness import examples, program_folder, run_example  # noqa: E402
 
 
 def blocks(text):
@@ -75,8 +75,9 @@ def main():
     with open(readme, encoding="utf-8") as f:
         pairs = examples(blocks(f.read()))
     passed = failed = 0
+    programs = program_folder(os.path.join(build, "bin"))
     for command, expected in pairs:
-        fault = run_example(command.replace("build/bin/", build + "/bin/"), expected, cwd=top)
+        fault = run_example(command.replace("build/bin/", programs + "/"), expected, cwd=top)
         if fault:
             failed += 1
             print(f"FAIL {fault} (the README)")
