@@ -42,6 +42,8 @@ constexpr const char *program_name = "binomial";
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
+#include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +54,152 @@ constexpr const char *program_name = "binomial";
 #include <poll.h>
 #include <unistd.h>
 
+// The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
+// BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
+// machine can test it) two 64-bit halves with the operations of the built-in type, each
+// defined as on paper: a value is high 2^64 + low, taken modulo 2^128.
+#if defined(__SIZEOF_INT128__) && !defined(BATCHCALC_PORTABLE_INT128)
 __extension__ typedef unsigned __int128 u128;
+#else
+struct u128 {
+    uint64_t high = 0, low = 0; // in this order, so that the default <=> compares values
+
+    constexpr u128() = default;
+    template <std::unsigned_integral T> constexpr u128(T v) : low(v) {}
+    // a negative value modulo 2^128, as the built-in conversion takes it
+    template <std::signed_integral T>
+    constexpr u128(T v)
+        : high(v < 0 ? UINT64_MAX : 0), low(static_cast<uint64_t>(static_cast<int64_t>(v)))
+    {
+    }
+    static constexpr u128 of(uint64_t high, uint64_t low)
+    {
+        u128 v;
+        v.high = high;
+        v.low = low;
+        return v;
+    }
+    // the value modulo 2^N of an N-bit T, as the built-in conversion takes it
+    template <std::integral T> explicit constexpr operator T() const
+    {
+        return static_cast<T>(low);
+    }
+    explicit constexpr operator bool() const { return (high | low) != 0; }
+    explicit constexpr operator double() const
+    {
+        return static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(low);
+    }
+
+    friend constexpr bool operator==(const u128 &, const u128 &) = default;
+    friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
+
+    // a + b: the low halves' sum, its carry into the high halves' sum
+    friend constexpr u128 operator+(u128 a, u128 b)
+    {
+        const uint64_t sum = a.low + b.low;
+        return of(a.high + b.high + (sum < a.low), sum);
+    }
+    // a - b: the low halves' difference, its borrow from the high halves' difference
+    friend constexpr u128 operator-(u128 a, u128 b)
+    {
+        return of(a.high - b.high - (a.low < b.low), a.low - b.low);
+    }
+    friend constexpr u128 operator-(u128 a) { return u128{} - a; }
+    friend constexpr u128 operator~(u128 a) { return of(~a.high, ~a.low); }
+    friend constexpr u128 operator&(u128 a, u128 b) { return of(a.high & b.high, a.low & b.low); }
+    friend constexpr u128 operator|(u128 a, u128 b) { return of(a.high | b.high, a.low | b.low); }
+    friend constexpr u128 operator^(u128 a, u128 b) { return of(a.high ^ b.high, a.low ^ b.low); }
+
+    // a b as 128 bits: the product of the 32-bit quarters of a and b, their middle terms
+    // added with their carries.
+    static constexpr u128 product(uint64_t a, uint64_t b)
+    {
+        const uint64_t a0 = a & UINT32_MAX, a1 = a >> 32, b0 = b & UINT32_MAX, b1 = b >> 32;
+        const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const uint64_t middle = (p00 >> 32) + (p01 & UINT32_MAX) + (p10 & UINT32_MAX); // < 3 2^32
+        return of(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                  (middle << 32) | (p00 & UINT32_MAX));
+    }
+    // a b modulo 2^128: the low halves' product, and the cross products in the high half
+    friend constexpr u128 operator*(u128 a, u128 b)
+    {
+        u128 p = product(a.low, b.low);
+        p.high += a.high * b.low + a.low * b.high;
+        return p;
+    }
+
+    // a << n and a >> n for n from 0 to 127, as the built-in type takes them
+    template <std::integral S> friend constexpr u128 operator<<(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(a.low << (n - 64), 0);
+        return of(a.high << n | a.low >> (64 - n), a.low << n);
+    }
+    template <std::integral S> friend constexpr u128 operator>>(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(0, a.high >> (n - 64));
+        return of(a.high >> n, a.low >> n | a.high << (64 - n));
+    }
+
+    // n / d and n % d (d not 0): long division a bit at a time, from the highest bit of n;
+    // 64-bit division where both fit in 64 bits.
+    static constexpr u128 divide(u128 n, u128 d, u128 &rest)
+    {
+        if (n.high == 0 && d.high == 0) {
+            rest = n.low % d.low;
+            return n.low / d.low;
+        }
+        u128 quotient;
+        rest = 0;
+        const int width = n.high != 0 ? 128 - std::countl_zero(n.high) : 64 - std::countl_zero(n.low);
+        for (int i = width - 1; i >= 0; i--) {
+            rest = rest << 1 | ((n >> i).low & 1);
+            if (rest >= d) {
+                rest = rest - d;
+                quotient = quotient | u128{1u} << i;
+            }
+        }
+        return quotient;
+    }
+    friend constexpr u128 operator/(u128 n, u128 d)
+    {
+        u128 rest;
+        return divide(n, d, rest);
+    }
+    friend constexpr u128 operator%(u128 n, u128 d)
+    {
+        u128 rest;
+        divide(n, d, rest);
+        return rest;
+    }
+
+    constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+    constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+    constexpr u128 &operator*=(u128 b) { return *this = *this * b; }
+    constexpr u128 &operator/=(u128 b) { return *this = *this / b; }
+    constexpr u128 &operator%=(u128 b) { return *this = *this % b; }
+    constexpr u128 &operator&=(u128 b) { return *this = *this & b; }
+    constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+    constexpr u128 &operator^=(u128 b) { return *this = *this ^ b; }
+    template <std::integral S> constexpr u128 &operator<<=(S n) { return *this = *this << n; }
+    template <std::integral S> constexpr u128 &operator>>=(S n) { return *this = *this >> n; }
+    constexpr u128 &operator++() { return *this += 1u; }
+    constexpr u128 &operator--() { return *this -= 1u; }
+    constexpr u128 operator++(int)
+    {
+        const u128 was = *this;
+        *this += 1u;
+        return was;
+    }
+};
+#endif
 static void write_about(); // the program's part of --help: what it reads and writes, an example
 
 namespace edge {
@@ -118,6 +265,10 @@ static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static inline uint64_t eight_digits(uint32_t v);
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+// Text a word at a time, the same on every machine: the 8 bytes at p as a word whose
+// lowest byte is the first, and the word stored so, its lowest byte first.
+static inline uint64_t load_word(const void *p);
+static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -1409,7 +1560,32 @@ static inline char *out_room(size_t n)
     return at + n;
 }
 
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+// A plain load or store where the machine keeps the lowest byte first; the bytes reversed
+// where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static inline uint64_t byte_order(uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        word = word >> 32 | word << 32;
+        word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
+        word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
+    } else {
+        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
+    }
+    return word;
+}
+
+static inline uint64_t load_word(const void *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return byte_order(word);
+}
+
+static inline void store_word(void *p, uint64_t word)
+{
+    word = byte_order(word);
+    std::memcpy(p, &word, 8);
+}
 
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
@@ -1456,16 +1632,14 @@ static inline int short_length(uint32_t v)
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
+    store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
     return at + length;
 }
 
 // v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
+    store_word(at, eight_digits(v) + ascii_zeros);
     return at + 8;
 }
 
@@ -1489,8 +1663,9 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
         }();
         const uint32_t top = static_cast<uint32_t>(v / e8);
         const uint32_t one_digit = top < 10;
-        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
-        std::memcpy(at, &text, 2);
+        const uint32_t text = static_cast<uint32_t>(pairs.of[top]) >> (8 * one_digit);
+        at[0] = static_cast<char>(text & 0xFF);
+        at[1] = static_cast<char>(text >> 8);
         return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
     }
     if (v < e16)
@@ -1650,14 +1825,6 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
 
 constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 
