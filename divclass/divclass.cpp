@@ -81,10 +81,6 @@ struct u128 {
         return static_cast<T>(low);
     }
     explicit constexpr operator bool() const { return (high | low) != 0; }
-    explicit constexpr operator double() const
-    {
-        return static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(low);
-    }
 
     friend constexpr bool operator==(const u128 &, const u128 &) = default;
     friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
