@@ -183,7 +183,8 @@ namespace edge {
 constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
 constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+// Where a number stands in the input: its FILE as a message names it (nullptr: standard
+// input, when no FILE operand is given) and its line.
 struct Place {
     const char *name;
     int64_t line;
@@ -200,6 +201,11 @@ static int64_t case_number = 0;
 
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
+static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -377,8 +383,8 @@ static void write_about()
 {
     edge::out_format(
         "Reads amounts in cents (each from %" PRId32 " to %" PRId32 ") until the end of\n"
-        "the input and writes, for each, the number of ways to pay it with coins of 1, 5,\n"
-        "10, 25 and 50 cents; a negative amount has 0 ways.\n"
+        "the input and writes, for each, the number of ways to pay it with coins of 1,\n"
+        "5, 10, 25 and 50 cents; a negative amount has 0 ways.\n"
         "\n"
         "Example: echo 99 | %s   writes\n"
         "There are 252 ways to produce 99 cents change.\n",
@@ -620,9 +626,24 @@ static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
 static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+// The FILE being read, as a message names it: "-" for standard input once FILE operands
+// are given (as cat names it), nullptr for standard input read for want of any.
+static const char *input_name = nullptr;
+static bool input_is_standard = false; // input_fd is standard input, which is never closed
+static bool operands_given = false;
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT): a descriptor the program was
+// given in non-blocking mode (a parent's O_NONBLOCK on a pipe) is then read and written
+// as a blocking one is, instead of failing with EAGAIN. poll failing leaves it to the next
+// read or write to tell.
+static void wait_for(int fd, short events)
+{
+    pollfd request = {fd, events, 0};
+    while (poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -632,6 +653,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -646,15 +671,30 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
 // that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
 // surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
+// quote ' (so that a quoted name or token ends only at its closing quote), the marks that
+// reorder text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the
+// formatting marks that show nothing (the soft hyphen U+00AD, U+180E, U+200B to U+200D,
+// U+2060 to U+2064, U+206A to U+206F, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line), the
+// noncharacters (U+FDD0 to U+FDEF and the last two of every plane, U+10FFFF among them)
+// and the byte-order mark U+FEFF: invisible, and most often the very reason a token is
+// refused, as in a FILE saved with a BOM before its first number.
 static bool is_hidden(uint32_t code)
 {
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    struct Range {
+        uint32_t first, last;
+    };
+    static constexpr Range hidden[] = {
+        {0x0000, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},
+        {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    if ((code & 0xFFFE) == 0xFFFE)
+        return true;
+    for (const Range &range : hidden)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
 }
 
 // The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
@@ -663,7 +703,7 @@ static size_t printable_length(const unsigned char *p, size_t left)
 {
     const unsigned char c = p[0];
     if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+        return c >= 0x20 && c != 0x7f && c != '\\' && c != '\'' ? 1 : 0;
     size_t length;
     uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
     if (c >= 0xC2 && c <= 0xDF)
@@ -715,11 +755,27 @@ static void show(const char *text, size_t n)
     }
 }
 
+// Writes a FILE name on standard error as the rule shows it, in quotes when it holds
+// anything beyond the portable file-name characters (letters, digits, . _ - and /), as
+// coreutils' quote() does: 'no such', and a name that looks like a message stays a name.
+static void show_name(const char *name)
+{
+    const size_t n = std::strlen(name);
+    const bool portable =
+        n > 0 && std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789._-/") == n;
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+    show(name, n);
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as
 // far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by show_name.
 // The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
@@ -727,6 +783,11 @@ static void show(const char *text, size_t n)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -740,7 +801,7 @@ static void show(const char *text, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name, std::strlen(name));
+            show_name(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -760,7 +821,8 @@ static void show(const char *text, size_t n)
     fail_with(nullptr, 0, 0, format, args);
 }
 
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+// fail for a message about FILE `name` (nullptr: standard input given by no FILE operand,
+// named by nothing).
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
                                                                         const char *format, ...)
 {
@@ -850,14 +912,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }
@@ -1017,6 +1079,15 @@ static void end_case()
     output_answered = output_used;
 }
 
+// Before a case that may take long (the program calls it only then, so that a batch of
+// small cases still leaves in whole blocks): the answers so far are written, so that they
+// do not wait behind it, nor are lost when the run is stopped during it.
+[[maybe_unused]] static void write_pending()
+{
+    if (output_used > 0)
+        flush_output();
+}
+
 // At the end of the run: the rest of the output, checked. Returns the exit status.
 static int finish()
 {
@@ -1033,9 +1104,10 @@ static bool open_next_operand()
     operands_left--;
     input_line = 1;
     input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
+    input_is_standard = std::strcmp(name, "-") == 0;
+    if (input_is_standard) {
         input_fd = STDIN_FILENO;
-        input_name = nullptr;
+        input_name = operands_given ? name : nullptr;
         return true;
     }
     input_name = name;
@@ -1068,8 +1140,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
@@ -1081,13 +1156,17 @@ static bool refill()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(input_fd, POLLIN);
+                continue;
+            }
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
             fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
+        if (!input_is_standard)
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
@@ -1154,14 +1233,15 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+// fail for a message about a token: "PROGRAM: FILE: line N: case K: <message>", the case
+// named in a program that numbers its cases.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
                                                                            const char *format,
                                                                            ...)
 {
     va_list args;
     va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
+    fail_with(token.name, token.line, case_number, format, args);
 }
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
@@ -1356,7 +1436,7 @@ template <Signs signs>
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
+// of at most 79 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
@@ -1388,22 +1468,25 @@ static void write_version()
 
 // Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
 // GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
+// letter, so every prefix is unambiguous. What follows a "=" is the option's argument.
 static bool abbreviates(const char *arg, const char *name)
 {
-    const size_t n = std::strlen(arg);
+    const size_t n = std::strcspn(arg, "=");
     return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
 }
 
 // A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
 // tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown, and
+// "option '--help' doesn't allow an argument" for --help=ARG (`takes_none`: the option).
+[[noreturn]] static void wrong_option(const char *arg, const char *takes_none = nullptr)
 {
     static char message[1024];
     std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
+    if (takes_none != nullptr) {
+        std::fprintf(stderr, "option '%s' doesn't allow an argument", takes_none);
+    } else if (arg[1] == '-') {
         std::fputs("unrecognized option '", stderr);
         show(arg, std::strlen(arg));
     } else {
@@ -1412,7 +1495,9 @@ static bool abbreviates(const char *arg, const char *name)
         std::fputs("invalid option -- '", stderr);
         show(arg + 1, length > 0 ? length : 1);
     }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    if (takes_none == nullptr)
+        std::fputc('\'', stderr);
+    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program_name);
     std::exit(2);
 }
 
@@ -1431,11 +1516,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
+        } else if (abbreviates(arg, "--help") || abbreviates(arg, "--version")) {
+            const char *option = abbreviates(arg, "--help") ? "--help" : "--version";
+            if (std::strchr(arg, '=') != nullptr)
+                wrong_option(arg, option);
+            if (option[2] == 'h')
+                write_help();
+            else
+                write_version();
             std::exit(finish());
         } else {
             wrong_option(arg);
@@ -1445,6 +1533,7 @@ static void start(int argc, char **argv)
     static char *no_operand[] = {standard_input};
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
+    operands_given = files > 0;
 }
 } // namespace edge
 // ==== edge definitions: end ====

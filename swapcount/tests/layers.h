@@ -11,63 +11,7 @@
 #include <string>
 #include <vector>
 
-#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 plain_u128;
-#else
-// Without the compiler's 128-bit integer (32-bit targets): two 64-bit halves, with the
-// sum, difference, order and decimal digits that the plain count and its text use.
-struct plain_u128 {
-    uint64_t high = 0, low = 0;
-    plain_u128(uint64_t v = 0) : low(v) {}
-    plain_u128 &operator+=(plain_u128 b)
-    {
-        low += b.low;
-        high += b.high + (low < b.low);
-        return *this;
-    }
-    friend plain_u128 operator-(plain_u128 a, plain_u128 b)
-    {
-        plain_u128 r;
-        r.low = a.low - b.low;
-        r.high = a.high - b.high - (a.low < b.low);
-        return r;
-    }
-    friend plain_u128 operator~(plain_u128 a)
-    {
-        a.high = ~a.high;
-        a.low = ~a.low;
-        return a;
-    }
-    friend bool operator>(plain_u128 a, plain_u128 b)
-    {
-        return a.high != b.high ? a.high > b.high : a.low > b.low;
-    }
-    friend bool operator==(plain_u128 a, plain_u128 b) { return a.high == b.high && a.low == b.low; }
-    friend plain_u128 operator>>(plain_u128 a, int) { return a.high; } // by 64 only
-    explicit operator uint64_t() const { return low; }
-    uint64_t divide(uint32_t d) // the quotient in place, the remainder returned
-    {
-        uint64_t rest = 0;
-        uint32_t piece[4] = {uint32_t(high >> 32), uint32_t(high), uint32_t(low >> 32),
-                             uint32_t(low)};
-        for (uint32_t &p : piece) {
-            uint64_t v = rest << 32 | p;
-            p = uint32_t(v / d);
-            rest = v % d;
-        }
-        high = uint64_t{piece[0]} << 32 | piece[1];
-        low = uint64_t{piece[2]} << 32 | piece[3];
-        return rest;
-    }
-    friend plain_u128 operator%(plain_u128 v, int d) { return v.divide(uint32_t(d)); }
-    plain_u128 &operator/=(int d)
-    {
-        divide(uint32_t(d));
-        return *this;
-    }
-    explicit operator int() const { return int(low); }
-};
-#endif
 
 struct PlainCount {
     plain_u128 count = 0; // the number of swap maps, when fits and within
