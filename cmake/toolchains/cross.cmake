@@ -9,6 +9,7 @@
 # C library below /usr/TRIPLET, where Debian's cross packages put them (-L).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${BATCHCALC_PROCESSOR})
+set(CMAKE_C_COMPILER ${BATCHCALC_TRIPLET}-gcc) # the tests' C programs
 set(CMAKE_CXX_COMPILER ${BATCHCALC_TRIPLET}-g++)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${BATCHCALC_QEMU} -L /usr/${BATCHCALC_TRIPLET})
 
