@@ -7,10 +7,11 @@
 // 4294967290); a larger one as itself. Each is written back as its decimal value. The end
 // of the input where a number would begin counts as the 0.
 //
-// Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 4096, then for what remains a
-// deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
-// 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
+// Method: a number below 16384 is looked up in a table made by the compiler (and its line
+// kept once written). Otherwise the divisor sum is the product of (1 + p + ... + p^e)
+// over the prime powers p^e of n, found by trial division by the primes below 4096, then
+// for what remains a deterministic Miller-Rabin test, and Pollard-Brent modulo it in
+// Montgomery form (below 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
 // As in the classic trial division, a sum that already passes the number ends the work;
 // so does an upper bound on the sum that stays below it, after each group of eight

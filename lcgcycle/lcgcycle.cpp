@@ -3,7 +3,8 @@
 // x -> (a*x + c) rem m falls into, the remainder truncated toward zero (sign of the
 // dividend), values before the cycle not counted: "Case 1: 6".
 //
-// Any 32-bit a, c, seed and m != 0 are answered exactly in constant memory. With M = |m|
+// Any 32-bit a, c, seed and m != 0 are answered exactly in bounded memory (at most 11.5 MB
+// of tables of orders modulo the primes below 10^4, made as they are asked). With M = |m|
 // (x rem m = x rem M) the residue r = x mod M in [0, M) follows the plain affine map
 // r -> (a*r + c) mod M whatever the signs, since x' = a*x + c - q*M. Its eventual period L
 // comes from number theory (`residue_period`). After the first step every value lies in
