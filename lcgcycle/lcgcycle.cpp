@@ -655,13 +655,18 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
         uint64_t q = 1;
         for (int k = 0; k < m.power[i]; k++)
             q *= m.prime[i];
-        const Modulus p = m.index[i] >= 0 ? Modulus{m.prime[i], tables.magic[m.index[i]]}
-                                          : modulus_of(m.prime[i]);
+        // the prime's reduction from the tables (2's a constant), without a division
+        const Modulus p = m.index[i] >= 0  ? Modulus{m.prime[i], tables.magic[m.index[i]]}
+                          : m.prime[i] == 2 ? Modulus{2, UINT64_MAX / 2}
+                                            : modulus_of(m.prime[i]);
+        // x mod q: by the prime's reduction where q is the prime, else a 32-bit division
+        auto down = [&](uint64_t x) { return q == p.q ? reduce(p, x) : reduced(x, q); };
         const uint64_t part = q == modulus
                                   ? prime_power_period(f.mul, f.add, r, q, m.power[i], p, m.index[i])
-                                  : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
-                                                       reduced(r, q), q, m.power[i], p, m.index[i]);
-        period = period == 1 ? part : period / std::gcd(period, part) * part;
+                                  : prime_power_period(down(f.mul), down(f.add), down(r), q,
+                                                       m.power[i], p, m.index[i]);
+        if (part != 1)
+            period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
 }
