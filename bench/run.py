@@ -221,14 +221,28 @@ def goals(opts, scratch):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
-    parser.add_argument("--runs", type=int, default=5)
+    parser = argparse.ArgumentParser(
+        description="Times each program against its plain reference (or a peer) on the"
+                    " seeded workloads of PROGRAM/bench.tsv, and against the floor.",
+        epilog="How the workloads, the floor and the goals are made: the first lines of"
+               " bench/run.py, and the Benchmarks section of HACKING.md.")
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"), metavar="DIR",
+                        help="the build folder whose programs, references and floor are"
+                             " timed (default: build/ beside bench/)")
+    parser.add_argument("--runs", type=int, default=5, metavar="N",
+                        help="runs of each command, alternated; the medians are printed"
+                             " (default 5)")
     parser.add_argument("--memory", action="store_true",
-                        help="add the peak resident set size of ours and of the reference")
-    parser.add_argument("--cpu", type=int)
-    parser.add_argument("--goals", action="store_true")
-    parser.add_argument("programs", nargs="*")
+                        help="add the peak resident set size of ours and of the reference"
+                             " (/usr/bin/time, one more run each)")
+    parser.add_argument("--cpu", type=int, metavar="N",
+                        help="pin this script, and every process it starts, to processor N"
+                             " (as taskset -c N)")
+    parser.add_argument("--goals", action="store_true",
+                        help="time the reading-and-writing workloads against the floor"
+                             " instead, each ratio beside the most it may be")
+    parser.add_argument("programs", nargs="*", metavar="PROGRAM",
+                        help="the programs to time (default: all of the build)")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
     if opts.cpu is not None:

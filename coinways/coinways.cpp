@@ -202,6 +202,10 @@ static int64_t case_number = 0;
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
 static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -779,6 +783,11 @@ static void show_name(const char *name)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -903,14 +912,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }
@@ -1131,8 +1140,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;

@@ -16,6 +16,7 @@
 // Numbers are in the 32-bit range. A count below 0 or above max_chain, or a chain cut
 // short by the end of the input, is refused.
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include <cstdint>
@@ -25,6 +26,9 @@ constexpr const char *program_name = "matchain";
 // The longest chain answered: the programme is cubic, and a chain of this length takes
 // about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
+// From here a chain takes half a millisecond or more (300 matrices: 0.6 ms), and the answers
+// before it are written first, so that they do not wait behind it.
+constexpr int32_t long_chain = 300;
 
 // ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
 // The edge of the program: its command line (--help, --version, FILE operands), the reading
@@ -217,6 +221,10 @@ static int64_t case_number = 0;
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
 static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -266,37 +274,33 @@ static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
-// Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
-// count of matrix n. Returns false at a count of 0 or the end of the input before a count.
-// d grows as the pairs arrive, so a large count followed by little data costs little.
-static bool read_chain(std::vector<int32_t> &d, int32_t &n)
+// Reads the next chain into d[0..n] (max_chain + 1 values): d[i-1] is the row count of
+// matrix i, d[n] the column count of matrix n. Returns false at a count of 0 or the end of
+// the input before a count.
+static bool read_chain(int32_t *d, int32_t &n)
 {
     if (!edge::read_int(n, 0, max_chain) || n == 0)
         return false;
-    d.clear();
     for (int32_t m = 1; m <= n; m++) {
         int32_t rows, columns;
         if (!edge::read_int(rows, INT32_MIN, INT32_MAX) || !edge::read_int(columns, INT32_MIN, INT32_MAX))
             edge::fail_at(edge::end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
                           " matrices read)", m - 1, n);
-        if (d.empty())
-            d.push_back(rows);
-        else
-            d.back() = rows; // the row count of matrix m replaces the column count of m-1
-        d.push_back(columns);
+        d[m - 1] = rows; // the row count of matrix m replaces the column count of m-1
+        d[m] = columns;
     }
     return true;
 }
 
 // The tables of a chain of n matrices are triangular: row i (1 to n) holds the cells j = i
 // to n, one after another, rows in order. Cell (i, j) is at row_start(n, i) + (j - i).
-static size_t row_start(int32_t n, int32_t i)
+static constexpr size_t row_start(int32_t n, int32_t i)
 {
     const size_t above = static_cast<size_t>(i) - 1, width = static_cast<size_t>(n) + 1;
     return above * width - above * (above + 1) / 2;
 }
 
-static size_t cell(int32_t n, int32_t i, int32_t j)
+static constexpr size_t cell(int32_t n, int32_t i, int32_t j)
 {
     return row_start(n, i) + static_cast<size_t>(j - i);
 }
@@ -312,12 +316,13 @@ static char *put_name(char *at, int32_t i)
     return edge::put_i64(at + 1, i);
 }
 
-// Writes at `at` the parenthesisation of matrices 1 to n, split at split[cell(n, i, j)]:
+// Writes at `at` the parenthesisation of matrices 1 to n, split at split_of(i, j):
 // "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
 // returns the end of what it wrote. Without recursion, so that the longest chain, nested
 // max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
 // `open`, with the right half still to write or already written.
-static char *print(char *at, const uint16_t *split, int32_t n)
+template <typename Split>
+static char *print(char *at, const Split &split_of, int32_t n)
 {
     struct Open {
         int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
@@ -328,7 +333,7 @@ static char *print(char *at, const uint16_t *split, int32_t n)
     int32_t i = 1, j = n;
     for (;;) {
         while (i != j) { // down the left halves: "(" for each split
-            const int32_t k = split[cell(n, i, j)];
+            const int32_t k = split_of(i, j);
             *at++ = '(';
             open[depth++] = {k, j, false};
             j = k;
@@ -350,6 +355,13 @@ static char *print(char *at, const uint16_t *split, int32_t n)
 }
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
+
+// Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
+// unsigned arithmetic does): SSE2 or NEON registers, and AVX2 ones.
+typedef uint32_t Lanes4 __attribute__((vector_size(16)));
+typedef int32_t SignedLanes4 __attribute__((vector_size(16)));
+typedef uint32_t Lanes8 __attribute__((vector_size(32)));
+typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
 
 // Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
 // on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
@@ -378,7 +390,6 @@ constexpr int32_t tile = 32;
 // are those of the candidates k = i to j0 - 1 (every column of the tile is right of k).
 // cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
 // d_j the dimensions d[j0 ...], tile of them.
-#ifndef BATCHCALC_PLAIN
 // In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
 // arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
 // inlined, so that it is compiled for the processor of the function that calls it.
@@ -396,6 +407,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     for (int32_t k = i; k < j0; k++) {
         const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
         const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
+#pragma GCC unroll 8
         for (size_t g = 0; g < groups; g++) {
             V right_g;
             std::memcpy(&right_g, right + g * lanes, sizeof right_g);
@@ -409,10 +421,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     std::memcpy(best_k_out, best_k, sizeof best_k);
 }
 
-typedef uint32_t Lanes4 __attribute__((vector_size(16)));
-typedef uint32_t Lanes8 __attribute__((vector_size(32)));
-
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 // 8 lanes where the processor has AVX2, taken at the first call.
 __attribute__((target("avx2"))) static void tile_candidates_avx2(
     uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
@@ -426,36 +435,13 @@ static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *co
                             const uint32_t *const *right_row, const int32_t *d, int32_t i,
                             int32_t j0)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
 #endif
     candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
 }
-#else
-// The plain path: the same candidates, cell by cell.
-static void tile_candidates(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
-                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
-                            int32_t j0)
-{
-    uint32_t best[tile], best_k[tile]; // local, so that nothing else can alias them
-    std::memcpy(best, best_out, sizeof best);
-    std::memcpy(best_k, best_k_out, sizeof best_k);
-    for (int32_t k = i; k < j0; k++) {
-        const uint32_t left = cost_i[k - i], outer = u(d[i - 1]) * u(d[k]);
-        const uint32_t *right = right_row[k + 1] + (j0 - k - 1);
-        for (int32_t t = 0; t < tile; t++) {
-            const uint32_t q = left + right[t] + outer * u(d[j0 + t]);
-            const bool better = q < best[t];
-            best[t] = better ? q : best[t];
-            best_k[t] = better ? u(k) : best_k[t];
-        }
-    }
-    std::memcpy(best_out, best, sizeof best);
-    std::memcpy(best_k_out, best_k, sizeof best_k);
-}
-#endif
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
 // longer than short_chain, and returns the split table.
@@ -560,8 +546,7 @@ template <typename V>
     }
 }
 
-#ifndef BATCHCALC_PLAIN
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimension, int32_t n)
 {
     diagonals_in_lanes<Lanes8>(dimension, n);
@@ -570,20 +555,13 @@ __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimen
 
 static void fill_diagonals(const uint32_t *dimension, int32_t n)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return diagonals_avx2(dimension, n);
 #endif
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
-#else
-// The plain path: one cell at a time.
-static void fill_diagonals(const uint32_t *dimension, int32_t n)
-{
-    diagonals_in_lanes<uint32_t>(dimension, n);
-}
-#endif
 
 // The split table of a chain of at most short_chain matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
@@ -614,16 +592,271 @@ static const uint16_t *matco(const int32_t *d, int32_t n)
 static size_t max_line(int32_t n) { return 5 + edge::max_decimal + 2 + 10 * static_cast<size_t>(n) + 1; }
 static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_block, "a line fits the buffer");
 
-// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
-static void write_case(int64_t cas, const uint16_t *split, int32_t n)
+// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices,
+// split at split_of(i, j).
+template <typename Split>
+static void write_case(int64_t cas, const Split &split_of, int32_t n)
 {
     char *at = edge::out_room(max_line(n));
     at = edge::put_text(at, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
-    at = print(at, split, n);
+    at = print(at, split_of, n);
     *at = '\n';
     edge::out_done(at + 1);
+}
+
+// The answer of a chain counted alone, from its triangular split table.
+static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
+{
+    write_case(cas, [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; }, n);
+}
+
+// Chains of up to lane_chain matrices are counted in groups of `lanes` chains of one
+// length, one chain a lane: each step of the programme is then one vector operation for
+// the whole group, where a short chain alone fills few lanes (a diagonal of a chain of
+// 14 holds at most 13 cells). A chain waits in its group until the group is full, or
+// until the edge is about to wait for input or end the run, or no group is free; answers
+// leave in input order, each as soon as every chain before it is counted.
+constexpr int32_t lane_chain = 16;
+constexpr size_t lanes = 16;
+constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
+struct Group {
+    int32_t n;           // the length of its chains; 0 while the group is free
+    uint32_t count;      // chains in it, in lanes 0 to count - 1
+    uint32_t unwritten;  // of those, not yet answered
+    bool counted;        // splits filled
+    uint32_t d[lane_chain + 1][lanes];
+    // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
+    // undercut every split before it: the highest is the split kept.
+    uint32_t splits[lane_cells][lanes];
+    // The brackets of each chain's order: opened before matrix m, closed after it.
+    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
+};
+
+// Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
+// cell's candidates in ascending k, a candidate kept only when strictly smaller, as for a
+// chain alone. The costs are kept twice, as they are and plus 2^31: the candidate
+// cost(i, k) + (cost(k + 1, j) + 2^31) + d[i-1] d[k] d[j] comes out plus 2^31, which
+// orders as a signed value as the cost does as an unsigned one (no unsigned comparison
+// before SSE4.1). Since candidates come in ascending k, a candidate that undercuts sets a
+// bit above those set before it, so or-ing bits replaces a blend of split numbers.
+// V is a vector of 32-bit lanes and S its signed twin; `pieces` of them hold a group.
+template <typename V, typename S>
+[[gnu::always_inline]] static inline void count_in_lanes(Group &group)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    constexpr uint32_t bias = uint32_t{1} << 31;
+    static V cost[lane_chain + 1][lane_chain + 1][pieces];
+    static V biased[lane_chain + 1][lane_chain + 1][pieces];
+    const size_t n = static_cast<size_t>(group.n);
+    V d[lane_chain + 1][pieces];
+    std::memcpy(d, group.d, (n + 1) * sizeof d[0]);
+    for (size_t i = 1; i <= n; i++)
+        for (size_t p = 0; p < pieces; p++) {
+            cost[i][i][p] = V{};
+            biased[i][i][p] = V{} + bias;
+        }
+    for (size_t length = 2; length <= n; length++)
+        for (size_t i = 1; i + length - 1 <= n; i++) {
+            const size_t j = i + length - 1;
+            V outer[pieces], best[pieces], kept[pieces];
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                outer[p] = d[i - 1][p] * d[j][p];
+                best[p] = V{} + (bias - 1);           // UINT32_MAX plus 2^31
+                kept[p] = V{} + (uint32_t{1} << i); // the first split, when none is smaller
+            }
+            for (size_t k = i; k < j; k++) {
+                const uint32_t bit = uint32_t{1} << k;
+#pragma GCC unroll 4
+                for (size_t p = 0; p < pieces; p++) {
+                    const V q = cost[i][k][p] + biased[k + 1][j][p] + outer[p] * d[k][p];
+                    const V below = (V)((S)q < (S)best[p]); // all ones where q is smaller
+                    best[p] ^= (best[p] ^ q) & below;
+                    kept[p] |= below & bit;
+                }
+            }
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                biased[i][j][p] = best[p];
+                cost[i][j][p] = best[p] ^ bias;
+            }
+            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
+                                          static_cast<int32_t>(j))],
+                        kept, sizeof kept);
+        }
+}
+
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
+{
+    count_in_lanes<Lanes8, SignedLanes8>(group);
+}
+#endif
+
+static void count_lanes(Group &group)
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return count_lanes_avx2(group);
+#endif
+    count_in_lanes<Lanes4, SignedLanes4>(group);
+}
+
+// The groups, the chains held in input order (their group and lane; the first is case
+// held_case), and the group of each length that takes the next chain of that length.
+// Every held chain is in a group, so the ring of them never holds more than groups * lanes.
+constexpr size_t groups = 24;
+constexpr size_t ring = 512;
+static_assert(groups * lanes <= ring, "the ring holds every chain of the groups");
+struct Held {
+    uint8_t group, lane;
+};
+static Group group[groups];
+static uint8_t free_group[groups];
+static size_t free_groups = 0;
+static Held held[ring];
+static size_t held_first = 0, held_end = 0; // positions in the ring, modulo ring
+static int64_t held_case = 0;
+static Group *filling[lane_chain + 1];
+
+// The brackets of the orders of a counted group: those opened before each name and closed
+// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
+// found by walking the n - 1 products of each chain from a stack that grows only by the
+// products within, with no branch on the shape of the order, which is random. The chains
+// are walked side by side, a product of each in turn, so that their walks overlap: one
+// walk alone waits at each product for the split it reads.
+static void find_brackets(Group &g)
+{
+    struct Product {
+        uint8_t i, j;
+    };
+    const uint8_t n = static_cast<uint8_t>(g.n);
+    Product stack[lane_chain + 1][lanes];
+    uint8_t top[lanes];
+    std::memset(g.opens, 0, sizeof g.opens);
+    std::memset(g.closes, 0, sizeof g.closes);
+    for (size_t lane = 0; lane < lanes; lane++) {
+        stack[0][lane] = {1, n};
+        top[lane] = 1;
+    }
+    for (int32_t products = 1; products < n; products++)
+        for (size_t lane = 0; lane < lanes; lane++) {
+            const Product p = stack[--top[lane]][lane];
+            const uint32_t kept = g.splits[cell(lane_chain, p.i, p.j)][lane];
+            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
+            g.opens[p.i][lane]++;
+            g.closes[p.j][lane]++;
+            stack[top[lane]][lane] = {p.i, k};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
+            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+        }
+}
+
+// "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
+// name between its brackets, 16 of each stored and as many kept as there are, with no
+// branch on how many.
+static void write_lane_case(int64_t cas, const Group &g, size_t lane)
+{
+    struct Names {
+        char text[lane_chain + 1][4];
+    };
+    static constexpr Names names = [] {
+        Names made{};
+        for (int m = 1; m <= lane_chain; m++) {
+            made.text[m][0] = 'A';
+            made.text[m][1] = static_cast<char>(m < 10 ? '0' + m : '0' + m / 10);
+            made.text[m][2] = static_cast<char>(m < 10 ? 0 : '0' + m % 10);
+        }
+        return made;
+    }();
+    const int32_t n = g.n;
+    char *at = edge::out_room(max_line(n) + 16);
+    at = edge::put_text(at, "Case ");
+    at = edge::put_i64(at, cas);
+    at = edge::put_text(at, ": ");
+    for (int32_t m = 1; m <= n; m++) {
+        std::memcpy(at, "((((((((((((((((", 16);
+        at += g.opens[m][lane];
+        std::memcpy(at, names.text[m], 4);
+        at += 2 + (m >= 10);
+        std::memcpy(at, "))))))))))))))))", 16);
+        at += g.closes[m][lane];
+        std::memcpy(at, " x ", 4);
+        at += m < n ? 3 : 0;
+    }
+    *at = '\n';
+    edge::out_done(at + 1);
+}
+
+static void count_group(Group &g)
+{
+    count_lanes(g);
+    find_brackets(g);
+    g.counted = true;
+    g.unwritten = g.count;
+    filling[g.n] = nullptr;
+}
+
+// Writes the held chains that are counted, from the first held, up to one that is not.
+static void write_counted()
+{
+    for (; held_first != held_end; held_first++, held_case++) {
+        const Held h = held[held_first % ring];
+        Group &g = group[h.group];
+        if (!g.counted)
+            return;
+        write_lane_case(held_case, g, h.lane);
+        edge::end_case();
+        if (--g.unwritten == 0) {
+            g.n = 0;
+            free_group[free_groups++] = h.group;
+        }
+    }
+    edge::answer_held = nullptr;
+}
+
+// Counts the groups not yet full and writes every held chain.
+static void answer_held()
+{
+    for (Group *&g : filling)
+        if (g != nullptr)
+            count_group(*g);
+    write_counted();
+}
+
+// Takes the chain d[0..n] (n <= lane_chain), case edge::case_number, into its group.
+static void hold_chain(const int32_t *d, int32_t n)
+{
+    if (free_groups == 0 && held_first == held_end)
+        for (size_t g = 0; g < groups; g++) // the first time: every group free
+            if (group[g].n == 0)
+                free_group[free_groups++] = static_cast<uint8_t>(g);
+    Group *g = filling[n];
+    if (g == nullptr) {
+        if (free_groups == 0)
+            answer_held(); // frees them all
+        g = &group[free_group[--free_groups]];
+        g->n = n;
+        g->count = 0;
+        g->counted = false;
+        filling[n] = g;
+    }
+    if (held_first == held_end) {
+        held_case = edge::case_number;
+        edge::answer_held = answer_held;
+    }
+    const uint32_t lane = g->count++;
+    for (int32_t i = 0; i <= n; i++)
+        g->d[i][lane] = u(d[i]);
+    held[held_end++ % ring] = {static_cast<uint8_t>(g - group), static_cast<uint8_t>(lane)};
+    if (g->count == lanes) {
+        count_group(*g);
+        write_counted();
+    }
 }
 
 static void write_about()
@@ -641,13 +874,20 @@ static void write_about()
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    std::vector<int32_t> d;
+    static int32_t d[max_chain + 1];
     int32_t n;
     for (edge::case_number = 1; read_chain(d, n); edge::case_number++) {
-        const uint16_t *split = matco(d.data(), n);
-        write_case(edge::case_number, split, n);
-        edge::end_case();
+        if (n <= lane_chain) {
+            hold_chain(d, n);
+        } else {
+            answer_held();
+            if (n >= long_chain)
+                edge::write_pending();
+            write_table_case(edge::case_number, matco(d, n), n);
+            edge::end_case();
+        }
     }
+    answer_held();
     return edge::finish();
 }
 
@@ -849,6 +1089,11 @@ static void show_name(const char *name)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -973,14 +1218,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }
@@ -1201,8 +1446,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
