@@ -509,7 +509,9 @@ static void orders_of_powers(uint16_t *order, uint32_t n, const Factors &f)
 // walked in eight interleaved chains of powers. Returns nullptr without the memory.
 static uint16_t *make_order_table(uint32_t p, const Modulus &m)
 {
-    uint16_t *table = new (std::nothrow) uint16_t[p];
+    // by malloc, which returns nullptr where new would call the edge's handler and end the
+    // run: a table is only ever a saving
+    uint16_t *table = static_cast<uint16_t *>(std::malloc(p * sizeof(uint16_t)));
     static uint16_t by_power[order_table_end]; // the orders of g^k, by k
     if (table == nullptr)
         return nullptr;
