@@ -4,19 +4,18 @@
 // outside 1 to n - 1 (m = 0, m = n, m > n, a negative n or m) writes 1.
 //
 // Three methods, the cheapest that is exact:
-//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), built at start-up;
+//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), made by the compiler;
 //  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
 //    tree of decimal big integers (schoolbook products, and number-theoretic transforms
-//    for long ones), up to max_digits digits. The length is estimated with log-gamma
-//    before any work, and a longer count is refused.
+//    for long ones), up to max_digits digits. The length is estimated by Stirling's series
+//    in fixed point before any work, and a longer count is refused.
 //
 // Numbers are in the 32-bit range. The end of the input before a pair counts as 0 0; the
 // end of the input inside a pair, or a count longer than max_digits, is refused.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -28,9 +27,27 @@ constexpr int32_t max_digits = 1000000; // longest count written
 // The longest number that ever occurs, in limbs of nine digits (the product's bound):
 // a count and every product on the way to it.
 constexpr uint64_t max_limbs = max_digits / 9 + 1;
+// From here a count takes a third of a millisecond or more (30000 digits: 0.45 ms), and the
+// answers before it are written first, so that they do not wait behind it.
+constexpr int32_t long_count_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
-static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
+// pascal.row[n][k] = C(n, k) for k <= n, made by the compiler, so that a run starts with
+// nothing to build.
+struct Pascal {
+    uint64_t row[pascal_rows][pascal_rows];
+};
+
+static constexpr Pascal pascal = [] {
+    Pascal t{};
+    for (int32_t n = 0; n < pascal_rows; n++) {
+        t.row[n][0] = t.row[n][n] = 1;
+        for (int32_t k = 1; k < n; k++)
+            t.row[n][k] = t.row[n - 1][k - 1] + t.row[n - 1][k];
+    }
+    return t;
+}();
+static_assert(pascal.row[67][33] == 14226520737620288370u); // the largest entry
 
 constexpr const char *program_name = "binomial";
 
@@ -46,6 +63,8 @@ constexpr const char *program_name = "binomial";
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
+#include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -56,14 +75,156 @@ constexpr const char *program_name = "binomial";
 #include <poll.h>
 #include <unistd.h>
 
+// The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
+// BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
+// machine can test it) two 64-bit halves with the operations of the built-in type, each
+// defined as on paper: a value is high 2^64 + low, taken modulo 2^128.
+#if defined(__SIZEOF_INT128__) && !defined(BATCHCALC_PORTABLE_INT128)
 __extension__ typedef unsigned __int128 u128;
+#else
+struct u128 {
+    uint64_t high = 0, low = 0; // in this order, so that the default <=> compares values
+
+    constexpr u128() = default;
+    template <std::unsigned_integral T> constexpr u128(T v) : low(v) {}
+    // a negative value modulo 2^128, as the built-in conversion takes it
+    template <std::signed_integral T>
+    constexpr u128(T v)
+        : high(v < 0 ? UINT64_MAX : 0), low(static_cast<uint64_t>(static_cast<int64_t>(v)))
+    {
+    }
+    static constexpr u128 of(uint64_t high, uint64_t low)
+    {
+        u128 v;
+        v.high = high;
+        v.low = low;
+        return v;
+    }
+    // the value modulo 2^N of an N-bit T, as the built-in conversion takes it
+    template <std::integral T> explicit constexpr operator T() const
+    {
+        return static_cast<T>(low);
+    }
+    explicit constexpr operator bool() const { return (high | low) != 0; }
+
+    friend constexpr bool operator==(const u128 &, const u128 &) = default;
+    friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
+
+    // a + b: the low halves' sum, its carry into the high halves' sum
+    friend constexpr u128 operator+(u128 a, u128 b)
+    {
+        const uint64_t sum = a.low + b.low;
+        return of(a.high + b.high + (sum < a.low), sum);
+    }
+    // a - b: the low halves' difference, its borrow from the high halves' difference
+    friend constexpr u128 operator-(u128 a, u128 b)
+    {
+        return of(a.high - b.high - (a.low < b.low), a.low - b.low);
+    }
+    friend constexpr u128 operator-(u128 a) { return u128{} - a; }
+    friend constexpr u128 operator~(u128 a) { return of(~a.high, ~a.low); }
+    friend constexpr u128 operator&(u128 a, u128 b) { return of(a.high & b.high, a.low & b.low); }
+    friend constexpr u128 operator|(u128 a, u128 b) { return of(a.high | b.high, a.low | b.low); }
+    friend constexpr u128 operator^(u128 a, u128 b) { return of(a.high ^ b.high, a.low ^ b.low); }
+
+    // a b as 128 bits: the product of the 32-bit quarters of a and b, their middle terms
+    // added with their carries.
+    static constexpr u128 product(uint64_t a, uint64_t b)
+    {
+        const uint64_t a0 = a & UINT32_MAX, a1 = a >> 32, b0 = b & UINT32_MAX, b1 = b >> 32;
+        const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const uint64_t middle = (p00 >> 32) + (p01 & UINT32_MAX) + (p10 & UINT32_MAX); // < 3 2^32
+        return of(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                  (middle << 32) | (p00 & UINT32_MAX));
+    }
+    // a b modulo 2^128: the low halves' product, and the cross products in the high half
+    friend constexpr u128 operator*(u128 a, u128 b)
+    {
+        u128 p = product(a.low, b.low);
+        p.high += a.high * b.low + a.low * b.high;
+        return p;
+    }
+
+    // a << n and a >> n for n from 0 to 127, as the built-in type takes them
+    template <std::integral S> friend constexpr u128 operator<<(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(a.low << (n - 64), 0);
+        return of(a.high << n | a.low >> (64 - n), a.low << n);
+    }
+    template <std::integral S> friend constexpr u128 operator>>(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(0, a.high >> (n - 64));
+        return of(a.high >> n, a.low >> n | a.high << (64 - n));
+    }
+
+    // n / d and n % d (d not 0): long division a bit at a time, from the highest bit of n;
+    // 64-bit division where both fit in 64 bits.
+    static constexpr u128 divide(u128 n, u128 d, u128 &rest)
+    {
+        if (n.high == 0 && d.high == 0) {
+            rest = n.low % d.low;
+            return n.low / d.low;
+        }
+        u128 quotient;
+        rest = 0;
+        const int width = n.high != 0 ? 128 - std::countl_zero(n.high) : 64 - std::countl_zero(n.low);
+        for (int i = width - 1; i >= 0; i--) {
+            rest = rest << 1 | ((n >> i).low & 1);
+            if (rest >= d) {
+                rest = rest - d;
+                quotient = quotient | u128{1u} << i;
+            }
+        }
+        return quotient;
+    }
+    friend constexpr u128 operator/(u128 n, u128 d)
+    {
+        u128 rest;
+        return divide(n, d, rest);
+    }
+    friend constexpr u128 operator%(u128 n, u128 d)
+    {
+        u128 rest;
+        divide(n, d, rest);
+        return rest;
+    }
+
+    constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+    constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+    constexpr u128 &operator*=(u128 b) { return *this = *this * b; }
+    constexpr u128 &operator/=(u128 b) { return *this = *this / b; }
+    constexpr u128 &operator%=(u128 b) { return *this = *this % b; }
+    constexpr u128 &operator&=(u128 b) { return *this = *this & b; }
+    constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+    constexpr u128 &operator^=(u128 b) { return *this = *this ^ b; }
+    template <std::integral S> constexpr u128 &operator<<=(S n) { return *this = *this << n; }
+    template <std::integral S> constexpr u128 &operator>>=(S n) { return *this = *this >> n; }
+    constexpr u128 &operator++() { return *this += 1u; }
+    constexpr u128 &operator--() { return *this -= 1u; }
+    constexpr u128 operator++(int)
+    {
+        const u128 was = *this;
+        *this += 1u;
+        return was;
+    }
+};
+#endif
 static void write_about(); // the program's part of --help: what it reads and writes, an example
 
 namespace edge {
 constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
 constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+// Where a number stands in the input: its FILE as a message names it (nullptr: standard
+// input, when no FILE operand is given) and its line.
 struct Place {
     const char *name;
     int64_t line;
@@ -80,6 +241,11 @@ static int64_t case_number = 0;
 
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
+static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -122,6 +288,10 @@ static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static inline uint64_t eight_digits(uint32_t v);
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+// Text a word at a time, the same on every machine: the 8 bytes at p as a word whose
+// lowest byte is the first, and the word stored so, its lowest byte first.
+static inline uint64_t load_word(const void *p);
+static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -137,15 +307,6 @@ static bool read_pair(int32_t &n, int32_t &m)
         edge::fail_at(edge::end_place(), "input ends inside a pair: n = %d read, m missing", n);
     pair_place = edge::last_place;
     return n != 0 || m != 0;
-}
-
-static void build_pascal()
-{
-    for (int32_t n = 0; n < pascal_rows; n++) {
-        pascal[n][0] = pascal[n][n] = 1;
-        for (int32_t k = 1; k < n; k++)
-            pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
-    }
 }
 
 // The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
@@ -1648,12 +1809,71 @@ static void write_big(const Limbs &x)
     }
 }
 
-// log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
-// absolute error of a few 1e-5.
-static double log10_count(int32_t n, int32_t k)
+// ---- The length of a count before it is made: log10 C(n, k) in fixed point, a value v
+// standing for v / 2^64, in integer arithmetic alone, so that every machine finds the same
+// bits (floating point may differ in its last bits, by the C library's functions, by
+// extended precision or by fused products, and a length right at a rounding edge would
+// then be written differently).
+using Fixed = u128;
+constexpr Fixed fixed_one = static_cast<Fixed>(1) << 64;
+constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;        // ln 2 = 0.693147180559945309417...
+constexpr uint64_t half_ln_2pi = 0xeb3f8e4325f5a534; // ln(2 pi) / 2 = 0.918938533204672741780...
+constexpr uint64_t log10_e = 0x6f2dec549b9438ca;     // 1 / ln 10 = 0.434294481903251827651...
+
+// v c / 2^64 for v < 2^128 and a fraction c / 2^64, rounded down.
+static Fixed times_fraction(Fixed v, uint64_t c)
 {
-    const double nn = n, kk = k;
-    return (std::lgamma(nn + 1) - std::lgamma(kk + 1) - std::lgamma(nn - kk + 1)) / std::log(10.0);
+    return static_cast<Fixed>(static_cast<uint64_t>(v >> 64)) * c +
+           (static_cast<Fixed>(static_cast<uint64_t>(v)) * c >> 64);
+}
+
+// ln x for x >= 1, below it by less than 2^-57: log2 x bit by bit, x scaled into [1, 2)
+// as y (each squaring of y doubles the log2 left, and a square that reaches 2 gives a bit
+// 1 and is halved), then times ln 2. Each step truncates y by less than 2^-62 of itself,
+// which costs the bits after it less than 2^-62 / ln 2 / 2^step: 2^-60 in all, and the
+// product by ln 2 (e and the bits) at most 2^-58 more.
+static Fixed ln_of(uint64_t x)
+{
+    const uint64_t e = static_cast<uint64_t>(std::bit_width(x)) - 1;
+    uint64_t y = x << (63 - e); // y / 2^63 in [1, 2)
+    uint64_t bits = 0;          // of log2 y, the first highest
+    for (int i = 0; i < 64; i++) {
+        const u128 square = static_cast<u128>(y) * y >> 63; // 2^63 to 2^65
+        const uint64_t reached = static_cast<uint64_t>(square >> 64); // y^2 >= 2
+        bits = bits << 1 | reached;
+        y = static_cast<uint64_t>(square >> reached);
+    }
+    return static_cast<Fixed>(e) * ln_2 + times_fraction(bits, ln_2);
+}
+
+// ln m! for m >= 1: of the product itself up to 20! (below 2^63), beyond it Stirling's
+// series, m ln m - m + ln(2 pi m) / 2 + 1 / (12 m) - 1 / (360 m^3) + 1 / (1260 m^5), the
+// last term left out from m = 2^12 on where it is below 2^-70; the series is then off by
+// less than 1 / (1680 m^7) < 4e-13. With ln m below by less than 2^-57, the result is
+// within m 2^-56 of ln m!.
+static Fixed ln_factorial(uint64_t m)
+{
+    if (m <= 20) {
+        uint64_t product = 1;
+        for (uint64_t i = 2; i <= m; i++)
+            product *= i;
+        return ln_of(product);
+    }
+    const Fixed ln_m = ln_of(m), cube = static_cast<Fixed>(m) * m * m;
+    Fixed more = ln_m * m + half_ln_2pi + (ln_m >> 1) + fixed_one / (12 * static_cast<Fixed>(m));
+    if (m < 4096)
+        more += fixed_one / (1260 * cube * m * m);
+    return more - ((static_cast<Fixed>(m) << 64) + fixed_one / (360 * cube));
+}
+
+// log10 C(n, k) for 0 < k < n < 2^31, within 2^-24 (each of the three factorials within
+// n 2^-56 < 2^-25 of its ln, as the series); log_margin, 16 times that, is the least
+// distance from an integer at which its floor is certain.
+constexpr Fixed log_margin = fixed_one >> 20;
+static Fixed log10_count(int32_t n, int32_t k)
+{
+    const uint64_t nn = static_cast<uint64_t>(n), kk = static_cast<uint64_t>(k);
+    return times_fraction(ln_factorial(nn) - ln_factorial(kk) - ln_factorial(nn - kk), log10_e);
 }
 
 // The inverse of an odd p modulo 2^32, by Newton's iteration (each step doubles the bits
@@ -1674,14 +1894,14 @@ static void divide_out(std::vector<uint32_t> &term, uint32_t low, uint32_t top, 
     const uint64_t first = (static_cast<uint64_t>(low) + p - 1) / p * p;
     if (p == 2) {
         for (uint64_t t = first; t <= top; t += 2) {
-            uint32_t &rest = term[t - low];
+            uint32_t &rest = term[static_cast<size_t>(t - low)];
             rest >>= std::countr_zero(rest);
         }
         return;
     }
     const uint32_t inverse = inverse_mod_2_32(p), quotient_max = UINT32_MAX / p;
     for (uint64_t t = first; t <= top; t += p) {
-        uint32_t &rest = term[t - low];
+        uint32_t &rest = term[static_cast<size_t>(t - low)];
         uint32_t q = rest * inverse; // rest is a multiple of p: q = rest / p
         do {
             rest = q;
@@ -1752,17 +1972,20 @@ static void sieve_to(uint32_t n)
     const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
     const size_t entries = bound / 2 + 1; // entry i for 2i + 1
     // the odd primes p with p^2 <= bound, by a sieve of their own
-    uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(bound)));
-    for (; uint64_t{root} * root > bound; root--) {}
-    for (; uint64_t{root + 1} * (root + 1) <= bound; root++) {}
+    // floor(sqrt(bound)) by Newton's steps, from a power of two at least as large: each
+    // step stays at or above it, and they stop there
+    uint64_t above = uint64_t{1} << ((std::bit_width(bound) + 1) / 2);
+    while (above * above > bound)
+        above = (above + bound / above) / 2;
+    const uint32_t root = static_cast<uint32_t>(above);
     std::vector<uint8_t> small(root / 2 + 1, 0);
     std::vector<uint32_t> base;
     for (uint64_t i = 1; 2 * i + 1 <= root; i++) {
-        if (small[i])
+        if (small[static_cast<size_t>(i)])
             continue;
         base.push_back(static_cast<uint32_t>(2 * i + 1));
         for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j < small.size(); j += 2 * i + 1)
-            small[j] = 1;
+            small[static_cast<size_t>(j)] = 1;
     }
     prime_bits.assign(entries / 64 + 1, 0);
     constexpr size_t segment = 32768; // entries, within the first-level cache
@@ -1858,17 +2081,27 @@ static std::vector<Limbs> count_leaves(int32_t n, int32_t k)
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
 static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
 {
-    const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
-    if (estimate > max_digits + 0.5)
+    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
+    // past the limit by half a digit, and its floor certain (log_margin from an integer);
+    // else, once the count is made, by its length. An estimate that close to an integer
+    // far past the limit (no count that long is made) gives its own floor.
+    const Fixed estimate = log10_count(n, k);
+    const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
+    const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
+    const bool certain = fraction >= log_margin && fraction <= fixed_one - log_margin;
+    if (estimate > (static_cast<Fixed>(max_digits) << 64) + fixed_one / 2 &&
+        (certain || floor > static_cast<uint64_t>(max_digits) + 1))
         edge::fail_at(pair_place,
-                      "%d things taken %d at a time is a count of about %.0f digits, more than "
-                      "the %d written exactly",
-                      n, m, std::floor(estimate) + 1, max_digits);
+                      "%d things taken %d at a time is a count of about %" PRIu64
+                      " digits, more than the %d written exactly",
+                      n, m, floor + 1, max_digits);
+    if (floor >= static_cast<uint64_t>(long_count_digits))
+        edge::write_pending();
     // The roots for the largest product made first, while little else is held: grown
     // product by product, each table's old copies were left as holes in the heap. The
-    // count has more than `limbs` limbs (the estimate is within 0.01 of its log10), and
+    // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and
     // so the largest product at least as many.
-    if (const size_t limbs = static_cast<size_t>(estimate / limb_digits - 1); limbs >= 2 * school_limit)
+    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit)
         grow_roots(transform_shape(limbs).m);
     std::vector<Limbs> leaves = count_leaves(n, k);
     count = leaves_product(leaves);
@@ -1896,7 +2129,7 @@ static Count count_of(int32_t n, int32_t m)
         return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr};
+        return {pascal.row[n][k], nullptr};
     if (k <= closed_max_k && n < closed_max_n)
         return {closed_count(n, k), nullptr};
     u128 r;
@@ -2004,7 +2237,6 @@ static inline bool copy_line(size_t slot)
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
         const size_t slot = cache_slot(n, m);
@@ -2062,9 +2294,24 @@ static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
 static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+// The FILE being read, as a message names it: "-" for standard input once FILE operands
+// are given (as cat names it), nullptr for standard input read for want of any.
+static const char *input_name = nullptr;
+static bool input_is_standard = false; // input_fd is standard input, which is never closed
+static bool operands_given = false;
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT): a descriptor the program was
+// given in non-blocking mode (a parent's O_NONBLOCK on a pipe) is then read and written
+// as a blocking one is, instead of failing with EAGAIN. poll failing leaves it to the next
+// read or write to tell.
+static void wait_for(int fd, short events)
+{
+    pollfd request = {fd, events, 0};
+    while (poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -2074,6 +2321,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -2088,15 +2339,30 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
 // that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
 // surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
+// quote ' (so that a quoted name or token ends only at its closing quote), the marks that
+// reorder text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the
+// formatting marks that show nothing (the soft hyphen U+00AD, U+180E, U+200B to U+200D,
+// U+2060 to U+2064, U+206A to U+206F, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line), the
+// noncharacters (U+FDD0 to U+FDEF and the last two of every plane, U+10FFFF among them)
+// and the byte-order mark U+FEFF: invisible, and most often the very reason a token is
+// refused, as in a FILE saved with a BOM before its first number.
 static bool is_hidden(uint32_t code)
 {
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    struct Range {
+        uint32_t first, last;
+    };
+    static constexpr Range hidden[] = {
+        {0x0000, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},
+        {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    if ((code & 0xFFFE) == 0xFFFE)
+        return true;
+    for (const Range &range : hidden)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
 }
 
 // The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
@@ -2105,7 +2371,7 @@ static size_t printable_length(const unsigned char *p, size_t left)
 {
     const unsigned char c = p[0];
     if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+        return c >= 0x20 && c != 0x7f && c != '\\' && c != '\'' ? 1 : 0;
     size_t length;
     uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
     if (c >= 0xC2 && c <= 0xDF)
@@ -2157,11 +2423,27 @@ static void show(const char *text, size_t n)
     }
 }
 
+// Writes a FILE name on standard error as the rule shows it, in quotes when it holds
+// anything beyond the portable file-name characters (letters, digits, . _ - and /), as
+// coreutils' quote() does: 'no such', and a name that looks like a message stays a name.
+static void show_name(const char *name)
+{
+    const size_t n = std::strlen(name);
+    const bool portable =
+        n > 0 && std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789._-/") == n;
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+    show(name, n);
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as
 // far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by show_name.
 // The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
@@ -2169,6 +2451,11 @@ static void show(const char *text, size_t n)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -2182,7 +2469,7 @@ static void show(const char *text, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name, std::strlen(name));
+            show_name(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -2202,7 +2489,8 @@ static void show(const char *text, size_t n)
     fail_with(nullptr, 0, 0, format, args);
 }
 
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+// fail for a message about FILE `name` (nullptr: standard input given by no FILE operand,
+// named by nothing).
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
                                                                         const char *format, ...)
 {
@@ -2290,7 +2578,32 @@ static inline char *out_room(size_t n)
     return at + n;
 }
 
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+// A plain load or store where the machine keeps the lowest byte first; the bytes reversed
+// where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
+static inline uint64_t byte_order(uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        word = word >> 32 | word << 32;
+        word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
+        word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
+    }
+    return word;
+}
+
+static inline uint64_t load_word(const void *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return byte_order(word);
+}
+
+static inline void store_word(void *p, uint64_t word)
+{
+    word = byte_order(word);
+    std::memcpy(p, &word, 8);
+}
 
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
@@ -2337,16 +2650,14 @@ static inline int short_length(uint32_t v)
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
+    store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
     return at + length;
 }
 
 // v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
+    store_word(at, eight_digits(v) + ascii_zeros);
     return at + 8;
 }
 
@@ -2370,8 +2681,9 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
         }();
         const uint32_t top = static_cast<uint32_t>(v / e8);
         const uint32_t one_digit = top < 10;
-        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
-        std::memcpy(at, &text, 2);
+        const uint32_t text = static_cast<uint32_t>(pairs.of[top]) >> (8 * one_digit);
+        at[0] = static_cast<char>(text & 0xFF);
+        at[1] = static_cast<char>(text >> 8);
         return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
     }
     if (v < e16)
@@ -2435,6 +2747,15 @@ static void end_case()
     output_answered = output_used;
 }
 
+// Before a case that may take long (the program calls it only then, so that a batch of
+// small cases still leaves in whole blocks): the answers so far are written, so that they
+// do not wait behind it, nor are lost when the run is stopped during it.
+[[maybe_unused]] static void write_pending()
+{
+    if (output_used > 0)
+        flush_output();
+}
+
 // At the end of the run: the rest of the output, checked. Returns the exit status.
 static int finish()
 {
@@ -2451,9 +2772,10 @@ static bool open_next_operand()
     operands_left--;
     input_line = 1;
     input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
+    input_is_standard = std::strcmp(name, "-") == 0;
+    if (input_is_standard) {
         input_fd = STDIN_FILENO;
-        input_name = nullptr;
+        input_name = operands_given ? name : nullptr;
         return true;
     }
     input_name = name;
@@ -2486,8 +2808,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
@@ -2499,13 +2824,17 @@ static bool refill()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(input_fd, POLLIN);
+                continue;
+            }
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
             fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
+        if (!input_is_standard)
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
@@ -2531,14 +2860,6 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
 
 constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 
@@ -2580,14 +2901,15 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+// fail for a message about a token: "PROGRAM: FILE: line N: case K: <message>", the case
+// named in a program that numbers its cases.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
                                                                            const char *format,
                                                                            ...)
 {
     va_list args;
     va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
+    fail_with(token.name, token.line, case_number, format, args);
 }
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
@@ -2782,7 +3104,7 @@ template <Signs signs>
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
+// of at most 79 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
@@ -2814,22 +3136,25 @@ static void write_version()
 
 // Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
 // GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
+// letter, so every prefix is unambiguous. What follows a "=" is the option's argument.
 static bool abbreviates(const char *arg, const char *name)
 {
-    const size_t n = std::strlen(arg);
+    const size_t n = std::strcspn(arg, "=");
     return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
 }
 
 // A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
 // tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown, and
+// "option '--help' doesn't allow an argument" for --help=ARG (`takes_none`: the option).
+[[noreturn]] static void wrong_option(const char *arg, const char *takes_none = nullptr)
 {
     static char message[1024];
     std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
+    if (takes_none != nullptr) {
+        std::fprintf(stderr, "option '%s' doesn't allow an argument", takes_none);
+    } else if (arg[1] == '-') {
         std::fputs("unrecognized option '", stderr);
         show(arg, std::strlen(arg));
     } else {
@@ -2838,7 +3163,9 @@ static bool abbreviates(const char *arg, const char *name)
         std::fputs("invalid option -- '", stderr);
         show(arg + 1, length > 0 ? length : 1);
     }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    if (takes_none == nullptr)
+        std::fputc('\'', stderr);
+    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program_name);
     std::exit(2);
 }
 
@@ -2857,11 +3184,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
+        } else if (abbreviates(arg, "--help") || abbreviates(arg, "--version")) {
+            const char *option = abbreviates(arg, "--help") ? "--help" : "--version";
+            if (std::strchr(arg, '=') != nullptr)
+                wrong_option(arg, option);
+            if (option[2] == 'h')
+                write_help();
+            else
+                write_version();
             std::exit(finish());
         } else {
             wrong_option(arg);
@@ -2871,6 +3201,7 @@ static void start(int argc, char **argv)
     static char *no_operand[] = {standard_input};
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
+    operands_given = files > 0;
 }
 } // namespace edge
 // ==== edge definitions: end ====
