@@ -390,6 +390,13 @@ template <class T> struct MemoAllocator {
 };
 template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
 
+// The memory all memo tables of the run hold (both buffers of each), and the most they
+// may: past it they stop growing, so that a tangled list is refused by its work budget
+// before its memory runs out (under ulimit -v 262144 the tables once took the whole).
+static size_t memo_bytes = 0;
+constexpr size_t memo_bytes_max = size_t{208} << 20;
+constexpr size_t memo_bytes_kept = size_t{64} << 20;
+
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since a
 // block holds at least 2 values), linear probing, at most three quarters full (against half
 // full, the heaviest lists of 16 values take half the memory and 7% less time, the pages
@@ -444,10 +451,12 @@ template <class Key> struct PackedMemo {
             seen ^= slots[slot(children[i])].key;
         sink = seen;
     }
+    // A memo that may not grow (see memo_bytes_max) only stops remembering: it costs
+    // time, never an answer.
     void insert(Key key, u128 value)
     {
-        if (4 * (used + 1) > 3 * slots.size())
-            grow();
+        if (8 * (used + 1) > 7 * slots.size() && !grow())
+            return;
         place(key, static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64));
     }
     void place(Key key, uint64_t low, uint64_t high)
@@ -459,9 +468,14 @@ template <class Key> struct PackedMemo {
         used += slots[i].key == 0;
         slots[i] = Slot{key, low, high};
     }
-    void grow()
+    size_t bytes() const { return (slots.capacity() + old_slots.capacity()) * sizeof(Slot); }
+    bool grow()
     {
         size_t size = slots.empty() ? short_memo_start : 2 * slots.size();
+        const size_t held = bytes();
+        const size_t after = (std::max(size, old_slots.capacity()) + slots.capacity()) * sizeof(Slot);
+        if (after > held && memo_bytes + (after - held) > memo_bytes_max)
+            return false;
         slots.swap(old_slots);
         slots.assign(size, Slot{});
         shift = 64 - std::countr_zero(size);
@@ -469,6 +483,10 @@ template <class Key> struct PackedMemo {
         for (const Slot &s : old_slots)
             if (s.key != 0)
                 place(s.key, s.low, s.high);
+        if (memo_bytes + bytes() - held > memo_bytes_kept)
+            old_slots = memo_vector<Slot>(); // the memory past memo_bytes_kept is not kept
+        memo_bytes = memo_bytes + bytes() - held;
+        return true;
     }
     void clear()
     {
@@ -621,6 +639,7 @@ struct Case {
     Refusal refusal = Refusal::none;
     uint64_t work = 0;  // values of the blocks examined so far
     uint64_t work_limit = max_work; // tests/worst_lists.cpp lifts it to see past it
+    uint64_t parts_work = 0; // arrangements listed by counts from two parts (each about a value's cost)
     size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
     std::vector<Node> stack;                 // the transitions under way, the list at the bottom
     size_t depth = 0;
@@ -651,6 +670,7 @@ struct Case {
         long_memo.clear();
         refusal = Refusal::none;
         work = 0;
+        parts_work = 0;
         depth = 0;
     }
     void charge(size_t values)
@@ -1601,8 +1621,10 @@ constexpr size_t intruder_min_values = 14;
 // The most arrangements the two parts may have (ArrangementCode's bound) to be counted
 // from them: counting takes 25 to 50 ns per arrangement bounded (the three heaviest
 // lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
-// 0.9 to 2.4 ms), so at most about 5 ms.
-constexpr uint64_t intruder_max_arrangements = 100000;
+// 0.9 to 2.4 ms), and about 30 bytes: at most about 0.15 s and 90 MB, where the
+// transitions may take seconds (a list of 26 values whose parts bound 2,419,248
+// arrangements: 0.2 s and 72 MB, against 2.7 s and a refusal by the transitions).
+constexpr uint64_t intruder_max_arrangements = 3000000;
 // Values examined by transitions, per arrangement bounded, before a list is counted
 // from its parts: about the parts' own cost. On 278 random lists of 16 values with an
 // intruder (the parts shuffled), transitions alone took 0.29 s in all; with 2, 0.18 s (a
@@ -1818,7 +1840,7 @@ static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &ref
 
 // The count of the list at.form from its two parts (see above); false when a partial
 // count passes 2^128 - 1. Time and memory: about linear in the parts' arrangements.
-static bool count_with_intruder(const Intruder &at, u128 &count)
+static bool count_with_intruder(const Intruder &at, u128 &count, uint64_t *listed = nullptr)
 {
     const size_t k = at.k, m = at.form.size() - k;
     WeakInterval left, right;
@@ -1827,6 +1849,8 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
     Refusal refusal = Refusal::none;
     left.chains(refusal);
     right.chains(refusal);
+    if (listed != nullptr)
+        *listed += left.element.size() + right.element.size();
     const size_t la = left.length[left.top()], lc = right.length[right.top()];
     std::vector<u128> last_move(la + 1, 0), first_move(lc + 2, 0);
     const size_t left_moves = left.moves[left.top()];
@@ -1878,7 +1902,7 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
     c.work_limit = limit;
     if (c.refusal != Refusal::over_budget)
         return count;
-    if (count_with_intruder(at, count)) {
+    if (count_with_intruder(at, count, &c.parts_work)) {
         c.refusal = Refusal::none;
         return count;
     }
@@ -1927,10 +1951,10 @@ static void write_about()
 {
     if (refusal == Refusal::too_large)
         edge::fail_at(edge::last_place, "the number of swap maps passes 2^128 - 1");
-    edge::fail_at(
-        edge::last_place,
-        "counting the swap maps needs more than %" PRIu64 " values examined in transitions",
-        max_work);
+    edge::fail_at(edge::last_place,
+                  "this list is too tangled to count here: it needs more than %" PRIu64
+                  " steps of work",
+                  max_work);
 }
 
 // "There are %s swap maps for input data set %d.\n"
