@@ -36,8 +36,10 @@
 // refused.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <sys/mman.h>
 #include <vector>
@@ -176,7 +178,7 @@ constexpr u128 u128_max = ~static_cast<u128>(0);
 // Why a case has no answer. The count notes the first reason in its Refusal and goes on
 // with zeros (no undefined behaviour, no answer written) until it returns to main, which
 // writes the message (refuse).
-enum class Refusal : uint8_t { none, too_large, over_budget };
+enum class Refusal : uint8_t { none, too_large, over_budget, too_long };
 
 static u128 too_large(Refusal &refusal)
 {
@@ -1517,6 +1519,677 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
     }
 }
 
+// ---- Big numbers: binomial's decimal limbs, product tree and text, kept as binomial has
+// them ----------------------------------------------------------------------------------
+
+// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
+// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
+// when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
+// AVX-512 code. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to test it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
+// ---- Decimal big integers: nine decimal digits to a 32-bit limb (base 10^9), least
+// significant limb first, no zero limb on top, so that the digits are read straight off
+// the limbs.
+
+typedef std::vector<uint32_t> Big;
+constexpr uint32_t limb_base = 1000000000;
+constexpr size_t limb_digits = 9;
+
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 * 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
+// shorter ones never are: see transforms_cheaper for the choice above.
+constexpr size_t ntt_min_limbs = 256;
+
+// A leaf of the product tree is built by multiplying single words into it until it has
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
+
+// x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
+static void multiply_small(Big &x, uint32_t f)
+{
+    uint64_t carry = 0;
+    for (uint32_t &limb : x) {
+        const uint64_t v = static_cast<uint64_t>(limb) * f + carry;
+        limb = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
+    }
+    for (; carry != 0; carry /= limb_base)
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+static void trim(Big &x)
+{
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
+}
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
+// carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
+// the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t carry = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i] + carry;
+        cell[i] = v % limb_base;
+        carry = v / limb_base;
+    }
+}
+
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap (measured: the schoolbook at 256
+// limbs each way in 0.6 of the time).
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
+    }
+}
+
+// r[0, la + lb) = a[0, la) * b[0, lb) by rows, the cells those rows reached shrunk after
+// every school_rows rows (a cell below 1.95 10^10 plus 17 limb products below 10^18
+// stays below 1.71 10^19 < 2^64), and carried once at the end; a zero limb may be left on
+// top. Time: O(la lb).
+VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+{
+    static std::vector<uint64_t> cells; // kept: the products come by the thousand
+    if (cells.size() < la + lb)
+        cells.resize(la + lb);
+    uint64_t *cell = cells.data();
+    std::fill(cell, cell + la + lb, 0);
+    for (size_t i = 0; i < la;) {
+        const size_t first = i;
+        for (const size_t rows_end = std::min(la, i + school_rows); i < rows_end; i++) {
+            const uint64_t ai = a[i];
+            uint64_t *row = cell + i;
+            for (size_t j = 0; j < lb; j++)
+                row[j] += ai * b[j];
+        }
+        if (i < la)
+            shrink_cells(cell, first, i + lb);
+    }
+    carry_cells(cell, 0, la + lb);
+    std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
+}
+
+static Big multiply_school(const Big &a, const Big &b)
+{
+    Big r(a.size() + b.size());
+    school_into(a.data(), a.size(), b.data(), b.size(), r.data());
+    trim(r);
+    return r;
+}
+
+// ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
+// p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
+// over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
+// (7.8 * 10^25) exceeds for L <= 2^26, so each coefficient is recovered exactly from its
+// three residues. Counts of max_digits digits need L <= 2^17.
+//
+// Arithmetic is lazy (Harvey's butterflies): values held in [0, 4p), which fits 32 bits
+// since p < 2^30; a multiplication by a fixed root w uses Shoup's precomputed quotient
+// floor(w 2^32 / p) and returns a value in [0, 2p) for any 32-bit input.
+
+constexpr uint32_t ntt_prime[3] = {998244353, 469762049, 167772161};
+constexpr uint32_t ntt_generator = 3;
+
+static constexpr uint64_t power_mod(uint64_t x, uint64_t e, uint64_t p)
+{
+    uint64_t result = 1;
+    for (x %= p; e != 0; e >>= 1, x = x * x % p)
+        if (e & 1)
+            result = result * x % p;
+    return result;
+}
+
+// A root and its Shoup quotient.
+struct Root {
+    uint32_t w, quotient;
+};
+
+static Root make_root(uint64_t w, uint64_t p)
+{
+    return {static_cast<uint32_t>(w), static_cast<uint32_t>((w << 32) / p)};
+}
+
+// x w mod p, in [0, 2p), for any 32-bit x: x w - floor(x q / 2^32) p lies in [0, 2p)
+// when q = floor(w 2^32 / p) (Shoup); computed modulo 2^32, where it is exact.
+static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
+{
+    const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(x) * r.quotient) >> 32);
+    return x * r.w - q * p;
+}
+
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
+
+template <int P> static const Root *roots(size_t half)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
+        const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
+    }
+    return t.data();
+}
+
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
+// Lazy reductions: [0, 4p) to [0, 2p).
+template <int P> static uint32_t reduce_2p(uint32_t x)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    return x >= p2 ? x - p2 : x;
+}
+
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
+// 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
+// (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
+// and out.
+template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
+    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
+    x[0] = b0 + u1;
+    x[q] = b0 - u1 + p2;
+    x[2 * q] = b2 + u3;
+    x[3 * q] = b2 - u3 + p2;
+}
+
+// The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
+// each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
+// out.
+template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+{
+    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
+    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p<P>(s0 + s2);
+    x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
+    x[q] = reduce_2p<P>(d1 + d3);
+    x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
+}
+
+// One pass of radix-4 steps over a[0, n), blocks of 4q values, block j with the roots j,
+// 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
+// they vectorise as the longer passes do over the values of a block: measured 2.25 and
+// 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
+template <int P, bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+{
+    if constexpr (fixed_q != 0)
+        q = fixed_q;
+    for (size_t j = 0; j < n / (4 * q); j++) {
+        const Root w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+        uint32_t *x = a + 4 * q * j;
+        for (size_t i = 0; i < q; i++)
+            if constexpr (inverse)
+                inverse_radix4<P>(x + i, q, w1, w2, w3);
+            else
+                forward_radix4<P>(x + i, q, w1, w2, w3);
+    }
+}
+
+template <int P, bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+{
+    if (q == 1)
+        radix4_blocks<P, inverse, 1>(a, n, q, root);
+    else if (q == 4)
+        radix4_blocks<P, inverse, 4>(a, n, q, root);
+    else
+        radix4_blocks<P, inverse, 0>(a, n, q, root);
+}
+
+// The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
+// out; the result is in bit-reversed order, which the pointwise product does not mind.
+// Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
+// two stages to a pass, after a single one when log2 n is odd. Time: O(n log n).
+template <int P> static void forward_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = reduce_2p<P>(a[i]), t = reduce_2p<P>(a[i + h]);
+            a[i] = u + t;
+            a[i + h] = u - t + p2;
+        }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        radix4_pass<P, false>(a, n, q, root);
+}
+
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
+template <int P> static void inverse_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        radix4_pass<P, true>(a, n, q, root);
+    if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = a[i], v = a[i + h];
+            a[i] = reduce_2p<P>(u + v);
+            a[i + h] = reduce_2p<P>(u - v + p2);
+        }
+    }
+    std::reverse(a + 1, a + n);
+}
+
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
+// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
+// quotient is below 4 p^2 / 2^32 + p < 2p.
+template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
+    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
+    const uint64_t t = static_cast<uint64_t>(x) * y;
+    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
+    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+}
+
+// The residues of a modulo the prime in out[0, n), zeros above a.
+template <int P> static void residues_of(const Big &a, size_t n, uint32_t *out)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    for (size_t i = 0; i < a.size(); i++)
+        out[i] = a[i] % p;
+    std::fill(out + a.size(), out + n, 0);
+}
+
+// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
+// out[0, n), values in [0, 2p), where out holds a's residues (residues_of). work holds n
+// entries.
+template <int P> static void residue_product(const Big &b, size_t n, uint32_t *out, uint32_t *work)
+{
+    constexpr uint32_t p = ntt_prime[P];
+    residues_of<P>(b, n, work);
+    forward_ntt<P>(out, n);
+    forward_ntt<P>(work, n);
+    // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
+    // inverse transform's factor n
+    const Root scale = make_root(power_mod(n, p - 2, p) * ((1ULL << 32) % p) % p, p);
+    for (size_t i = 0; i < n; i++)
+        out[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(out[i]), reduce_2p<P>(work[i])), scale, p);
+    inverse_ntt<P>(out, n);
+}
+
+// The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
+// c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
+// c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
+// the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
+// bits, and the coefficients are turned into limbs with no wider arithmetic.
+constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
+constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
+constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
+constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
+
+static Big join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+{
+    Big r(length + 1);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < length; i++) {
+        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
+        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
+        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
+        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
+        const uint64_t x12 = r1 + p1 * t2;
+        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
+        const uint64_t v = x12 + t3 * p1p2_low + carry;
+        r[i] = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base + t3 * p1p2_high;
+    }
+    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
+    trim(r);
+    return r;
+}
+
+// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|. The
+// operands are taken by value, to be freed as soon as they are no longer needed: the
+// longer once its residues are made, the shorter and the work area before the product's
+// limbs are allocated (for a count of 10^6 digits, about 1 MB less at the peak).
+static Big multiply_ntt(Big a, Big b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    const size_t length = a.size() + b.size() - 1;
+    const size_t n = std::bit_ceil(length);
+    grow_roots(n);
+    // every entry is written before it is read: no zeroing
+    const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
+    residues_of<0>(a, n, residues.get());
+    residues_of<1>(a, n, residues.get() + n);
+    residues_of<2>(a, n, residues.get() + 2 * n);
+    a = Big();
+    {
+        const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
+        residue_product<0>(b, n, residues.get(), work.get());
+        residue_product<1>(b, n, residues.get() + n, work.get());
+        residue_product<2>(b, n, residues.get() + 2 * n, work.get());
+    }
+    b = Big();
+    return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
+}
+
+// Whether the transforms cost less than the schoolbook for operands of la >= lb limbs, by
+// models fitted to their times (g++ -O3, the AVX-512 code, one core, random operands, the
+// best of 201): the schoolbook 0.13 la lb ns (19, 27, 34 and 51 us at 384, 448 and 512
+// limbs each way and 1024 by 384; measured 19, 27, 35, 50), the transforms 2.3 N log2 N ns
+// at the transform length N (24, 24, 24 and 52 us; measured 24, 25, 26, 49). Equal
+// operands change over between 384 and 448 limbs. Karatsuba's method, tried between the
+// two, lost to one or the other at every length (14 against 10 us at 256 limbs each way,
+// 50 against 26 at 512, 141 against 56 at 1024).
+static bool transforms_cheaper(size_t la, size_t lb)
+{
+    const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
+    return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
+}
+
+static Big multiply(Big a, Big b)
+{
+    if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
+        return multiply_school(a, b);
+    return multiply_ntt(std::move(a), std::move(b));
+}
+
+// The leaves of the product tree, made as the factors come (each below 2^31): the factors
+// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
+// and once freed it left the allocator keeping later blocks of that size in the heap.
+struct TreeLeaves {
+    std::vector<Big> leaves;
+    Big leaf{1};
+    uint64_t word = 1; // below 2^32
+
+    void take(uint32_t f)
+    {
+        if ((word * f) >> 32 != 0) { // word * f < 2^63
+            multiply_small(leaf, static_cast<uint32_t>(word));
+            word = 1;
+            if (leaf.size() >= leaf_limbs) {
+                leaves.push_back(std::move(leaf));
+                leaf = Big{1};
+            }
+        }
+        word *= f;
+    }
+
+    std::vector<Big> done()
+    {
+        multiply_small(leaf, static_cast<uint32_t>(word));
+        leaves.push_back(std::move(leaf));
+        return std::move(leaves);
+    }
+};
+
+// Where the product of leaves[lo, hi) is split, limbs[i] being the number of limbs of
+// leaves[0, i). A transform costs as much as the next power of two of its length, so the
+// split is not into halves but after the longest run of leaves that stays within the largest power
+// of two below the total: that part's own products then fill their transforms, and only
+// the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
+// and 10^6 digits: 11% and 7% fewer instructions for the whole run.
+static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
+{
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    const size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    return std::clamp(mid, lo + 1, hi - 1);
+}
+
+// The product of leaves[lo, hi).
+static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+                        size_t lo, size_t hi)
+{
+    if (hi - lo == 1)
+        return std::move(leaves[lo]); // its memory goes with the product that takes it
+    const size_t mid = tree_split(limbs, lo, hi);
+    return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+}
+
+// The product of all leaves, which it uses up. The leaves' list and their sums are freed
+// before the largest product, once every leaf has been taken.
+static Big leaves_product(std::vector<Big> &leaves)
+{
+    if (leaves.size() == 1)
+        return std::move(leaves[0]);
+    std::vector<size_t> limbs(leaves.size() + 1, 0);
+    for (size_t i = 0; i < leaves.size(); i++)
+        limbs[i + 1] = limbs[i] + leaves[i].size();
+    const size_t mid = tree_split(limbs, 0, leaves.size());
+    Big low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Big>();
+    limbs = std::vector<size_t>();
+    return multiply(std::move(low), std::move(high));
+}
+
+static size_t digit_count(const Big &x)
+{
+    size_t digits = limb_digits * (x.size() - 1);
+    for (uint32_t top = x.back(); top != 0; top /= 10)
+        digits++;
+    return digits;
+}
+
+// The nine digits of a limb v < 10^9 into out[0, 9): its top four and low five digits
+// side by side, two digits a step, so that the two chains of divisions overlap (a tenth of
+// the time of a count of 1000 digits went into one digit a step).
+static void limb_text(uint32_t v, char *out)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    uint32_t high = v / 100000, low = v % 100000;
+    std::memcpy(out + 2, pairs + 2 * (high % 100), 2);
+    std::memcpy(out + 7, pairs + 2 * (low % 100), 2);
+    high /= 100;
+    low /= 100;
+    std::memcpy(out, pairs + 2 * high, 2);
+    std::memcpy(out + 5, pairs + 2 * (low % 100), 2);
+    out[4] = static_cast<char>('0' + low / 100);
+}
+
+// x in decimal, written straight into the output buffer a block of limbs at a time: no
+// copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
+static void write_big(const Big &x)
+{
+    constexpr size_t block_limbs = edge::output_block / limb_digits;
+    edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
+    for (size_t i = x.size() - 1; i > 0;) {
+        const size_t limbs = std::min(block_limbs, i);
+        char *out = edge::out_room(limbs * limb_digits);
+        for (size_t j = 0; j < limbs; j++, out += limb_digits)
+            limb_text(x[--i], out);
+        edge::out_done(out);
+    }
+}
+
+// ---- Counts past 2^128 -------------------------------------------------------------
+
+// A list whose count passes 2^128 - 1 is counted again in big numbers from its blocks:
+// the multinomial of their lengths times each block's count, a vexillary block's being
+// the tableaux of its shape (hook length formula), any other block's the count of the
+// transitions, which must then fit in 128 bits. The factorials and hooks are kept as
+// how often each integer up to big_max_factor divides the count or multiplies it, turned
+// into prime exponents by a sieve and multiplied by the product tree; so the digits are
+// known, within rounding, before a limb is computed.
+constexpr size_t max_digits = 1000000; // longest count written, as binomial's
+// Factorials and hooks of integers up to this (tables of 2 x 32 MiB at most).
+constexpr uint64_t big_max_factor = uint64_t{1} << 22;
+
+struct BigCount {
+    std::vector<int64_t> factorials; // factorials[n]: n! multiplies the count so often
+    std::vector<int64_t> integers;   // integers[m]: m multiplies the count so often
+    std::vector<Big> whole;          // factors taken whole (blocks counted in 128 bits)
+    bool fits = true;                // false: a factor past big_max_factor
+
+    void grow(uint64_t m)
+    {
+        if (m > big_max_factor) {
+            fits = false;
+            return;
+        }
+        if (factorials.size() <= m) {
+            factorials.resize(m + 1, 0);
+            integers.resize(m + 1, 0);
+        }
+    }
+    void factorial(uint64_t n, int64_t times)
+    {
+        grow(n);
+        if (fits)
+            factorials[n] += times;
+    }
+    void integer(uint64_t m, int64_t times)
+    {
+        grow(m);
+        if (fits)
+            integers[m] += times;
+    }
+};
+
+static Big big_of(u128 v)
+{
+    Big x;
+    do {
+        x.push_back(static_cast<uint32_t>(v % limb_base));
+        v /= limb_base;
+    } while (v != 0);
+    return x;
+}
+
+// The hooks of the shape with the given rows (any order, zeros allowed) divide the
+// count, its cells' factorial multiplies it.
+static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
+    while (!rows.empty() && rows.back() == 0)
+        rows.pop_back();
+    uint64_t cells = 0;
+    for (uint64_t r : rows)
+        cells += r;
+    count.factorial(cells, 1);
+    if (!count.fits)
+        return;
+    // column j's height: the rows longer than j
+    std::vector<uint64_t> height(rows.empty() ? 0 : rows[0], 0);
+    for (uint64_t r : rows)
+        for (uint64_t j = 0; j < r; j++)
+            height[j]++;
+    for (size_t i = 0; i < rows.size(); i++)
+        for (uint64_t j = 0; j < rows[i]; j++)
+            count.integer(rows[i] - j + height[j] - i - 1, -1);
+}
+
+// The count as a big number; false where it is too long to write (digits set to about
+// how many it has) or a factor is beyond the tables (digits 0).
+static bool big_product(BigCount &count, Big &result, double &digits)
+{
+    digits = 0;
+    if (!count.fits)
+        return false;
+    const size_t top = count.factorials.size();
+    std::vector<int64_t> net(top, 0); // how often m multiplies the count
+    int64_t running = 0;
+    for (size_t m = top; m-- > 1;) {
+        running += count.factorials[m];
+        net[m] = running + count.integers[m];
+    }
+    count.factorials = std::vector<int64_t>();
+    count.integers = std::vector<int64_t>();
+    std::vector<uint8_t> composite(top, 0);
+    std::vector<std::pair<uint32_t, int64_t>> powers; // primes and their exponents
+    for (size_t p = 2; p < top; p++) {
+        if (composite[p])
+            continue;
+        int64_t e = 0;
+        for (size_t q = p; q < top; q *= p) {
+            for (size_t m = q; m < top; m += q)
+                e += net[m];
+            if (q > (top - 1) / p)
+                break;
+        }
+        for (size_t m = p * p; m < top; m += p)
+            composite[m] = 1;
+        if (e != 0)
+            powers.emplace_back(static_cast<uint32_t>(p), e);
+    }
+    for (const auto &[p, e] : powers)
+        digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
+    for (const Big &x : count.whole)
+        digits += static_cast<double>(x.size() * limb_digits);
+    if (digits > static_cast<double>(max_digits) + 2)
+        return false;
+    TreeLeaves leaves;
+    for (const auto &[p, e] : powers)
+        for (int64_t i = 0; i < e; i++) // e > 0: the count is an integer
+            leaves.take(p);
+    std::vector<Big> all = leaves.done();
+    for (Big &x : count.whole)
+        all.push_back(std::move(x));
+    result = leaves_product(all);
+    trim(result);
+    digits = static_cast<double>(digit_count(result));
+    return digit_count(result) <= max_digits;
+}
+
+
 // ---- The list's count --------------------------------------------------------------
 
 // The four lists with one count: w, its inverse (a reduced word read backwards is one of
@@ -1914,7 +2587,58 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
 struct Outcome {
     u128 count = 0;
     Refusal refusal = Refusal::none;
+    bool is_big = false; // the answer is big
+    Big big;
+    double digits = 0;        // too_long: the count's digits
+    bool exact_digits = false; // counted, not estimated
 };
+
+// The count of the list w (in the form chosen), which passes 2^128 - 1, into outcome:
+// big, or a refusal. Each block is counted apart, as count_permutation splits the list.
+static void count_big(Case &c, const perm &w, Outcome &outcome)
+{
+    BigCount count;
+    uint64_t length = 0;
+    Split split;
+    size_t from = 0, size = 0;
+    std::vector<uint32_t> block;
+    while (next_split(split, w.size(), [&w](size_t j) { return w[j]; }, from, size)) {
+        block.assign(w.begin() + static_cast<std::ptrdiff_t>(from), w.begin() + static_cast<std::ptrdiff_t>(from + size));
+        for (uint32_t &x : block)
+            x -= static_cast<uint32_t>(from);
+        const uint64_t pairs = lehmer_code(c, block.data(), size, 0);
+        count.factorial(pairs, -1);
+        length += pairs;
+        bool vexillary = false;
+        if (size <= mask_max_values) {
+            uint8_t x[mask_max_values];
+            for (size_t i = 0; i < size; i++)
+                x[i] = static_cast<uint8_t>(block[i]);
+            vexillary = is_vexillary(x, size);
+        } else {
+            vexillary = is_simple_leaf(c, block.data(), size, 0);
+        }
+        if (vexillary) {
+            shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
+            continue;
+        }
+        c.refusal = Refusal::none;
+        const u128 v = count_permutation(c, block.data(), size);
+        if (c.refusal != Refusal::none) {
+            outcome.refusal = c.refusal;
+            return;
+        }
+        count.whole.push_back(big_of(v));
+    }
+    count.factorial(length, 1);
+    if (!big_product(count, outcome.big, outcome.digits)) {
+        outcome.refusal = outcome.digits > 0 ? Refusal::too_long : Refusal::too_large;
+        outcome.exact_digits = !outcome.big.empty();
+        return;
+    }
+    outcome.refusal = Refusal::none;
+    outcome.is_big = true;
+}
 
 // The number of swap maps of a list that is not sorted, counted on the cheapest of its
 // equivalent forms. c's memos are emptied first and keep their memory for the next case.
@@ -1928,6 +2652,8 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
     if (c.refusal == Refusal::none)
         outcome.count = count_list(c, w, trial_work_per_arrangement);
     outcome.refusal = c.refusal;
+    if (outcome.refusal == Refusal::too_large)
+        count_big(c, w, outcome);
     return outcome;
 }
 
@@ -1947,10 +2673,16 @@ static void write_about()
 // Ends the run for case case_number (a list of n values), which has no answer, after
 // the answers before it.
 // Ends the run on a case without an answer, naming its line and number.
-[[noreturn]] static void refuse(Refusal refusal)
+[[noreturn]] static void refuse(const Outcome &outcome)
 {
+    const Refusal refusal = outcome.refusal;
+    if (refusal == Refusal::too_long)
+        edge::fail_at(edge::last_place,
+                      outcome.exact_digits ? "the number of swap maps is a count of %.0f digits, more than the %zu written exactly"
+                                           : "the number of swap maps is a count of about %.0f digits, more than the %zu written exactly",
+                      outcome.digits, max_digits);
     if (refusal == Refusal::too_large)
-        edge::fail_at(edge::last_place, "the number of swap maps passes 2^128 - 1");
+        edge::fail_at(edge::last_place, "the number of swap maps is too large to count here");
     edge::fail_at(edge::last_place,
                   "this list is too tangled to count here: it needs more than %" PRIu64
                   " steps of work",
@@ -1962,6 +2694,16 @@ static void write_answer(u128 answer, int64_t data_set)
 {
     edge::out_str("There are ");
     edge::out_u128(answer);
+    edge::out_str(" swap maps for input data set ");
+    edge::out_i64(data_set);
+    edge::out_str(".\n");
+}
+
+// The same for a count past 2^128 - 1, in full.
+static void write_big_answer(const Big &answer, int64_t data_set)
+{
+    edge::out_str("There are ");
+    write_big(answer);
     edge::out_str(" swap maps for input data set ");
     edge::out_i64(data_set);
     edge::out_str(".\n");
@@ -1983,8 +2725,11 @@ int main(int argc, char **argv)
                 outcome = try1(c, list);
         }
         if (outcome.refusal != Refusal::none)
-            refuse(outcome.refusal);
-        write_answer(outcome.count, edge::case_number);
+            refuse(outcome);
+        if (outcome.is_big)
+            write_big_answer(outcome.big, edge::case_number);
+        else
+            write_answer(outcome.count, edge::case_number);
         edge::end_case();
         edge::case_number++;
     }
