@@ -4,19 +4,18 @@
 // outside 1 to n - 1 (m = 0, m = n, m > n, a negative n or m) writes 1.
 //
 // Three methods, the cheapest that is exact:
-//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), built at start-up;
+//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), made by the compiler;
 //  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
 //    tree of decimal big integers (schoolbook products, and number-theoretic transforms
-//    for long ones), up to max_digits digits. The length is estimated with log-gamma
-//    before any work, and a longer count is refused.
+//    for long ones), up to max_digits digits. The length is estimated by Stirling's series
+//    in fixed point before any work, and a longer count is refused.
 //
 // Numbers are in the 32-bit range. The end of the input before a pair counts as 0 0; the
 // end of the input inside a pair, or a count longer than max_digits, is refused.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -24,9 +23,30 @@
 #include <vector>
 
 constexpr int32_t max_digits = 1000000; // longest count written
+// The longest number that ever occurs, in limbs of nine digits (the product's bound):
+// a count and every product on the way to it.
+constexpr uint64_t max_limbs = max_digits / 9 + 1;
+// From here a count takes a third of a millisecond or more (30000 digits: 0.45 ms), and the
+// answers before it are written first, so that they do not wait behind it.
+constexpr int32_t long_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
-static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
+// pascal.row[n][k] = C(n, k) for k <= n, made by the compiler, so that a run starts with
+// nothing to build.
+struct Pascal {
+    uint64_t row[pascal_rows][pascal_rows];
+};
+
+static constexpr Pascal pascal = [] {
+    Pascal t{};
+    for (int32_t n = 0; n < pascal_rows; n++) {
+        t.row[n][0] = t.row[n][n] = 1;
+        for (int32_t k = 1; k < n; k++)
+            t.row[n][k] = t.row[n - 1][k - 1] + t.row[n - 1][k];
+    }
+    return t;
+}();
+static_assert(pascal.row[67][33] == 14226520737620288370u); // the largest entry
 
 constexpr const char *program_name = "binomial";
 
@@ -42,6 +62,8 @@ constexpr const char *program_name = "binomial";
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
+#include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -52,14 +74,156 @@ constexpr const char *program_name = "binomial";
 #include <poll.h>
 #include <unistd.h>
 
+// The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
+// BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
+// machine can test it) two 64-bit halves with the operations of the built-in type, each
+// defined as on paper: a value is high 2^64 + low, taken modulo 2^128.
+#if defined(__SIZEOF_INT128__) && !defined(BATCHCALC_PORTABLE_INT128)
 __extension__ typedef unsigned __int128 u128;
+#else
+struct u128 {
+    uint64_t high = 0, low = 0; // in this order, so that the default <=> compares values
+
+    constexpr u128() = default;
+    template <std::unsigned_integral T> constexpr u128(T v) : low(v) {}
+    // a negative value modulo 2^128, as the built-in conversion takes it
+    template <std::signed_integral T>
+    constexpr u128(T v)
+        : high(v < 0 ? UINT64_MAX : 0), low(static_cast<uint64_t>(static_cast<int64_t>(v)))
+    {
+    }
+    static constexpr u128 of(uint64_t high, uint64_t low)
+    {
+        u128 v;
+        v.high = high;
+        v.low = low;
+        return v;
+    }
+    // the value modulo 2^N of an N-bit T, as the built-in conversion takes it
+    template <std::integral T> explicit constexpr operator T() const
+    {
+        return static_cast<T>(low);
+    }
+    explicit constexpr operator bool() const { return (high | low) != 0; }
+
+    friend constexpr bool operator==(const u128 &, const u128 &) = default;
+    friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
+
+    // a + b: the low halves' sum, its carry into the high halves' sum
+    friend constexpr u128 operator+(u128 a, u128 b)
+    {
+        const uint64_t sum = a.low + b.low;
+        return of(a.high + b.high + (sum < a.low), sum);
+    }
+    // a - b: the low halves' difference, its borrow from the high halves' difference
+    friend constexpr u128 operator-(u128 a, u128 b)
+    {
+        return of(a.high - b.high - (a.low < b.low), a.low - b.low);
+    }
+    friend constexpr u128 operator-(u128 a) { return u128{} - a; }
+    friend constexpr u128 operator~(u128 a) { return of(~a.high, ~a.low); }
+    friend constexpr u128 operator&(u128 a, u128 b) { return of(a.high & b.high, a.low & b.low); }
+    friend constexpr u128 operator|(u128 a, u128 b) { return of(a.high | b.high, a.low | b.low); }
+    friend constexpr u128 operator^(u128 a, u128 b) { return of(a.high ^ b.high, a.low ^ b.low); }
+
+    // a b as 128 bits: the product of the 32-bit quarters of a and b, their middle terms
+    // added with their carries.
+    static constexpr u128 product(uint64_t a, uint64_t b)
+    {
+        const uint64_t a0 = a & UINT32_MAX, a1 = a >> 32, b0 = b & UINT32_MAX, b1 = b >> 32;
+        const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const uint64_t middle = (p00 >> 32) + (p01 & UINT32_MAX) + (p10 & UINT32_MAX); // < 3 2^32
+        return of(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                  (middle << 32) | (p00 & UINT32_MAX));
+    }
+    // a b modulo 2^128: the low halves' product, and the cross products in the high half
+    friend constexpr u128 operator*(u128 a, u128 b)
+    {
+        u128 p = product(a.low, b.low);
+        p.high += a.high * b.low + a.low * b.high;
+        return p;
+    }
+
+    // a << n and a >> n for n from 0 to 127, as the built-in type takes them
+    template <std::integral S> friend constexpr u128 operator<<(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(a.low << (n - 64), 0);
+        return of(a.high << n | a.low >> (64 - n), a.low << n);
+    }
+    template <std::integral S> friend constexpr u128 operator>>(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(0, a.high >> (n - 64));
+        return of(a.high >> n, a.low >> n | a.high << (64 - n));
+    }
+
+    // n / d and n % d (d not 0): long division a bit at a time, from the highest bit of n;
+    // 64-bit division where both fit in 64 bits.
+    static constexpr u128 divide(u128 n, u128 d, u128 &rest)
+    {
+        if (n.high == 0 && d.high == 0) {
+            rest = n.low % d.low;
+            return n.low / d.low;
+        }
+        u128 quotient;
+        rest = 0;
+        const int width = n.high != 0 ? 128 - std::countl_zero(n.high) : 64 - std::countl_zero(n.low);
+        for (int i = width - 1; i >= 0; i--) {
+            rest = rest << 1 | ((n >> i).low & 1);
+            if (rest >= d) {
+                rest = rest - d;
+                quotient = quotient | u128{1u} << i;
+            }
+        }
+        return quotient;
+    }
+    friend constexpr u128 operator/(u128 n, u128 d)
+    {
+        u128 rest;
+        return divide(n, d, rest);
+    }
+    friend constexpr u128 operator%(u128 n, u128 d)
+    {
+        u128 rest;
+        divide(n, d, rest);
+        return rest;
+    }
+
+    constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+    constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+    constexpr u128 &operator*=(u128 b) { return *this = *this * b; }
+    constexpr u128 &operator/=(u128 b) { return *this = *this / b; }
+    constexpr u128 &operator%=(u128 b) { return *this = *this % b; }
+    constexpr u128 &operator&=(u128 b) { return *this = *this & b; }
+    constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+    constexpr u128 &operator^=(u128 b) { return *this = *this ^ b; }
+    template <std::integral S> constexpr u128 &operator<<=(S n) { return *this = *this << n; }
+    template <std::integral S> constexpr u128 &operator>>=(S n) { return *this = *this >> n; }
+    constexpr u128 &operator++() { return *this += 1u; }
+    constexpr u128 &operator--() { return *this -= 1u; }
+    constexpr u128 operator++(int)
+    {
+        const u128 was = *this;
+        *this += 1u;
+        return was;
+    }
+};
+#endif
 static void write_about(); // the program's part of --help: what it reads and writes, an example
 
 namespace edge {
 constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
 constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+// Where a number stands in the input: its FILE as a message names it (nullptr: standard
+// input, when no FILE operand is given) and its line.
 struct Place {
     const char *name;
     int64_t line;
@@ -76,6 +240,11 @@ static int64_t case_number = 0;
 
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
+static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -118,6 +287,10 @@ static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static inline uint64_t eight_digits(uint32_t v);
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+// Text a word at a time, the same on every machine: the 8 bytes at p as a word whose
+// lowest byte is the first, and the word stored so, its lowest byte first.
+static inline uint64_t load_word(const void *p);
+static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -133,15 +306,6 @@ static bool read_pair(int32_t &n, int32_t &m)
         edge::fail_at(edge::end_place(), "input ends inside a pair: n = %d read, m missing", n);
     pair_place = edge::last_place;
     return n != 0 || m != 0;
-}
-
-static void build_pascal()
-{
-    for (int32_t n = 0; n < pascal_rows; n++) {
-        pascal[n][0] = pascal[n][n] = 1;
-        for (int32_t k = 1; k < n; k++)
-            pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
-    }
 }
 
 // The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
@@ -229,61 +393,52 @@ static u128 closed_count(int32_t n, int32_t k)
     return ((static_cast<u128>(low) * high) >> d.shift) * d.inverse;
 }
 
+// ==== block product: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
+// limb on top), so that the digits counted are read straight off the limbs.
+
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
+constexpr uint32_t limb_digits = 9;
+constexpr uint32_t limb_base = 1000000000;
+constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+
 // The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
 // AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
-// when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
-// AVX-512 code. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to test it.
+// when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to
+// test it.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
 #define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VECTOR_CLONES
 #endif
 
-// ---- Decimal big integers: nine decimal digits to a 32-bit limb (base 10^9), least
-// significant limb first, no zero limb on top, so that the digits are read straight off
-// the limbs.
-
-typedef std::vector<uint32_t> Big;
-constexpr uint32_t limb_base = 1000000000;
-constexpr size_t limb_digits = 9;
-
-// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
-// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 * 10^19 < 2^64.
-constexpr size_t school_rows = 17;
-
-// Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
-// shorter ones never are: see transforms_cheaper for the choice above.
-constexpr size_t ntt_min_limbs = 256;
-
-// A leaf of the product tree is built by multiplying single words into it until it has
-// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
-// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
-// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
-// best of 15).
-constexpr size_t leaf_limbs = 16;
-
-// x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
-static void multiply_small(Big &x, uint32_t f)
+// Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
+static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
-        const uint64_t v = static_cast<uint64_t>(limb) * f + carry;
-        limb = static_cast<uint32_t>(v % limb_base);
-        carry = v / limb_base;
+        uint64_t value = uint64_t(limb) * factor + carry;
+        limb = static_cast<uint32_t>(value % limb_base);
+        carry = value / limb_base;
     }
     for (; carry != 0; carry /= limb_base)
         x.push_back(static_cast<uint32_t>(carry % limb_base));
 }
 
-static void trim(Big &x)
+static void trim(Limbs &x)
 {
     while (x.size() > 1 && x.back() == 0)
         x.pop_back();
 }
 
-// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
-// carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
-// the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 10^19 plus a
+// carry below 1.9 10^10 still fits 64 bits; the rows summed so far make a number below
+// 10^(9 to), so no carry leaves cell to - 1.
 static void carry_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
@@ -294,12 +449,23 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
     }
 }
 
+// The rows i of a schoolbook product, each added into cell[i, i + lb).
+VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+                                   const uint32_t *b, size_t lb)
+{
+    for (size_t i = from; i < to; i++) {
+        const uint64_t ai = a[i];
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < lb; j++)
+            row[j] += ai * b[j];
+    }
+}
+
 // Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
 // keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
 // 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
 // a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
-// waits for the one below it, so the divisions overlap (measured: the schoolbook at 256
-// limbs each way in 0.6 of the time).
+// waits for the one below it, so the divisions overlap.
 static void shrink_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t below = 0;
@@ -310,38 +476,57 @@ static void shrink_cells(uint64_t *cell, size_t from, size_t to)
     }
 }
 
-// r[0, la + lb) = a[0, la) * b[0, lb) by rows, the cells those rows reached shrunk after
-// every school_rows rows (a cell below 1.95 10^10 plus 17 limb products below 10^18
-// stays below 1.71 10^19 < 2^64), and carried once at the end; a zero limb may be left on
-// top. Time: O(la lb).
-VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
+static Limbs mul_school(const Limbs &a, const Limbs &b)
 {
-    static std::vector<uint64_t> cells; // kept: the products come by the thousand
-    if (cells.size() < la + lb)
-        cells.resize(la + lb);
-    uint64_t *cell = cells.data();
-    std::fill(cell, cell + la + lb, 0);
-    for (size_t i = 0; i < la;) {
-        const size_t first = i;
-        for (const size_t rows_end = std::min(la, i + school_rows); i < rows_end; i++) {
-            const uint64_t ai = a[i];
-            uint64_t *row = cell + i;
-            for (size_t j = 0; j < lb; j++)
-                row[j] += ai * b[j];
-        }
-        if (i < la)
-            shrink_cells(cell, first, i + lb);
+    std::vector<uint64_t> cell(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); i += school_rows) {
+        const size_t end = std::min(a.size(), i + school_rows);
+        add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
     }
-    carry_cells(cell, 0, la + lb);
-    std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
-}
-
-static Big multiply_school(const Big &a, const Big &b)
-{
-    Big r(a.size() + b.size());
-    school_into(a.data(), a.size(), b.data(), b.size(), r.data());
+    carry_cells(cell.data(), 0, cell.size());
+    Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
     trim(r);
     return r;
+}
+
+// x[at, ...) += y, x long enough for the sum.
+static void add_at(Limbs &x, size_t at, const Limbs &y)
+{
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
+        carry = v >= limb_base;
+        x[at + i] = v - (limb_base & (0u - carry));
+    }
+    for (; carry != 0; i++) {
+        const uint32_t v = x[at + i] + 1;
+        carry = v == limb_base;
+        x[at + i] = carry ? 0 : v;
+    }
+}
+
+// x -= y, where x >= y. (Squares alone subtract; not every program squares.)
+[[maybe_unused]] static void subtract(Limbs &x, const Limbs &y)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
+    }
+    trim(x);
 }
 
 // ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
@@ -420,22 +605,26 @@ static void grow_roots(size_t n)
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
-    constexpr uint32_t p2 = 2 * ntt_prime[P];
-    return x >= p2 ? x - p2 : x;
+    return reduce_2p(x, ntt_prime[P]);
 }
 
 // Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
 // 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
 // (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
 // and out.
-template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
-    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
     const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
-    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
     const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
     x[0] = b0 + u1;
     x[q] = b0 - u1 + p2;
@@ -446,15 +635,15 @@ template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root
 // The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
 // each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
 // out.
-template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t p2 = 2 * p;
     const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
-    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
-    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
-    x[0] = reduce_2p<P>(s0 + s2);
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
     x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
-    x[q] = reduce_2p<P>(d1 + d3);
+    x[q] = reduce_2p(d1 + d3, p);
     x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
 }
 
@@ -462,8 +651,12 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
-template <int P, bool inverse, size_t fixed_q>
-VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
@@ -472,21 +665,21 @@ VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t
         uint32_t *x = a + 4 * q * j;
         for (size_t i = 0; i < q; i++)
             if constexpr (inverse)
-                inverse_radix4<P>(x + i, q, w1, w2, w3);
+                inverse_radix4(x + i, q, w1, w2, w3, p);
             else
-                forward_radix4<P>(x + i, q, w1, w2, w3);
+                forward_radix4(x + i, q, w1, w2, w3, p);
     }
 }
 
-template <int P, bool inverse>
-static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
 {
     if (q == 1)
-        radix4_blocks<P, inverse, 1>(a, n, q, root);
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
     else if (q == 4)
-        radix4_blocks<P, inverse, 4>(a, n, q, root);
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
     else
-        radix4_blocks<P, inverse, 0>(a, n, q, root);
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
 }
 
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
@@ -508,7 +701,7 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         q /= 2;
     }
     for (; q >= 1; q /= 4)
-        radix4_pass<P, false>(a, n, q, root);
+        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
 }
 
 // The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
@@ -522,7 +715,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
-        radix4_pass<P, true>(a, n, q, root);
+        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
     if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
         const size_t h = n / 2;
         for (size_t i = 0; i < h; i++) {
@@ -534,148 +727,445 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     std::reverse(a + 1, a + n);
 }
 
-// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
-// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
-// quotient is below 4 p^2 / 2^32 + p < 2p.
-template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
 {
-    constexpr uint64_t p = ntt_prime[P];
-    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
-    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
-    const uint64_t t = static_cast<uint64_t>(x) * y;
-    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
-    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
 }
 
-// The residues of a modulo the prime in out[0, n), zeros above a.
-template <int P> static void residues_of(const Big &a, size_t n, uint32_t *out)
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+static uint32_t redc(uint64_t x, Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    for (size_t i = 0; i < a.size(); i++)
-        out[i] = a[i] % p;
-    std::fill(out + a.size(), out + n, 0);
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p), where out holds a's residues (residues_of). work holds n
-// entries.
-template <int P> static void residue_product(const Big &b, size_t n, uint32_t *out, uint32_t *work)
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    residues_of<P>(b, n, work);
-    forward_ntt<P>(out, n);
-    forward_ntt<P>(work, n);
-    // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
-    // inverse transform's factor n
-    const Root scale = make_root(power_mod(n, p - 2, p) * ((1ULL << 32) % p) % p, p);
-    for (size_t i = 0; i < n; i++)
-        out[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(out[i]), reduce_2p<P>(work[i])), scale, p);
-    inverse_ntt<P>(out, n);
+    return redc(static_cast<uint64_t>(x) * y, mod);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
 // c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
 // c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
 // the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
-// bits, and the coefficients are turned into limbs with no wider arithmetic.
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
 constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
 constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
 constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
 
-static Big join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
 {
-    Big r(length + 1);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < length; i++) {
-        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
-        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
-        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
-        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
-        const uint64_t x12 = r1 + p1 * t2;
-        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
-        const uint64_t v = x12 + t3 * p1p2_low + carry;
-        r[i] = static_cast<uint32_t>(v % limb_base);
-        carry = v / limb_base + t3 * p1p2_high;
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
     }
-    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
+}
+
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    garner_steps<C>(x1, x2, x3, m, length);
+    uint64_t carry = 0;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % limb_base);
+            carry = v / limb_base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
+}
+
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
+
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
+template <int P>
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
+{
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(limb_base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
+}
+
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m. The prime is an argument, as in radix4_blocks.
+template <bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint32_t *b = square ? fa : fb;
+    for (size_t i = 0; i < size; i++)
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
+}
+
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
+{
+    x = reduce_2p(x, p);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
+}
+
+template <bool square>
+VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1)
+        pointwise<square>(fa, fb, s.m, scale, modulus(P));
+    else
+        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
+}
+
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
+
+static uint32_t *transform_room(size_t words)
+{
+    if (scratch.size() < words) {
+        scratch = std::vector<uint32_t>();
+        scratch.resize(words);
+    }
+    return scratch.data();
+}
+
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
+
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
+[[maybe_unused]] static Limbs square_ntt(Limbs a)
+{
+    static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
+                  "a coefficient of a product must stay below the primes' product");
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
+    a = Limbs();
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
     trim(r);
     return r;
 }
 
-// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|. The
-// operands are taken by value, to be freed as soon as they are no longer needed: the
-// longer once its residues are made, the shorter and the work area before the product's
-// limbs are allocated (for a count of 10^6 digits, about 1 MB less at the peak).
-static Big multiply_ntt(Big a, Big b)
+// a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
+// into pieces that each go through transforms about twice b's length, b's transforms made
+// once; the way with the least transform cost is taken, and each piece's product is added
+// in at its place. Time: O(m log m), m = |a| + |b|.
+static Limbs mul_ntt(const Limbs &a, const Limbs &b)
+{
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
+            piece = p;
+        }
+    }
+    grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
+    for (size_t at = 0; at < a.size(); at += piece) {
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
+    }
+    trim(r);
+    return r;
+}
+
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
+
+// The product a b.
+static Limbs mul(const Limbs &a, const Limbs &b)
 {
     if (a.size() < b.size())
-        std::swap(a, b);
-    const size_t length = a.size() + b.size() - 1;
-    const size_t n = std::bit_ceil(length);
-    grow_roots(n);
-    // every entry is written before it is read: no zeroing
-    const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
-    residues_of<0>(a, n, residues.get());
-    residues_of<1>(a, n, residues.get() + n);
-    residues_of<2>(a, n, residues.get() + 2 * n);
-    a = Big();
-    {
-        const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
-        residue_product<0>(b, n, residues.get(), work.get());
-        residue_product<1>(b, n, residues.get() + n, work.get());
-        residue_product<2>(b, n, residues.get() + 2 * n, work.get());
+        return mul(b, a);
+    if (b.size() < school_limit)
+        return mul_school(a, b);
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
     }
-    b = Big();
-    return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
+    return mul_ntt(a, b);
 }
 
-// Whether the transforms cost less than the schoolbook for operands of la >= lb limbs, by
-// models fitted to their times (g++ -O3, the AVX-512 code, one core, random operands, the
-// best of 201): the schoolbook 0.13 la lb ns (19, 27, 34 and 51 us at 384, 448 and 512
-// limbs each way and 1024 by 384; measured 19, 27, 35, 50), the transforms 2.3 N log2 N ns
-// at the transform length N (24, 24, 24 and 52 us; measured 24, 25, 26, 49). Equal
-// operands change over between 384 and 448 limbs. Karatsuba's method, tried between the
-// two, lost to one or the other at every length (14 against 10 us at 256 limbs each way,
-// 50 against 26 at 512, 141 against 56 at 1024).
-static bool transforms_cheaper(size_t la, size_t lb)
+// Takes a by value, to free it early (see square_ntt).
+[[maybe_unused]] static Limbs square(Limbs a)
 {
-    const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
-    return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+        return square_ntt(std::move(a));
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t length = a.size(), h = length / 2;
+    auto [a0, a1] = split(a, h);
+    a = Limbs();
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(std::move(middle));
+    Limbs r(2 * length, 0);
+    {
+        const Limbs low = square(std::move(a0));
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(std::move(a1));
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
 }
+// ==== block product: end ====
 
-static Big multiply(Big a, Big b)
-{
-    if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
-        return multiply_school(a, b);
-    return multiply_ntt(std::move(a), std::move(b));
-}
+// A leaf of the product tree is built by multiplying single words into it until it has
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
 
 // The leaves of the product tree, made as the factors come (each below 2^31): the factors
 // gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
-    std::vector<Big> leaves;
-    Big leaf{1};
+    std::vector<Limbs> leaves;
+    Limbs leaf{1};
     uint64_t word = 1; // below 2^32
 
     void take(uint32_t f)
     {
-        if ((word * f) >> 32 != 0) { // word * f < 2^63
-            multiply_small(leaf, static_cast<uint32_t>(word));
+        if (word * f >= small_factor_limit) { // word * f < 2^63
+            mul_small(leaf, static_cast<uint32_t>(word));
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
-                leaf = Big{1};
+                leaf = Limbs{1};
             }
         }
         word *= f;
     }
 
-    std::vector<Big> done()
+    std::vector<Limbs> done()
     {
-        multiply_small(leaf, static_cast<uint32_t>(word));
+        mul_small(leaf, static_cast<uint32_t>(word));
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
@@ -700,18 +1190,18 @@ static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
 }
 
 // The product of leaves[lo, hi).
-static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+static Limbs tree_product(std::vector<Limbs> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
         return std::move(leaves[lo]); // its memory goes with the product that takes it
     const size_t mid = tree_split(limbs, lo, hi);
-    return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+    return mul(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
 // The product of all leaves, which it uses up. The leaves' list and their sums are freed
 // before the largest product, once every leaf has been taken.
-static Big leaves_product(std::vector<Big> &leaves)
+static Limbs leaves_product(std::vector<Limbs> &leaves)
 {
     if (leaves.size() == 1)
         return std::move(leaves[0]);
@@ -719,13 +1209,13 @@ static Big leaves_product(std::vector<Big> &leaves)
     for (size_t i = 0; i < leaves.size(); i++)
         limbs[i + 1] = limbs[i] + leaves[i].size();
     const size_t mid = tree_split(limbs, 0, leaves.size());
-    Big low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
-    leaves = std::vector<Big>();
+    Limbs low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Limbs>();
     limbs = std::vector<size_t>();
-    return multiply(std::move(low), std::move(high));
+    return mul(low, high);
 }
 
-static size_t digit_count(const Big &x)
+static size_t digit_count(const Limbs &x)
 {
     size_t digits = limb_digits * (x.size() - 1);
     for (uint32_t top = x.back(); top != 0; top /= 10)
@@ -754,7 +1244,7 @@ static void limb_text(uint32_t v, char *out)
 
 // x in decimal, written straight into the output buffer a block of limbs at a time: no
 // copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
-static void write_big(const Big &x)
+static void write_big(const Limbs &x)
 {
     constexpr size_t block_limbs = edge::output_block / limb_digits;
     edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
@@ -767,12 +1257,71 @@ static void write_big(const Big &x)
     }
 }
 
-// log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
-// absolute error of a few 1e-5.
-static double log10_count(int32_t n, int32_t k)
+// ---- The length of a count before it is made: log10 C(n, k) in fixed point, a value v
+// standing for v / 2^64, in integer arithmetic alone, so that every machine finds the same
+// bits (floating point may differ in its last bits, by the C library's functions, by
+// extended precision or by fused products, and a length right at a rounding edge would
+// then be written differently).
+using Fixed = u128;
+constexpr Fixed fixed_one = static_cast<Fixed>(1) << 64;
+constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;        // ln 2 = 0.693147180559945309417...
+constexpr uint64_t half_ln_2pi = 0xeb3f8e4325f5a534; // ln(2 pi) / 2 = 0.918938533204672741780...
+constexpr uint64_t log10_e = 0x6f2dec549b9438ca;     // 1 / ln 10 = 0.434294481903251827651...
+
+// v c / 2^64 for v < 2^128 and a fraction c / 2^64, rounded down.
+static Fixed times_fraction(Fixed v, uint64_t c)
 {
-    const double nn = n, kk = k;
-    return (std::lgamma(nn + 1) - std::lgamma(kk + 1) - std::lgamma(nn - kk + 1)) / std::log(10.0);
+    return static_cast<Fixed>(static_cast<uint64_t>(v >> 64)) * c +
+           (static_cast<Fixed>(static_cast<uint64_t>(v)) * c >> 64);
+}
+
+// ln x for x >= 1, below it by less than 2^-57: log2 x bit by bit, x scaled into [1, 2)
+// as y (each squaring of y doubles the log2 left, and a square that reaches 2 gives a bit
+// 1 and is halved), then times ln 2. Each step truncates y by less than 2^-62 of itself,
+// which costs the bits after it less than 2^-62 / ln 2 / 2^step: 2^-60 in all, and the
+// product by ln 2 (e and the bits) at most 2^-58 more.
+static Fixed ln_of(uint64_t x)
+{
+    const uint64_t e = static_cast<uint64_t>(std::bit_width(x)) - 1;
+    uint64_t y = x << (63 - e); // y / 2^63 in [1, 2)
+    uint64_t bits = 0;          // of log2 y, the first highest
+    for (int i = 0; i < 64; i++) {
+        const u128 square = static_cast<u128>(y) * y >> 63; // 2^63 to 2^65
+        const uint64_t reached = static_cast<uint64_t>(square >> 64); // y^2 >= 2
+        bits = bits << 1 | reached;
+        y = static_cast<uint64_t>(square >> reached);
+    }
+    return static_cast<Fixed>(e) * ln_2 + times_fraction(bits, ln_2);
+}
+
+// ln m! for m >= 1: of the product itself up to 20! (below 2^63), beyond it Stirling's
+// series, m ln m - m + ln(2 pi m) / 2 + 1 / (12 m) - 1 / (360 m^3) + 1 / (1260 m^5), the
+// last term left out from m = 2^12 on where it is below 2^-70; the series is then off by
+// less than 1 / (1680 m^7) < 4e-13. With ln m below by less than 2^-57, the result is
+// within m 2^-56 of ln m!.
+static Fixed ln_factorial(uint64_t m)
+{
+    if (m <= 20) {
+        uint64_t product = 1;
+        for (uint64_t i = 2; i <= m; i++)
+            product *= i;
+        return ln_of(product);
+    }
+    const Fixed ln_m = ln_of(m), cube = static_cast<Fixed>(m) * m * m;
+    Fixed more = ln_m * m + half_ln_2pi + (ln_m >> 1) + fixed_one / (12 * static_cast<Fixed>(m));
+    if (m < 4096)
+        more += fixed_one / (1260 * cube * m * m);
+    return more - ((static_cast<Fixed>(m) << 64) + fixed_one / (360 * cube));
+}
+
+// log10 C(n, k) for 0 < k < n < 2^31, within 2^-24 (each of the three factorials within
+// n 2^-56 < 2^-25 of its ln, as the series); log_margin, 16 times that, is the least
+// distance from an integer at which its floor is certain.
+constexpr Fixed log_margin = fixed_one >> 20;
+static Fixed log10_count(int32_t n, int32_t k)
+{
+    const uint64_t nn = static_cast<uint64_t>(n), kk = static_cast<uint64_t>(k);
+    return times_fraction(ln_factorial(nn) - ln_factorial(kk) - ln_factorial(nn - kk), log10_e);
 }
 
 // The inverse of an odd p modulo 2^32, by Newton's iteration (each step doubles the bits
@@ -793,14 +1342,14 @@ static void divide_out(std::vector<uint32_t> &term, uint32_t low, uint32_t top, 
     const uint64_t first = (static_cast<uint64_t>(low) + p - 1) / p * p;
     if (p == 2) {
         for (uint64_t t = first; t <= top; t += 2) {
-            uint32_t &rest = term[t - low];
+            uint32_t &rest = term[static_cast<size_t>(t - low)];
             rest >>= std::countr_zero(rest);
         }
         return;
     }
     const uint32_t inverse = inverse_mod_2_32(p), quotient_max = UINT32_MAX / p;
     for (uint64_t t = first; t <= top; t += p) {
-        uint32_t &rest = term[t - low];
+        uint32_t &rest = term[static_cast<size_t>(t - low)];
         uint32_t q = rest * inverse; // rest is a multiple of p: q = rest / p
         do {
             rest = q;
@@ -871,17 +1420,20 @@ static void sieve_to(uint32_t n)
     const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
     const size_t entries = bound / 2 + 1; // entry i for 2i + 1
     // the odd primes p with p^2 <= bound, by a sieve of their own
-    uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(bound)));
-    for (; uint64_t{root} * root > bound; root--) {}
-    for (; uint64_t{root + 1} * (root + 1) <= bound; root++) {}
+    // floor(sqrt(bound)) by Newton's steps, from a power of two at least as large: each
+    // step stays at or above it, and they stop there
+    uint64_t above = uint64_t{1} << ((std::bit_width(bound) + 1) / 2);
+    while (above * above > bound)
+        above = (above + bound / above) / 2;
+    const uint32_t root = static_cast<uint32_t>(above);
     std::vector<uint8_t> small(root / 2 + 1, 0);
     std::vector<uint32_t> base;
     for (uint64_t i = 1; 2 * i + 1 <= root; i++) {
-        if (small[i])
+        if (small[static_cast<size_t>(i)])
             continue;
         base.push_back(static_cast<uint32_t>(2 * i + 1));
         for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j < small.size(); j += 2 * i + 1)
-            small[j] = 1;
+            small[static_cast<size_t>(j)] = 1;
     }
     prime_bits.assign(entries / 64 + 1, 0);
     constexpr size_t segment = 32768; // entries, within the first-level cache
@@ -960,7 +1512,7 @@ template <typename Take> static void factors_by_terms(uint32_t n, uint32_t k, Ta
 }
 
 // The leaves of C(n, k), 0 < k <= n / 2, from its factors by the cheaper method.
-static std::vector<Big> count_leaves(int32_t n, int32_t k)
+static std::vector<Limbs> count_leaves(int32_t n, int32_t k)
 {
     const uint32_t top = static_cast<uint32_t>(n), kk = static_cast<uint32_t>(k);
     TreeLeaves leaves;
@@ -975,21 +1527,31 @@ static std::vector<Big> count_leaves(int32_t n, int32_t k)
 // C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
 // the run for a count longer than max_digits digits.
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
-static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
+static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
 {
-    const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
-    if (estimate > max_digits + 0.5)
+    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
+    // past the limit by half a digit, and its floor certain (log_margin from an integer);
+    // else, once the count is made, by its length. An estimate that close to an integer
+    // far past the limit (no count that long is made) gives its own floor.
+    const Fixed estimate = log10_count(n, k);
+    const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
+    const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
+    const bool certain = fraction >= log_margin && fraction <= fixed_one - log_margin;
+    if (estimate > (static_cast<Fixed>(max_digits) << 64) + fixed_one / 2 &&
+        (certain || floor > static_cast<uint64_t>(max_digits) + 1))
         edge::fail_at(pair_place,
-                      "%d things taken %d at a time is a count of about %.0f digits, more than "
-                      "the %d written exactly",
-                      n, m, std::floor(estimate) + 1, max_digits);
+                      "%d things taken %d at a time is a count of about %" PRIu64
+                      " digits, more than the %d written exactly",
+                      n, m, floor + 1, max_digits);
+    if (floor >= static_cast<uint64_t>(long_digits))
+        edge::write_pending();
     // The roots for the largest product made first, while little else is held: grown
     // product by product, each table's old copies were left as holes in the heap. The
-    // count has more than `limbs` limbs (the estimate is within 0.01 of its log10), and
+    // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and
     // so the largest product at least as many.
-    if (const size_t limbs = static_cast<size_t>(estimate / limb_digits - 1); limbs >= 2 * ntt_min_limbs)
-        grow_roots(std::bit_ceil(limbs));
-    std::vector<Big> leaves = count_leaves(n, k);
+    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit)
+        grow_roots(transform_shape(limbs).m);
+    std::vector<Limbs> leaves = count_leaves(n, k);
     count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
@@ -1003,19 +1565,19 @@ static void big_count(int32_t n, int32_t m, int32_t k, Big &count)
 // nullptr.
 struct Count {
     u128 value;
-    const Big *big;
+    const Limbs *big;
 };
 
 // C(n, m) by the cheapest exact method. A long count's limbs live in a number kept for
 // the run, so they stay valid until the next call.
 static Count count_of(int32_t n, int32_t m)
 {
-    static Big big;
+    static Limbs big;
     if (m <= 0 || m >= n)
         return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr};
+        return {pascal.row[n][k], nullptr};
     if (k <= closed_max_k && n < closed_max_n)
         return {closed_count(n, k), nullptr};
     u128 r;
@@ -1123,7 +1685,6 @@ static inline bool copy_line(size_t slot)
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
         const size_t slot = cache_slot(n, m);
@@ -1181,9 +1742,24 @@ static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
 static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+// The FILE being read, as a message names it: "-" for standard input once FILE operands
+// are given (as cat names it), nullptr for standard input read for want of any.
+static const char *input_name = nullptr;
+static bool input_is_standard = false; // input_fd is standard input, which is never closed
+static bool operands_given = false;
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT): a descriptor the program was
+// given in non-blocking mode (a parent's O_NONBLOCK on a pipe) is then read and written
+// as a blocking one is, instead of failing with EAGAIN. poll failing leaves it to the next
+// read or write to tell.
+static void wait_for(int fd, short events)
+{
+    pollfd request = {fd, events, 0};
+    while (poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -1193,6 +1769,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -1207,15 +1787,30 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
 // that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
 // surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
+// quote ' (so that a quoted name or token ends only at its closing quote), the marks that
+// reorder text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the
+// formatting marks that show nothing (the soft hyphen U+00AD, U+180E, U+200B to U+200D,
+// U+2060 to U+2064, U+206A to U+206F, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line), the
+// noncharacters (U+FDD0 to U+FDEF and the last two of every plane, U+10FFFF among them)
+// and the byte-order mark U+FEFF: invisible, and most often the very reason a token is
+// refused, as in a FILE saved with a BOM before its first number.
 static bool is_hidden(uint32_t code)
 {
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    struct Range {
+        uint32_t first, last;
+    };
+    static constexpr Range hidden[] = {
+        {0x0000, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},
+        {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    if ((code & 0xFFFE) == 0xFFFE)
+        return true;
+    for (const Range &range : hidden)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
 }
 
 // The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
@@ -1224,7 +1819,7 @@ static size_t printable_length(const unsigned char *p, size_t left)
 {
     const unsigned char c = p[0];
     if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+        return c >= 0x20 && c != 0x7f && c != '\\' && c != '\'' ? 1 : 0;
     size_t length;
     uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
     if (c >= 0xC2 && c <= 0xDF)
@@ -1276,11 +1871,27 @@ static void show(const char *text, size_t n)
     }
 }
 
+// Writes a FILE name on standard error as the rule shows it, in quotes when it holds
+// anything beyond the portable file-name characters (letters, digits, . _ - and /), as
+// coreutils' quote() does: 'no such', and a name that looks like a message stays a name.
+static void show_name(const char *name)
+{
+    const size_t n = std::strlen(name);
+    const bool portable =
+        n > 0 && std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789._-/") == n;
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+    show(name, n);
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as
 // far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by show_name.
 // The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
@@ -1288,6 +1899,11 @@ static void show(const char *text, size_t n)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -1301,7 +1917,7 @@ static void show(const char *text, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name, std::strlen(name));
+            show_name(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -1321,7 +1937,8 @@ static void show(const char *text, size_t n)
     fail_with(nullptr, 0, 0, format, args);
 }
 
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+// fail for a message about FILE `name` (nullptr: standard input given by no FILE operand,
+// named by nothing).
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
                                                                         const char *format, ...)
 {
@@ -1409,7 +2026,32 @@ static inline char *out_room(size_t n)
     return at + n;
 }
 
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+// A plain load or store where the machine keeps the lowest byte first; the bytes reversed
+// where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
+static inline uint64_t byte_order(uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        word = word >> 32 | word << 32;
+        word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
+        word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
+    }
+    return word;
+}
+
+static inline uint64_t load_word(const void *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return byte_order(word);
+}
+
+static inline void store_word(void *p, uint64_t word)
+{
+    word = byte_order(word);
+    std::memcpy(p, &word, 8);
+}
 
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
@@ -1456,16 +2098,14 @@ static inline int short_length(uint32_t v)
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
+    store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
     return at + length;
 }
 
 // v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
+    store_word(at, eight_digits(v) + ascii_zeros);
     return at + 8;
 }
 
@@ -1489,8 +2129,9 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
         }();
         const uint32_t top = static_cast<uint32_t>(v / e8);
         const uint32_t one_digit = top < 10;
-        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
-        std::memcpy(at, &text, 2);
+        const uint32_t text = static_cast<uint32_t>(pairs.of[top]) >> (8 * one_digit);
+        at[0] = static_cast<char>(text & 0xFF);
+        at[1] = static_cast<char>(text >> 8);
         return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
     }
     if (v < e16)
@@ -1554,6 +2195,15 @@ static void end_case()
     output_answered = output_used;
 }
 
+// Before a case that may take long (the program calls it only then, so that a batch of
+// small cases still leaves in whole blocks): the answers so far are written, so that they
+// do not wait behind it, nor are lost when the run is stopped during it.
+[[maybe_unused]] static void write_pending()
+{
+    if (output_used > 0)
+        flush_output();
+}
+
 // At the end of the run: the rest of the output, checked. Returns the exit status.
 static int finish()
 {
@@ -1570,9 +2220,10 @@ static bool open_next_operand()
     operands_left--;
     input_line = 1;
     input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
+    input_is_standard = std::strcmp(name, "-") == 0;
+    if (input_is_standard) {
         input_fd = STDIN_FILENO;
-        input_name = nullptr;
+        input_name = operands_given ? name : nullptr;
         return true;
     }
     input_name = name;
@@ -1605,8 +2256,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
@@ -1618,13 +2272,17 @@ static bool refill()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(input_fd, POLLIN);
+                continue;
+            }
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
             fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
+        if (!input_is_standard)
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
@@ -1650,14 +2308,6 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
 
 constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 
@@ -1699,14 +2349,15 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+// fail for a message about a token: "PROGRAM: FILE: line N: case K: <message>", the case
+// named in a program that numbers its cases.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
                                                                            const char *format,
                                                                            ...)
 {
     va_list args;
     va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
+    fail_with(token.name, token.line, case_number, format, args);
 }
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
@@ -1901,7 +2552,7 @@ template <Signs signs>
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
+// of at most 79 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
@@ -1933,22 +2584,25 @@ static void write_version()
 
 // Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
 // GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
+// letter, so every prefix is unambiguous. What follows a "=" is the option's argument.
 static bool abbreviates(const char *arg, const char *name)
 {
-    const size_t n = std::strlen(arg);
+    const size_t n = std::strcspn(arg, "=");
     return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
 }
 
 // A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
 // tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown, and
+// "option '--help' doesn't allow an argument" for --help=ARG (`takes_none`: the option).
+[[noreturn]] static void wrong_option(const char *arg, const char *takes_none = nullptr)
 {
     static char message[1024];
     std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
+    if (takes_none != nullptr) {
+        std::fprintf(stderr, "option '%s' doesn't allow an argument", takes_none);
+    } else if (arg[1] == '-') {
         std::fputs("unrecognized option '", stderr);
         show(arg, std::strlen(arg));
     } else {
@@ -1957,7 +2611,9 @@ static bool abbreviates(const char *arg, const char *name)
         std::fputs("invalid option -- '", stderr);
         show(arg + 1, length > 0 ? length : 1);
     }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    if (takes_none == nullptr)
+        std::fputc('\'', stderr);
+    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program_name);
     std::exit(2);
 }
 
@@ -1976,11 +2632,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
+        } else if (abbreviates(arg, "--help") || abbreviates(arg, "--version")) {
+            const char *option = abbreviates(arg, "--help") ? "--help" : "--version";
+            if (std::strchr(arg, '=') != nullptr)
+                wrong_option(arg, option);
+            if (option[2] == 'h')
+                write_help();
+            else
+                write_version();
             std::exit(finish());
         } else {
             wrong_option(arg);
@@ -1990,6 +2649,7 @@ static void start(int argc, char **argv)
     static char *no_operand[] = {standard_input};
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
+    operands_given = files > 0;
 }
 } // namespace edge
 // ==== edge definitions: end ====

@@ -33,6 +33,8 @@ constexpr const char *program_name = "lcgcycle";
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
+#include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -43,14 +45,156 @@ constexpr const char *program_name = "lcgcycle";
 #include <poll.h>
 #include <unistd.h>
 
+// The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
+// BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
+// machine can test it) two 64-bit halves with the operations of the built-in type, each
+// defined as on paper: a value is high 2^64 + low, taken modulo 2^128.
+#if defined(__SIZEOF_INT128__) && !defined(BATCHCALC_PORTABLE_INT128)
 __extension__ typedef unsigned __int128 u128;
+#else
+struct u128 {
+    uint64_t high = 0, low = 0; // in this order, so that the default <=> compares values
+
+    constexpr u128() = default;
+    template <std::unsigned_integral T> constexpr u128(T v) : low(v) {}
+    // a negative value modulo 2^128, as the built-in conversion takes it
+    template <std::signed_integral T>
+    constexpr u128(T v)
+        : high(v < 0 ? UINT64_MAX : 0), low(static_cast<uint64_t>(static_cast<int64_t>(v)))
+    {
+    }
+    static constexpr u128 of(uint64_t high, uint64_t low)
+    {
+        u128 v;
+        v.high = high;
+        v.low = low;
+        return v;
+    }
+    // the value modulo 2^N of an N-bit T, as the built-in conversion takes it
+    template <std::integral T> explicit constexpr operator T() const
+    {
+        return static_cast<T>(low);
+    }
+    explicit constexpr operator bool() const { return (high | low) != 0; }
+
+    friend constexpr bool operator==(const u128 &, const u128 &) = default;
+    friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
+
+    // a + b: the low halves' sum, its carry into the high halves' sum
+    friend constexpr u128 operator+(u128 a, u128 b)
+    {
+        const uint64_t sum = a.low + b.low;
+        return of(a.high + b.high + (sum < a.low), sum);
+    }
+    // a - b: the low halves' difference, its borrow from the high halves' difference
+    friend constexpr u128 operator-(u128 a, u128 b)
+    {
+        return of(a.high - b.high - (a.low < b.low), a.low - b.low);
+    }
+    friend constexpr u128 operator-(u128 a) { return u128{} - a; }
+    friend constexpr u128 operator~(u128 a) { return of(~a.high, ~a.low); }
+    friend constexpr u128 operator&(u128 a, u128 b) { return of(a.high & b.high, a.low & b.low); }
+    friend constexpr u128 operator|(u128 a, u128 b) { return of(a.high | b.high, a.low | b.low); }
+    friend constexpr u128 operator^(u128 a, u128 b) { return of(a.high ^ b.high, a.low ^ b.low); }
+
+    // a b as 128 bits: the product of the 32-bit quarters of a and b, their middle terms
+    // added with their carries.
+    static constexpr u128 product(uint64_t a, uint64_t b)
+    {
+        const uint64_t a0 = a & UINT32_MAX, a1 = a >> 32, b0 = b & UINT32_MAX, b1 = b >> 32;
+        const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const uint64_t middle = (p00 >> 32) + (p01 & UINT32_MAX) + (p10 & UINT32_MAX); // < 3 2^32
+        return of(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                  (middle << 32) | (p00 & UINT32_MAX));
+    }
+    // a b modulo 2^128: the low halves' product, and the cross products in the high half
+    friend constexpr u128 operator*(u128 a, u128 b)
+    {
+        u128 p = product(a.low, b.low);
+        p.high += a.high * b.low + a.low * b.high;
+        return p;
+    }
+
+    // a << n and a >> n for n from 0 to 127, as the built-in type takes them
+    template <std::integral S> friend constexpr u128 operator<<(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(a.low << (n - 64), 0);
+        return of(a.high << n | a.low >> (64 - n), a.low << n);
+    }
+    template <std::integral S> friend constexpr u128 operator>>(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(0, a.high >> (n - 64));
+        return of(a.high >> n, a.low >> n | a.high << (64 - n));
+    }
+
+    // n / d and n % d (d not 0): long division a bit at a time, from the highest bit of n;
+    // 64-bit division where both fit in 64 bits.
+    static constexpr u128 divide(u128 n, u128 d, u128 &rest)
+    {
+        if (n.high == 0 && d.high == 0) {
+            rest = n.low % d.low;
+            return n.low / d.low;
+        }
+        u128 quotient;
+        rest = 0;
+        const int width = n.high != 0 ? 128 - std::countl_zero(n.high) : 64 - std::countl_zero(n.low);
+        for (int i = width - 1; i >= 0; i--) {
+            rest = rest << 1 | ((n >> i).low & 1);
+            if (rest >= d) {
+                rest = rest - d;
+                quotient = quotient | u128{1u} << i;
+            }
+        }
+        return quotient;
+    }
+    friend constexpr u128 operator/(u128 n, u128 d)
+    {
+        u128 rest;
+        return divide(n, d, rest);
+    }
+    friend constexpr u128 operator%(u128 n, u128 d)
+    {
+        u128 rest;
+        divide(n, d, rest);
+        return rest;
+    }
+
+    constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+    constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+    constexpr u128 &operator*=(u128 b) { return *this = *this * b; }
+    constexpr u128 &operator/=(u128 b) { return *this = *this / b; }
+    constexpr u128 &operator%=(u128 b) { return *this = *this % b; }
+    constexpr u128 &operator&=(u128 b) { return *this = *this & b; }
+    constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+    constexpr u128 &operator^=(u128 b) { return *this = *this ^ b; }
+    template <std::integral S> constexpr u128 &operator<<=(S n) { return *this = *this << n; }
+    template <std::integral S> constexpr u128 &operator>>=(S n) { return *this = *this >> n; }
+    constexpr u128 &operator++() { return *this += 1u; }
+    constexpr u128 &operator--() { return *this -= 1u; }
+    constexpr u128 operator++(int)
+    {
+        const u128 was = *this;
+        *this += 1u;
+        return was;
+    }
+};
+#endif
 static void write_about(); // the program's part of --help: what it reads and writes, an example
 
 namespace edge {
 constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
 constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+// Where a number stands in the input: its FILE as a message names it (nullptr: standard
+// input, when no FILE operand is given) and its line.
 struct Place {
     const char *name;
     int64_t line;
@@ -67,6 +211,11 @@ static int64_t case_number = 0;
 
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
+static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -109,6 +258,10 @@ static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static inline uint64_t eight_digits(uint32_t v);
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+// Text a word at a time, the same on every machine: the 8 bytes at p as a word whose
+// lowest byte is the first, and the word stored so, its lowest byte first.
+static inline uint64_t load_word(const void *p);
+static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -318,6 +471,89 @@ static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
     return order;
 }
 
+// The orders of every residue modulo a prime p below order_table_end (every prime of a
+// classic modulus up to 10001, the largest 9973), in a table made for p once the orders
+// asked of it have cost about what the table costs to make, so that a run never spends
+// much more than twice what it would have either way: after p / 32 orders (measured: an
+// order by order_mod_prime about 70 ns, a table about 2.6 ns an entry, all 1228 in 15 ms).
+// A table holds p 16-bit orders; all of them together at most 11.5 MB (the sum of the
+// primes below 10^4, twice). Without memory for one, the orders are computed one by one.
+constexpr uint32_t order_table_end = 10000;
+constexpr int tabled_primes = 1228; // the odd primes below order_table_end
+static uint16_t *order_table[tabled_primes];
+static uint16_t orders_asked[tabled_primes];
+static_assert(tables.odd_prime[tabled_primes - 1].p == 9973 &&
+              tables.odd_prime[tabled_primes].p > order_table_end);
+
+// The orders of g^k for k below n = p - 1, n / gcd(k, n), by a sieve over k: each starts
+// as n and loses a factor q for each power of q that divides both k and n.
+static void orders_of_powers(uint16_t *order, uint32_t n, const Factors &f)
+{
+    for (uint32_t k = 0; k < n; k++)
+        order[k] = static_cast<uint16_t>(n);
+    for (int i = 0; i < f.count; i++) {
+        const uint32_t q = f.prime[i];
+        uint16_t inverse = static_cast<uint16_t>(q); // of odd q modulo 2^16, as in the tables
+        for (int k = 0; k < 4; k++)
+            inverse = static_cast<uint16_t>(inverse * (2 - q * inverse));
+        for (uint32_t step = q, j = 0; j < static_cast<uint32_t>(f.power[i]); j++, step *= q)
+            for (uint32_t k = 0; k < n; k += step) // an exact division by q
+                order[k] = q == 2 ? static_cast<uint16_t>(order[k] >> 1)
+                                  : static_cast<uint16_t>(order[k] * inverse);
+    }
+}
+
+// Makes the table of orders modulo p: the least primitive root g (one whose powers to
+// n / q differ from 1 for each prime q of n = p - 1), then x = g^k has the order of g^k,
+// walked in eight interleaved chains of powers. Returns nullptr without the memory.
+static uint16_t *make_order_table(uint32_t p, const Modulus &m)
+{
+    uint16_t *table = new (std::nothrow) uint16_t[p];
+    static uint16_t by_power[order_table_end]; // the orders of g^k, by k
+    if (table == nullptr)
+        return nullptr;
+    const uint32_t n = p - 1;
+    const Factors f = factor(n);
+    uint64_t g = 1;
+    for (bool primitive = false; !primitive;) {
+        g++;
+        primitive = true;
+        for (int i = 0; i < f.count && primitive; i++)
+            primitive = pow_mod(g, n / f.prime[i], m) != 1;
+    }
+    orders_of_powers(by_power, n, f);
+    constexpr uint32_t chains = 8;
+    const uint32_t stride = n / chains;
+    uint64_t y[chains];
+    const uint64_t jump = pow_mod(g, stride, m);
+    y[0] = 1;
+    for (uint32_t c = 1; c < chains; c++)
+        y[c] = mul_mod(y[c - 1], jump, m);
+    for (uint32_t k = 0; k < stride; k++)
+        for (uint32_t c = 0; c < chains; c++) {
+            table[y[c]] = by_power[c * stride + k];
+            y[c] = mul_mod(y[c], g, m);
+        }
+    uint64_t x = y[chains - 1];
+    for (uint32_t k = chains * stride; k < n; k++, x = mul_mod(x, g, m))
+        table[x] = by_power[k];
+    table[0] = 0; // no order: 0 is never asked
+    return table;
+}
+
+// The order of x modulo the odd prime p, 1 < x < p, from p's table where there is one.
+static uint64_t tabled_order(uint64_t x, uint32_t p, int index, const Modulus &m)
+{
+    if (p >= order_table_end || index < 0)
+        return order_mod_prime(x, p, m);
+    if (uint16_t *table = order_table[index])
+        return table[x];
+    // once past the threshold (and again each 2^16 orders later, should memory be short)
+    if (++orders_asked[index] == p / 32 + 1 && (order_table[index] = make_order_table(p, m)))
+        return order_table[index][x];
+    return order_mod_prime(x, p, m);
+}
+
 // How often p divides d modulo p^e: e for d = 0.
 static int valuation(uint64_t d, uint32_t p, int e)
 {
@@ -343,7 +579,7 @@ static int valuation(uint64_t d, uint32_t p, int e)
 //   a^n (y - y*), and v_p(y - y*) = v_p(d): the period is the order of a modulo p^k,
 //   that is t p^max(0, k - s) for the order t of a modulo p and s = v_p(a^t - 1).
 static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint64_t q, int e,
-                                   const Modulus &p_mod)
+                                   const Modulus &p_mod, int index)
 {
     const uint32_t p = static_cast<uint32_t>(p_mod.q);
     const uint64_t a_mod_p = e == 1 ? a : a % p;
@@ -365,7 +601,7 @@ static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint64_t 
             period *= p;
         return period;
     }
-    uint64_t order = order_mod_prime(a_mod_p, p, p_mod);
+    uint64_t order = tabled_order(a_mod_p, p, index, p_mod);
     if (k > 1) {
         uint64_t pk = 1;
         for (int i = 0; i < k; i++)
@@ -425,9 +661,9 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
         const Modulus p = m.index[i] >= 0 ? Modulus{m.prime[i], tables.magic[m.index[i]]}
                                           : modulus_of(m.prime[i]);
         const uint64_t part = q == modulus
-                                  ? prime_power_period(f.mul, f.add, r, q, m.power[i], p)
+                                  ? prime_power_period(f.mul, f.add, r, q, m.power[i], p, m.index[i])
                                   : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
-                                                       reduced(r, q), q, m.power[i], p);
+                                                       reduced(r, q), q, m.power[i], p, m.index[i]);
         period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
@@ -481,7 +717,7 @@ static bool cycle_meets(Affine f, uint64_t modulus, uint64_t start, uint64_t len
     static uint32_t slot[uint64_t{1} << 17]; // a residue plus 1; 0 marks an empty slot
     const uint64_t mask = 2 * baby - 1;
     auto home = [mask](uint64_t v) { return ((v * 0x9E3779B97F4A7C15u) >> 40) & mask; };
-    std::memset(slot, 0, (mask + 1) * sizeof slot[0]);
+    std::memset(slot, 0, static_cast<size_t>(mask + 1) * sizeof slot[0]);
     const Stepper next = stepper(f, modulus);
     for (uint64_t i = 0, y = start; i < baby; i++, y = step(next, y)) {
         uint64_t k = home(y);
@@ -577,9 +813,11 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
 {
     const int64_t m = modulus < 0 ? -int64_t{modulus} : modulus;
     const uint64_t um = static_cast<uint64_t>(m);
-    auto residue = [m](int64_t v) {
-        const int64_t r = v % m;
-        return static_cast<uint64_t>(r < 0 ? r + m : r);
+    // v mod M in [0, M), by a 32-bit division of |v| (cheaper than a signed 64-bit one)
+    auto residue = [um](int32_t v) {
+        const uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+        const uint32_t r = magnitude % static_cast<uint32_t>(um);
+        return static_cast<uint64_t>(v < 0 && r != 0 ? static_cast<uint32_t>(um) - r : r);
     };
     const Affine f = {residue(multiplier), residue(increment)};
     const uint64_t r = residue(seed);
@@ -602,11 +840,13 @@ static void write_about()
 // "Case %" PRId64 ": %" PRIu64 "\n"
 static void write_case(int64_t cas, uint64_t length)
 {
-    edge::out_str("Case ");
-    edge::out_i64(cas);
-    edge::out_str(": ");
-    edge::out_u64(length);
-    edge::out_str("\n");
+    char *at = edge::out_room(5 + 2 * edge::max_decimal + 3 + 7); // 7: what put_* may write past
+    std::memcpy(at, "Case ", 5);
+    at = edge::put_i64(at + 5, cas);
+    std::memcpy(at, ": ", 2);
+    at = edge::put_u64(at + 2, length);
+    *at++ = '\n';
+    edge::out_done(at);
 }
 
 int main(int argc, char **argv)
@@ -665,9 +905,24 @@ static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
 static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+// The FILE being read, as a message names it: "-" for standard input once FILE operands
+// are given (as cat names it), nullptr for standard input read for want of any.
+static const char *input_name = nullptr;
+static bool input_is_standard = false; // input_fd is standard input, which is never closed
+static bool operands_given = false;
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT): a descriptor the program was
+// given in non-blocking mode (a parent's O_NONBLOCK on a pipe) is then read and written
+// as a blocking one is, instead of failing with EAGAIN. poll failing leaves it to the next
+// read or write to tell.
+static void wait_for(int fd, short events)
+{
+    pollfd request = {fd, events, 0};
+    while (poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -677,6 +932,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -691,15 +950,30 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
 // that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
 // surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
+// quote ' (so that a quoted name or token ends only at its closing quote), the marks that
+// reorder text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the
+// formatting marks that show nothing (the soft hyphen U+00AD, U+180E, U+200B to U+200D,
+// U+2060 to U+2064, U+206A to U+206F, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line), the
+// noncharacters (U+FDD0 to U+FDEF and the last two of every plane, U+10FFFF among them)
+// and the byte-order mark U+FEFF: invisible, and most often the very reason a token is
+// refused, as in a FILE saved with a BOM before its first number.
 static bool is_hidden(uint32_t code)
 {
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    struct Range {
+        uint32_t first, last;
+    };
+    static constexpr Range hidden[] = {
+        {0x0000, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},
+        {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    if ((code & 0xFFFE) == 0xFFFE)
+        return true;
+    for (const Range &range : hidden)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
 }
 
 // The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
@@ -708,7 +982,7 @@ static size_t printable_length(const unsigned char *p, size_t left)
 {
     const unsigned char c = p[0];
     if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+        return c >= 0x20 && c != 0x7f && c != '\\' && c != '\'' ? 1 : 0;
     size_t length;
     uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
     if (c >= 0xC2 && c <= 0xDF)
@@ -760,11 +1034,27 @@ static void show(const char *text, size_t n)
     }
 }
 
+// Writes a FILE name on standard error as the rule shows it, in quotes when it holds
+// anything beyond the portable file-name characters (letters, digits, . _ - and /), as
+// coreutils' quote() does: 'no such', and a name that looks like a message stays a name.
+static void show_name(const char *name)
+{
+    const size_t n = std::strlen(name);
+    const bool portable =
+        n > 0 && std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789._-/") == n;
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+    show(name, n);
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as
 // far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by show_name.
 // The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
@@ -772,6 +1062,11 @@ static void show(const char *text, size_t n)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -785,7 +1080,7 @@ static void show(const char *text, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name, std::strlen(name));
+            show_name(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -805,7 +1100,8 @@ static void show(const char *text, size_t n)
     fail_with(nullptr, 0, 0, format, args);
 }
 
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+// fail for a message about FILE `name` (nullptr: standard input given by no FILE operand,
+// named by nothing).
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
                                                                         const char *format, ...)
 {
@@ -893,7 +1189,32 @@ static inline char *out_room(size_t n)
     return at + n;
 }
 
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+// A plain load or store where the machine keeps the lowest byte first; the bytes reversed
+// where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
+static inline uint64_t byte_order(uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        word = word >> 32 | word << 32;
+        word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
+        word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
+    }
+    return word;
+}
+
+static inline uint64_t load_word(const void *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return byte_order(word);
+}
+
+static inline void store_word(void *p, uint64_t word)
+{
+    word = byte_order(word);
+    std::memcpy(p, &word, 8);
+}
 
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
@@ -940,16 +1261,14 @@ static inline int short_length(uint32_t v)
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
+    store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
     return at + length;
 }
 
 // v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
+    store_word(at, eight_digits(v) + ascii_zeros);
     return at + 8;
 }
 
@@ -973,8 +1292,9 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
         }();
         const uint32_t top = static_cast<uint32_t>(v / e8);
         const uint32_t one_digit = top < 10;
-        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
-        std::memcpy(at, &text, 2);
+        const uint32_t text = static_cast<uint32_t>(pairs.of[top]) >> (8 * one_digit);
+        at[0] = static_cast<char>(text & 0xFF);
+        at[1] = static_cast<char>(text >> 8);
         return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
     }
     if (v < e16)
@@ -1038,6 +1358,15 @@ static void end_case()
     output_answered = output_used;
 }
 
+// Before a case that may take long (the program calls it only then, so that a batch of
+// small cases still leaves in whole blocks): the answers so far are written, so that they
+// do not wait behind it, nor are lost when the run is stopped during it.
+[[maybe_unused]] static void write_pending()
+{
+    if (output_used > 0)
+        flush_output();
+}
+
 // At the end of the run: the rest of the output, checked. Returns the exit status.
 static int finish()
 {
@@ -1054,9 +1383,10 @@ static bool open_next_operand()
     operands_left--;
     input_line = 1;
     input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
+    input_is_standard = std::strcmp(name, "-") == 0;
+    if (input_is_standard) {
         input_fd = STDIN_FILENO;
-        input_name = nullptr;
+        input_name = operands_given ? name : nullptr;
         return true;
     }
     input_name = name;
@@ -1089,8 +1419,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
@@ -1102,13 +1435,17 @@ static bool refill()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(input_fd, POLLIN);
+                continue;
+            }
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
             fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
+        if (!input_is_standard)
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
@@ -1134,14 +1471,6 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
 
 constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 
@@ -1183,14 +1512,15 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+// fail for a message about a token: "PROGRAM: FILE: line N: case K: <message>", the case
+// named in a program that numbers its cases.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
                                                                            const char *format,
                                                                            ...)
 {
     va_list args;
     va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
+    fail_with(token.name, token.line, case_number, format, args);
 }
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
@@ -1385,7 +1715,7 @@ template <Signs signs>
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
+// of at most 79 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
@@ -1417,22 +1747,25 @@ static void write_version()
 
 // Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
 // GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
+// letter, so every prefix is unambiguous. What follows a "=" is the option's argument.
 static bool abbreviates(const char *arg, const char *name)
 {
-    const size_t n = std::strlen(arg);
+    const size_t n = std::strcspn(arg, "=");
     return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
 }
 
 // A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
 // tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown, and
+// "option '--help' doesn't allow an argument" for --help=ARG (`takes_none`: the option).
+[[noreturn]] static void wrong_option(const char *arg, const char *takes_none = nullptr)
 {
     static char message[1024];
     std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
+    if (takes_none != nullptr) {
+        std::fprintf(stderr, "option '%s' doesn't allow an argument", takes_none);
+    } else if (arg[1] == '-') {
         std::fputs("unrecognized option '", stderr);
         show(arg, std::strlen(arg));
     } else {
@@ -1441,7 +1774,9 @@ static bool abbreviates(const char *arg, const char *name)
         std::fputs("invalid option -- '", stderr);
         show(arg + 1, length > 0 ? length : 1);
     }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    if (takes_none == nullptr)
+        std::fputc('\'', stderr);
+    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program_name);
     std::exit(2);
 }
 
@@ -1460,11 +1795,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
+        } else if (abbreviates(arg, "--help") || abbreviates(arg, "--version")) {
+            const char *option = abbreviates(arg, "--help") ? "--help" : "--version";
+            if (std::strchr(arg, '=') != nullptr)
+                wrong_option(arg, option);
+            if (option[2] == 'h')
+                write_help();
+            else
+                write_version();
             std::exit(finish());
         } else {
             wrong_option(arg);
@@ -1474,6 +1812,7 @@ static void start(int argc, char **argv)
     static char *no_operand[] = {standard_input};
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
+    operands_given = files > 0;
 }
 } // namespace edge
 // ==== edge definitions: end ====

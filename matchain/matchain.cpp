@@ -16,6 +16,7 @@
 // Numbers are in the 32-bit range. A count below 0 or above max_chain, or a chain cut
 // short by the end of the input, is refused.
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include <cstdint>
@@ -25,6 +26,9 @@ constexpr const char *program_name = "matchain";
 // The longest chain answered: the programme is cubic, and a chain of this length takes
 // about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
+// From here a chain takes half a millisecond or more (300 matrices: 0.6 ms), and the answers
+// before it are written first, so that they do not wait behind it.
+constexpr int32_t long_chain = 300;
 
 // ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
 // The edge of the program: its command line (--help, --version, FILE operands), the reading
@@ -38,6 +42,8 @@ constexpr int32_t max_chain = 2000;
 #include <bit>
 #include <cerrno>
 #include <cinttypes>
+#include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -48,14 +54,156 @@ constexpr int32_t max_chain = 2000;
 #include <poll.h>
 #include <unistd.h>
 
+// The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
+// BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
+// machine can test it) two 64-bit halves with the operations of the built-in type, each
+// defined as on paper: a value is high 2^64 + low, taken modulo 2^128.
+#if defined(__SIZEOF_INT128__) && !defined(BATCHCALC_PORTABLE_INT128)
 __extension__ typedef unsigned __int128 u128;
+#else
+struct u128 {
+    uint64_t high = 0, low = 0; // in this order, so that the default <=> compares values
+
+    constexpr u128() = default;
+    template <std::unsigned_integral T> constexpr u128(T v) : low(v) {}
+    // a negative value modulo 2^128, as the built-in conversion takes it
+    template <std::signed_integral T>
+    constexpr u128(T v)
+        : high(v < 0 ? UINT64_MAX : 0), low(static_cast<uint64_t>(static_cast<int64_t>(v)))
+    {
+    }
+    static constexpr u128 of(uint64_t high, uint64_t low)
+    {
+        u128 v;
+        v.high = high;
+        v.low = low;
+        return v;
+    }
+    // the value modulo 2^N of an N-bit T, as the built-in conversion takes it
+    template <std::integral T> explicit constexpr operator T() const
+    {
+        return static_cast<T>(low);
+    }
+    explicit constexpr operator bool() const { return (high | low) != 0; }
+
+    friend constexpr bool operator==(const u128 &, const u128 &) = default;
+    friend constexpr auto operator<=>(const u128 &, const u128 &) = default;
+
+    // a + b: the low halves' sum, its carry into the high halves' sum
+    friend constexpr u128 operator+(u128 a, u128 b)
+    {
+        const uint64_t sum = a.low + b.low;
+        return of(a.high + b.high + (sum < a.low), sum);
+    }
+    // a - b: the low halves' difference, its borrow from the high halves' difference
+    friend constexpr u128 operator-(u128 a, u128 b)
+    {
+        return of(a.high - b.high - (a.low < b.low), a.low - b.low);
+    }
+    friend constexpr u128 operator-(u128 a) { return u128{} - a; }
+    friend constexpr u128 operator~(u128 a) { return of(~a.high, ~a.low); }
+    friend constexpr u128 operator&(u128 a, u128 b) { return of(a.high & b.high, a.low & b.low); }
+    friend constexpr u128 operator|(u128 a, u128 b) { return of(a.high | b.high, a.low | b.low); }
+    friend constexpr u128 operator^(u128 a, u128 b) { return of(a.high ^ b.high, a.low ^ b.low); }
+
+    // a b as 128 bits: the product of the 32-bit quarters of a and b, their middle terms
+    // added with their carries.
+    static constexpr u128 product(uint64_t a, uint64_t b)
+    {
+        const uint64_t a0 = a & UINT32_MAX, a1 = a >> 32, b0 = b & UINT32_MAX, b1 = b >> 32;
+        const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const uint64_t middle = (p00 >> 32) + (p01 & UINT32_MAX) + (p10 & UINT32_MAX); // < 3 2^32
+        return of(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                  (middle << 32) | (p00 & UINT32_MAX));
+    }
+    // a b modulo 2^128: the low halves' product, and the cross products in the high half
+    friend constexpr u128 operator*(u128 a, u128 b)
+    {
+        u128 p = product(a.low, b.low);
+        p.high += a.high * b.low + a.low * b.high;
+        return p;
+    }
+
+    // a << n and a >> n for n from 0 to 127, as the built-in type takes them
+    template <std::integral S> friend constexpr u128 operator<<(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(a.low << (n - 64), 0);
+        return of(a.high << n | a.low >> (64 - n), a.low << n);
+    }
+    template <std::integral S> friend constexpr u128 operator>>(u128 a, S shift)
+    {
+        const unsigned n = static_cast<unsigned>(shift);
+        if (n == 0)
+            return a;
+        if (n >= 64)
+            return of(0, a.high >> (n - 64));
+        return of(a.high >> n, a.low >> n | a.high << (64 - n));
+    }
+
+    // n / d and n % d (d not 0): long division a bit at a time, from the highest bit of n;
+    // 64-bit division where both fit in 64 bits.
+    static constexpr u128 divide(u128 n, u128 d, u128 &rest)
+    {
+        if (n.high == 0 && d.high == 0) {
+            rest = n.low % d.low;
+            return n.low / d.low;
+        }
+        u128 quotient;
+        rest = 0;
+        const int width = n.high != 0 ? 128 - std::countl_zero(n.high) : 64 - std::countl_zero(n.low);
+        for (int i = width - 1; i >= 0; i--) {
+            rest = rest << 1 | ((n >> i).low & 1);
+            if (rest >= d) {
+                rest = rest - d;
+                quotient = quotient | u128{1u} << i;
+            }
+        }
+        return quotient;
+    }
+    friend constexpr u128 operator/(u128 n, u128 d)
+    {
+        u128 rest;
+        return divide(n, d, rest);
+    }
+    friend constexpr u128 operator%(u128 n, u128 d)
+    {
+        u128 rest;
+        divide(n, d, rest);
+        return rest;
+    }
+
+    constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+    constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+    constexpr u128 &operator*=(u128 b) { return *this = *this * b; }
+    constexpr u128 &operator/=(u128 b) { return *this = *this / b; }
+    constexpr u128 &operator%=(u128 b) { return *this = *this % b; }
+    constexpr u128 &operator&=(u128 b) { return *this = *this & b; }
+    constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+    constexpr u128 &operator^=(u128 b) { return *this = *this ^ b; }
+    template <std::integral S> constexpr u128 &operator<<=(S n) { return *this = *this << n; }
+    template <std::integral S> constexpr u128 &operator>>=(S n) { return *this = *this >> n; }
+    constexpr u128 &operator++() { return *this += 1u; }
+    constexpr u128 &operator--() { return *this -= 1u; }
+    constexpr u128 operator++(int)
+    {
+        const u128 was = *this;
+        *this += 1u;
+        return was;
+    }
+};
+#endif
 static void write_about(); // the program's part of --help: what it reads and writes, an example
 
 namespace edge {
 constexpr size_t output_block = size_t{1} << 16; // out_room(n) takes n up to this
 constexpr size_t max_decimal = 20;                // the longest text of put_u64 and put_i64
 
-// Where a number stands in the input: its FILE (nullptr for standard input) and line.
+// Where a number stands in the input: its FILE as a message names it (nullptr: standard
+// input, when no FILE operand is given) and its line.
 struct Place {
     const char *name;
     int64_t line;
@@ -72,6 +220,11 @@ static int64_t case_number = 0;
 
 static void start(int argc, char **argv); // first: the command line
 static void end_case();                   // after each answer
+static void write_pending();              // before a case that takes long: the answers so far
+// A program that holds complete cases back, to answer several together, sets this to the
+// function that answers them: the edge calls it before a read that would wait for input
+// and before a message ends the run, so that every complete case is answered first.
+static void (*answer_held)() = nullptr;
 static int finish();                      // last: the rest of the output; the exit status
 // The next token as an integer from lo to hi (lo <= 0 <= hi); false at the end of the input.
 // Signs::random where about as many numbers have a sign as not (it is then read without a
@@ -114,40 +267,40 @@ static char output_buffer[output_block + output_slack];
 static size_t output_used = 0;
 static inline uint64_t eight_digits(uint32_t v);
 constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
+// Text a word at a time, the same on every machine: the 8 bytes at p as a word whose
+// lowest byte is the first, and the word stored so, its lowest byte first.
+static inline uint64_t load_word(const void *p);
+static inline void store_word(void *p, uint64_t word);
 } // namespace edge
 // ==== edge interface: end ====
 
-// Reads the next chain into d[0..n]: d[i-1] is the row count of matrix i, d[n] the column
-// count of matrix n. Returns false at a count of 0 or the end of the input before a count.
-// d grows as the pairs arrive, so a large count followed by little data costs little.
-static bool read_chain(std::vector<int32_t> &d, int32_t &n)
+// Reads the next chain into d[0..n] (max_chain + 1 values): d[i-1] is the row count of
+// matrix i, d[n] the column count of matrix n. Returns false at a count of 0 or the end of
+// the input before a count.
+static bool read_chain(int32_t *d, int32_t &n)
 {
     if (!edge::read_int(n, 0, max_chain) || n == 0)
         return false;
-    d.clear();
     for (int32_t m = 1; m <= n; m++) {
         int32_t rows, columns;
         if (!edge::read_int(rows, INT32_MIN, INT32_MAX) || !edge::read_int(columns, INT32_MIN, INT32_MAX))
             edge::fail_at(edge::end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
                           " matrices read)", m - 1, n);
-        if (d.empty())
-            d.push_back(rows);
-        else
-            d.back() = rows; // the row count of matrix m replaces the column count of m-1
-        d.push_back(columns);
+        d[m - 1] = rows; // the row count of matrix m replaces the column count of m-1
+        d[m] = columns;
     }
     return true;
 }
 
 // The tables of a chain of n matrices are triangular: row i (1 to n) holds the cells j = i
 // to n, one after another, rows in order. Cell (i, j) is at row_start(n, i) + (j - i).
-static size_t row_start(int32_t n, int32_t i)
+static constexpr size_t row_start(int32_t n, int32_t i)
 {
     const size_t above = static_cast<size_t>(i) - 1, width = static_cast<size_t>(n) + 1;
     return above * width - above * (above + 1) / 2;
 }
 
-static size_t cell(int32_t n, int32_t i, int32_t j)
+static constexpr size_t cell(int32_t n, int32_t i, int32_t j)
 {
     return row_start(n, i) + static_cast<size_t>(j - i);
 }
@@ -163,12 +316,13 @@ static char *put_name(char *at, int32_t i)
     return edge::put_i64(at + 1, i);
 }
 
-// Writes at `at` the parenthesisation of matrices 1 to n, split at split[cell(n, i, j)]:
+// Writes at `at` the parenthesisation of matrices 1 to n, split at split_of(i, j):
 // "A%d" for a single matrix, "(%s x %s)" around the two halves of a split;
 // returns the end of what it wrote. Without recursion, so that the longest chain, nested
 // max_chain - 1 deep, needs no stack: each split opened and not yet closed waits in
 // `open`, with the right half still to write or already written.
-static char *print(char *at, const uint16_t *split, int32_t n)
+template <typename Split>
+static char *print(char *at, const Split &split_of, int32_t n)
 {
     struct Open {
         int32_t k, j;        // the split of (i, j) at k; the right half is k + 1 to j
@@ -179,7 +333,7 @@ static char *print(char *at, const uint16_t *split, int32_t n)
     int32_t i = 1, j = n;
     for (;;) {
         while (i != j) { // down the left halves: "(" for each split
-            const int32_t k = split[cell(n, i, j)];
+            const int32_t k = split_of(i, j);
             *at++ = '(';
             open[depth++] = {k, j, false};
             j = k;
@@ -201,6 +355,13 @@ static char *print(char *at, const uint16_t *split, int32_t n)
 }
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
+
+// Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
+// unsigned arithmetic does): SSE2 or NEON registers, and AVX2 ones.
+typedef uint32_t Lanes4 __attribute__((vector_size(16)));
+typedef int32_t SignedLanes4 __attribute__((vector_size(16)));
+typedef uint32_t Lanes8 __attribute__((vector_size(32)));
+typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
 
 // Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
 // on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
@@ -229,7 +390,6 @@ constexpr int32_t tile = 32;
 // are those of the candidates k = i to j0 - 1 (every column of the tile is right of k).
 // cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
 // d_j the dimensions d[j0 ...], tile of them.
-#ifndef BATCHCALC_PLAIN
 // In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
 // arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
 // inlined, so that it is compiled for the processor of the function that calls it.
@@ -247,6 +407,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     for (int32_t k = i; k < j0; k++) {
         const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
         const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
+#pragma GCC unroll 8
         for (size_t g = 0; g < groups; g++) {
             V right_g;
             std::memcpy(&right_g, right + g * lanes, sizeof right_g);
@@ -260,10 +421,7 @@ candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *co
     std::memcpy(best_k_out, best_k, sizeof best_k);
 }
 
-typedef uint32_t Lanes4 __attribute__((vector_size(16)));
-typedef uint32_t Lanes8 __attribute__((vector_size(32)));
-
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 // 8 lanes where the processor has AVX2, taken at the first call.
 __attribute__((target("avx2"))) static void tile_candidates_avx2(
     uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
@@ -277,36 +435,13 @@ static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *co
                             const uint32_t *const *right_row, const int32_t *d, int32_t i,
                             int32_t j0)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
 #endif
     candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
 }
-#else
-// The plain path: the same candidates, cell by cell.
-static void tile_candidates(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
-                            const uint32_t *const *right_row, const int32_t *d, int32_t i,
-                            int32_t j0)
-{
-    uint32_t best[tile], best_k[tile]; // local, so that nothing else can alias them
-    std::memcpy(best, best_out, sizeof best);
-    std::memcpy(best_k, best_k_out, sizeof best_k);
-    for (int32_t k = i; k < j0; k++) {
-        const uint32_t left = cost_i[k - i], outer = u(d[i - 1]) * u(d[k]);
-        const uint32_t *right = right_row[k + 1] + (j0 - k - 1);
-        for (int32_t t = 0; t < tile; t++) {
-            const uint32_t q = left + right[t] + outer * u(d[j0 + t]);
-            const bool better = q < best[t];
-            best[t] = better ? q : best[t];
-            best_k[t] = better ? u(k) : best_k[t];
-        }
-    }
-    std::memcpy(best_out, best, sizeof best);
-    std::memcpy(best_k_out, best_k, sizeof best_k);
-}
-#endif
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
 // longer than short_chain, and returns the split table.
@@ -411,8 +546,7 @@ template <typename V>
     }
 }
 
-#ifndef BATCHCALC_PLAIN
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimension, int32_t n)
 {
     diagonals_in_lanes<Lanes8>(dimension, n);
@@ -421,20 +555,13 @@ __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimen
 
 static void fill_diagonals(const uint32_t *dimension, int32_t n)
 {
-#if defined(__x86_64__)
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return diagonals_avx2(dimension, n);
 #endif
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
-#else
-// The plain path: one cell at a time.
-static void fill_diagonals(const uint32_t *dimension, int32_t n)
-{
-    diagonals_in_lanes<uint32_t>(dimension, n);
-}
-#endif
 
 // The split table of a chain of at most short_chain matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
@@ -465,16 +592,271 @@ static const uint16_t *matco(const int32_t *d, int32_t n)
 static size_t max_line(int32_t n) { return 5 + edge::max_decimal + 2 + 10 * static_cast<size_t>(n) + 1; }
 static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_block, "a line fits the buffer");
 
-// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices.
-static void write_case(int64_t cas, const uint16_t *split, int32_t n)
+// "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices,
+// split at split_of(i, j).
+template <typename Split>
+static void write_case(int64_t cas, const Split &split_of, int32_t n)
 {
     char *at = edge::out_room(max_line(n));
     at = edge::put_text(at, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
-    at = print(at, split, n);
+    at = print(at, split_of, n);
     *at = '\n';
     edge::out_done(at + 1);
+}
+
+// The answer of a chain counted alone, from its triangular split table.
+static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
+{
+    write_case(cas, [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; }, n);
+}
+
+// Chains of up to lane_chain matrices are counted in groups of `lanes` chains of one
+// length, one chain a lane: each step of the programme is then one vector operation for
+// the whole group, where a short chain alone fills few lanes (a diagonal of a chain of
+// 14 holds at most 13 cells). A chain waits in its group until the group is full, or
+// until the edge is about to wait for input or end the run, or no group is free; answers
+// leave in input order, each as soon as every chain before it is counted.
+constexpr int32_t lane_chain = 16;
+constexpr size_t lanes = 16;
+constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
+struct Group {
+    int32_t n;           // the length of its chains; 0 while the group is free
+    uint32_t count;      // chains in it, in lanes 0 to count - 1
+    uint32_t unwritten;  // of those, not yet answered
+    bool counted;        // splits filled
+    uint32_t d[lane_chain + 1][lanes];
+    // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
+    // undercut every split before it: the highest is the split kept.
+    uint32_t splits[lane_cells][lanes];
+    // The brackets of each chain's order: opened before matrix m, closed after it.
+    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
+};
+
+// Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
+// cell's candidates in ascending k, a candidate kept only when strictly smaller, as for a
+// chain alone. The costs are kept twice, as they are and plus 2^31: the candidate
+// cost(i, k) + (cost(k + 1, j) + 2^31) + d[i-1] d[k] d[j] comes out plus 2^31, which
+// orders as a signed value as the cost does as an unsigned one (no unsigned comparison
+// before SSE4.1). Since candidates come in ascending k, a candidate that undercuts sets a
+// bit above those set before it, so or-ing bits replaces a blend of split numbers.
+// V is a vector of 32-bit lanes and S its signed twin; `pieces` of them hold a group.
+template <typename V, typename S>
+[[gnu::always_inline]] static inline void count_in_lanes(Group &group)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    constexpr uint32_t bias = uint32_t{1} << 31;
+    static V cost[lane_chain + 1][lane_chain + 1][pieces];
+    static V biased[lane_chain + 1][lane_chain + 1][pieces];
+    const size_t n = static_cast<size_t>(group.n);
+    V d[lane_chain + 1][pieces];
+    std::memcpy(d, group.d, (n + 1) * sizeof d[0]);
+    for (size_t i = 1; i <= n; i++)
+        for (size_t p = 0; p < pieces; p++) {
+            cost[i][i][p] = V{};
+            biased[i][i][p] = V{} + bias;
+        }
+    for (size_t length = 2; length <= n; length++)
+        for (size_t i = 1; i + length - 1 <= n; i++) {
+            const size_t j = i + length - 1;
+            V outer[pieces], best[pieces], kept[pieces];
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                outer[p] = d[i - 1][p] * d[j][p];
+                best[p] = V{} + (bias - 1);           // UINT32_MAX plus 2^31
+                kept[p] = V{} + (uint32_t{1} << i); // the first split, when none is smaller
+            }
+            for (size_t k = i; k < j; k++) {
+                const uint32_t bit = uint32_t{1} << k;
+#pragma GCC unroll 4
+                for (size_t p = 0; p < pieces; p++) {
+                    const V q = cost[i][k][p] + biased[k + 1][j][p] + outer[p] * d[k][p];
+                    const V below = (V)((S)q < (S)best[p]); // all ones where q is smaller
+                    best[p] ^= (best[p] ^ q) & below;
+                    kept[p] |= below & bit;
+                }
+            }
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                biased[i][j][p] = best[p];
+                cost[i][j][p] = best[p] ^ bias;
+            }
+            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
+                                          static_cast<int32_t>(j))],
+                        kept, sizeof kept);
+        }
+}
+
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
+{
+    count_in_lanes<Lanes8, SignedLanes8>(group);
+}
+#endif
+
+static void count_lanes(Group &group)
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return count_lanes_avx2(group);
+#endif
+    count_in_lanes<Lanes4, SignedLanes4>(group);
+}
+
+// The groups, the chains held in input order (their group and lane; the first is case
+// held_case), and the group of each length that takes the next chain of that length.
+// Every held chain is in a group, so the ring of them never holds more than groups * lanes.
+constexpr size_t groups = 24;
+constexpr size_t ring = 512;
+static_assert(groups * lanes <= ring, "the ring holds every chain of the groups");
+struct Held {
+    uint8_t group, lane;
+};
+static Group group[groups];
+static uint8_t free_group[groups];
+static size_t free_groups = 0;
+static Held held[ring];
+static size_t held_first = 0, held_end = 0; // positions in the ring, modulo ring
+static int64_t held_case = 0;
+static Group *filling[lane_chain + 1];
+
+// The brackets of the orders of a counted group: those opened before each name and closed
+// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
+// found by walking the n - 1 products of each chain from a stack that grows only by the
+// products within, with no branch on the shape of the order, which is random. The chains
+// are walked side by side, a product of each in turn, so that their walks overlap: one
+// walk alone waits at each product for the split it reads.
+static void find_brackets(Group &g)
+{
+    struct Product {
+        uint8_t i, j;
+    };
+    const uint8_t n = static_cast<uint8_t>(g.n);
+    Product stack[lane_chain + 1][lanes];
+    uint8_t top[lanes];
+    std::memset(g.opens, 0, sizeof g.opens);
+    std::memset(g.closes, 0, sizeof g.closes);
+    for (size_t lane = 0; lane < lanes; lane++) {
+        stack[0][lane] = {1, n};
+        top[lane] = 1;
+    }
+    for (int32_t products = 1; products < n; products++)
+        for (size_t lane = 0; lane < lanes; lane++) {
+            const Product p = stack[--top[lane]][lane];
+            const uint32_t kept = g.splits[cell(lane_chain, p.i, p.j)][lane];
+            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
+            g.opens[p.i][lane]++;
+            g.closes[p.j][lane]++;
+            stack[top[lane]][lane] = {p.i, k};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
+            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
+            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+        }
+}
+
+// "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
+// name between its brackets, 16 of each stored and as many kept as there are, with no
+// branch on how many.
+static void write_lane_case(int64_t cas, const Group &g, size_t lane)
+{
+    struct Names {
+        char text[lane_chain + 1][4];
+    };
+    static constexpr Names names = [] {
+        Names made{};
+        for (int m = 1; m <= lane_chain; m++) {
+            made.text[m][0] = 'A';
+            made.text[m][1] = static_cast<char>(m < 10 ? '0' + m : '0' + m / 10);
+            made.text[m][2] = static_cast<char>(m < 10 ? 0 : '0' + m % 10);
+        }
+        return made;
+    }();
+    const int32_t n = g.n;
+    char *at = edge::out_room(max_line(n) + 16);
+    at = edge::put_text(at, "Case ");
+    at = edge::put_i64(at, cas);
+    at = edge::put_text(at, ": ");
+    for (int32_t m = 1; m <= n; m++) {
+        std::memcpy(at, "((((((((((((((((", 16);
+        at += g.opens[m][lane];
+        std::memcpy(at, names.text[m], 4);
+        at += 2 + (m >= 10);
+        std::memcpy(at, "))))))))))))))))", 16);
+        at += g.closes[m][lane];
+        std::memcpy(at, " x ", 4);
+        at += m < n ? 3 : 0;
+    }
+    *at = '\n';
+    edge::out_done(at + 1);
+}
+
+static void count_group(Group &g)
+{
+    count_lanes(g);
+    find_brackets(g);
+    g.counted = true;
+    g.unwritten = g.count;
+    filling[g.n] = nullptr;
+}
+
+// Writes the held chains that are counted, from the first held, up to one that is not.
+static void write_counted()
+{
+    for (; held_first != held_end; held_first++, held_case++) {
+        const Held h = held[held_first % ring];
+        Group &g = group[h.group];
+        if (!g.counted)
+            return;
+        write_lane_case(held_case, g, h.lane);
+        edge::end_case();
+        if (--g.unwritten == 0) {
+            g.n = 0;
+            free_group[free_groups++] = h.group;
+        }
+    }
+    edge::answer_held = nullptr;
+}
+
+// Counts the groups not yet full and writes every held chain.
+static void answer_held()
+{
+    for (Group *&g : filling)
+        if (g != nullptr)
+            count_group(*g);
+    write_counted();
+}
+
+// Takes the chain d[0..n] (n <= lane_chain), case edge::case_number, into its group.
+static void hold_chain(const int32_t *d, int32_t n)
+{
+    if (free_groups == 0 && held_first == held_end)
+        for (size_t g = 0; g < groups; g++) // the first time: every group free
+            if (group[g].n == 0)
+                free_group[free_groups++] = static_cast<uint8_t>(g);
+    Group *g = filling[n];
+    if (g == nullptr) {
+        if (free_groups == 0)
+            answer_held(); // frees them all
+        g = &group[free_group[--free_groups]];
+        g->n = n;
+        g->count = 0;
+        g->counted = false;
+        filling[n] = g;
+    }
+    if (held_first == held_end) {
+        held_case = edge::case_number;
+        edge::answer_held = answer_held;
+    }
+    const uint32_t lane = g->count++;
+    for (int32_t i = 0; i <= n; i++)
+        g->d[i][lane] = u(d[i]);
+    held[held_end++ % ring] = {static_cast<uint8_t>(g - group), static_cast<uint8_t>(lane)};
+    if (g->count == lanes) {
+        count_group(*g);
+        write_counted();
+    }
 }
 
 static void write_about()
@@ -492,13 +874,20 @@ static void write_about()
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    std::vector<int32_t> d;
+    static int32_t d[max_chain + 1];
     int32_t n;
     for (edge::case_number = 1; read_chain(d, n); edge::case_number++) {
-        const uint16_t *split = matco(d.data(), n);
-        write_case(edge::case_number, split, n);
-        edge::end_case();
+        if (n <= lane_chain) {
+            hold_chain(d, n);
+        } else {
+            answer_held();
+            if (n >= long_chain)
+                edge::write_pending();
+            write_table_case(edge::case_number, matco(d, n), n);
+            edge::end_case();
+        }
     }
+    answer_held();
     return edge::finish();
 }
 
@@ -543,9 +932,24 @@ static const unsigned char *input_end = input_buffer;
 static char **operands = nullptr;  // the FILE operands still to read; "-" is standard input
 static int operands_left = 0;
 static int input_fd = -1;          // open input, or -1 between operands
-static const char *input_name = nullptr; // the FILE being read; nullptr for standard input
+// The FILE being read, as a message names it: "-" for standard input once FILE operands
+// are given (as cat names it), nullptr for standard input read for want of any.
+static const char *input_name = nullptr;
+static bool input_is_standard = false; // input_fd is standard input, which is never closed
+static bool operands_given = false;
 static int64_t input_line = 1;     // line of input_name that the next byte read belongs to
 static bool input_ends_line = false; // the last byte read from input_name was a line end
+
+// Waits until fd is ready for `events` (POLLIN, POLLOUT): a descriptor the program was
+// given in non-blocking mode (a parent's O_NONBLOCK on a pipe) is then read and written
+// as a blocking one is, instead of failing with EAGAIN. poll failing leaves it to the next
+// read or write to tell.
+static void wait_for(int fd, short events)
+{
+    pollfd request = {fd, events, 0};
+    while (poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 // Writes n bytes to fd. Returns false, with errno set, when a write fails.
 static bool write_all(int fd, const char *bytes, size_t n)
@@ -555,6 +959,10 @@ static bool write_all(int fd, const char *bytes, size_t n)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -569,15 +977,30 @@ static bool write_all(int fd, const char *bytes, size_t n)
 // \xHH: bytes below 0x20, 0x7F and the backslash (so that \xHH is never ambiguous), bytes
 // that are not valid UTF-8 (C1 controls as bytes 0x80 to 0x9F among them, overlong forms,
 // surrogates, past U+10FFFF, a sequence cut short), the C1 controls U+0080 to U+009F, the
-// marks that hide or reorder text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069),
-// the line and paragraph separators U+2028 and U+2029 (they would break the line) and the
-// byte-order mark U+FEFF: invisible, and most often the very reason a token is refused,
-// as in a FILE saved with a BOM before its first number.
+// quote ' (so that a quoted name or token ends only at its closing quote), the marks that
+// reorder text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the
+// formatting marks that show nothing (the soft hyphen U+00AD, U+180E, U+200B to U+200D,
+// U+2060 to U+2064, U+206A to U+206F, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F),
+// the line and paragraph separators U+2028 and U+2029 (they would break the line), the
+// noncharacters (U+FDD0 to U+FDEF and the last two of every plane, U+10FFFF among them)
+// and the byte-order mark U+FEFF: invisible, and most often the very reason a token is
+// refused, as in a FILE saved with a BOM before its first number.
 static bool is_hidden(uint32_t code)
 {
-    return code < 0xA0 || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    struct Range {
+        uint32_t first, last;
+    };
+    static constexpr Range hidden[] = {
+        {0x0000, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},
+        {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    if ((code & 0xFFFE) == 0xFFFE)
+        return true;
+    for (const Range &range : hidden)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
 }
 
 // The length of the printable UTF-8 character that starts at p, of at most `left` bytes;
@@ -586,7 +1009,7 @@ static size_t printable_length(const unsigned char *p, size_t left)
 {
     const unsigned char c = p[0];
     if (c < 0x80)
-        return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+        return c >= 0x20 && c != 0x7f && c != '\\' && c != '\'' ? 1 : 0;
     size_t length;
     uint32_t code, least; // the smallest code point of that length: shorter ones are overlong
     if (c >= 0xC2 && c <= 0xDF)
@@ -638,11 +1061,27 @@ static void show(const char *text, size_t n)
     }
 }
 
+// Writes a FILE name on standard error as the rule shows it, in quotes when it holds
+// anything beyond the portable file-name characters (letters, digits, . _ - and /), as
+// coreutils' quote() does: 'no such', and a name that looks like a message stays a name.
+static void show_name(const char *name)
+{
+    const size_t n = std::strlen(name);
+    const bool portable =
+        n > 0 && std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789._-/") == n;
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+    show(name, n);
+    if (!portable && n > 0)
+        std::fputc('\'', stderr);
+}
+
 // Writes "PROGRAM: <message>" on standard error after the answers before it, and ends the
 // run with exit status 1. When those answers cannot be written, that is the message
 // instead ("write error: REASON"): what was lost comes first. The message says where, as
 // far as it is given: "PROGRAM: FILE: line N: case K: <message>" (`name` nullptr: no
-// FILE, `line` and `case_shown` 0: no line, no case), the name shown by the rule above.
+// FILE, `line` and `case_shown` 0: no line, no case), the name shown by show_name.
 // The message leaves in one write.
 [[noreturn]] __attribute__((format(printf, 4, 0))) static void fail_with(const char *name,
                                                                          int64_t line,
@@ -650,6 +1089,11 @@ static void show(const char *text, size_t n)
                                                                          const char *format,
                                                                          va_list args)
 {
+    if (answer_held != nullptr) { // once: a failure while answering them ends the run as it is
+        void (*const held)() = answer_held;
+        answer_held = nullptr;
+        held();
+    }
     const size_t pending = output_used;
     output_used = 0;
     const bool lost = !write_all(STDOUT_FILENO, output_buffer, pending);
@@ -663,7 +1107,7 @@ static void show(const char *text, size_t n)
         std::fputs(std::strerror(write_errno), stderr);
     } else {
         if (name != nullptr) {
-            show(name, std::strlen(name));
+            show_name(name);
             std::fputs(": ", stderr);
         }
         if (line > 0)
@@ -683,7 +1127,8 @@ static void show(const char *text, size_t n)
     fail_with(nullptr, 0, 0, format, args);
 }
 
-// fail for a message about FILE `name` (nullptr: standard input, named by nothing).
+// fail for a message about FILE `name` (nullptr: standard input given by no FILE operand,
+// named by nothing).
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_in(const char *name,
                                                                         const char *format, ...)
 {
@@ -771,7 +1216,32 @@ static inline char *out_room(size_t n)
     return at + n;
 }
 
-static_assert(std::endian::native == std::endian::little, "put_u64 writes digits as words");
+// A plain load or store where the machine keeps the lowest byte first; the bytes reversed
+// where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
+static inline uint64_t byte_order(uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        word = word >> 32 | word << 32;
+        word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
+        word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
+    }
+    return word;
+}
+
+static inline uint64_t load_word(const void *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return byte_order(word);
+}
+
+static inline void store_word(void *p, uint64_t word)
+{
+    word = byte_order(word);
+    std::memcpy(p, &word, 8);
+}
 
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
@@ -818,16 +1288,14 @@ static inline int short_length(uint32_t v)
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
-    const uint64_t text = (eight_digits(v) + ascii_zeros) >> (8 * (8 - length));
-    std::memcpy(at, &text, 8);
+    store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
     return at + length;
 }
 
 // v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
 static inline char *put_eight(char *at, uint32_t v)
 {
-    const uint64_t text = eight_digits(v) + ascii_zeros;
-    std::memcpy(at, &text, 8);
+    store_word(at, eight_digits(v) + ascii_zeros);
     return at + 8;
 }
 
@@ -851,8 +1319,9 @@ static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
         }();
         const uint32_t top = static_cast<uint32_t>(v / e8);
         const uint32_t one_digit = top < 10;
-        const uint16_t text = static_cast<uint16_t>(pairs.of[top] >> (8 * one_digit));
-        std::memcpy(at, &text, 2);
+        const uint32_t text = static_cast<uint32_t>(pairs.of[top]) >> (8 * one_digit);
+        at[0] = static_cast<char>(text & 0xFF);
+        at[1] = static_cast<char>(text >> 8);
         return put_eight(at + 2 - one_digit, static_cast<uint32_t>(v % e8));
     }
     if (v < e16)
@@ -916,6 +1385,15 @@ static void end_case()
     output_answered = output_used;
 }
 
+// Before a case that may take long (the program calls it only then, so that a batch of
+// small cases still leaves in whole blocks): the answers so far are written, so that they
+// do not wait behind it, nor are lost when the run is stopped during it.
+[[maybe_unused]] static void write_pending()
+{
+    if (output_used > 0)
+        flush_output();
+}
+
 // At the end of the run: the rest of the output, checked. Returns the exit status.
 static int finish()
 {
@@ -932,9 +1410,10 @@ static bool open_next_operand()
     operands_left--;
     input_line = 1;
     input_ends_line = false;
-    if (std::strcmp(name, "-") == 0) {
+    input_is_standard = std::strcmp(name, "-") == 0;
+    if (input_is_standard) {
         input_fd = STDIN_FILENO;
-        input_name = nullptr;
+        input_name = operands_given ? name : nullptr;
         return true;
     }
     input_name = name;
@@ -967,8 +1446,11 @@ static bool refill()
     for (;;) {
         if (input_fd < 0 && !open_next_operand())
             return false;
-        if (output_used > 0 && !input_waiting(input_fd))
+        if ((output_used > 0 || answer_held != nullptr) && !input_waiting(input_fd)) {
+            if (answer_held != nullptr)
+                answer_held();
             flush_output();
+        }
         const ssize_t got = read(input_fd, input_buffer, input_block);
         if (got > 0) {
             input_next = input_buffer;
@@ -980,13 +1462,17 @@ static bool refill()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_for(input_fd, POLLIN);
+                continue;
+            }
             if (input_name == nullptr)
                 fail("read error: %s", std::strerror(errno));
             fail_in(input_name, "%s", std::strerror(errno));
         }
         // Closed by name, not by descriptor: with standard input closed a FILE is opened
         // as descriptor 0, and a later "-" must then find standard input closed.
-        if (input_name != nullptr)
+        if (!input_is_standard)
             close(input_fd);
         input_fd = -1;
         // The end of the operand ends its last number: a space, read as if it followed,
@@ -1012,14 +1498,6 @@ static inline int next_byte()
 static inline bool is_space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 
 static inline bool is_digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
-
-// The bytes at p, up to 8, as a word: the first in the lowest byte.
-static inline uint64_t load_word(const unsigned char *p)
-{
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
 
 constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 
@@ -1061,14 +1539,15 @@ static void keep(Token &token, int c)
     token.length++;
 }
 
-// fail for a message about a token: "PROGRAM: FILE: line N: <message>", no case named.
+// fail for a message about a token: "PROGRAM: FILE: line N: case K: <message>", the case
+// named in a program that numbers its cases.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_token(const Token &token,
                                                                            const char *format,
                                                                            ...)
 {
     va_list args;
     va_start(args, format);
-    fail_with(token.name, token.line, 0, format, args);
+    fail_with(token.name, token.line, case_number, format, args);
 }
 
 // Ends the run on a bad token: "line L: 'TOKEN' is not a decimal integer" or "... is out of
@@ -1263,7 +1742,7 @@ template <Signs signs>
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
-// of at most 80 columns, and where the manual is.
+// of at most 79 columns, and where the manual is.
 static void write_help()
 {
     out_format("Usage: %s [OPTION]... [FILE]...\n", program_name);
@@ -1295,22 +1774,25 @@ static void write_version()
 
 // Whether `arg`, "--" and at least one more byte, abbreviates the long option `name`, as
 // GNU tools take any unambiguous prefix of one: --help and --version share no first
-// letter, so every prefix is unambiguous.
+// letter, so every prefix is unambiguous. What follows a "=" is the option's argument.
 static bool abbreviates(const char *arg, const char *name)
 {
-    const size_t n = std::strlen(arg);
+    const size_t n = std::strcspn(arg, "=");
     return n > 2 && n <= std::strlen(name) && std::strncmp(arg, name, n) == 0;
 }
 
 // A wrong option ends the run with exit status 2 and two lines on standard error, as GNU
 // tools write them: "invalid option -- 'x'" for a short option, by its first character,
-// "unrecognized option '--x'" for a long one, shown by the rule of put_shown.
-[[noreturn]] static void wrong_option(const char *arg)
+// "unrecognized option '--x'" for a long one, shown by the rule of put_shown, and
+// "option '--help' doesn't allow an argument" for --help=ARG (`takes_none`: the option).
+[[noreturn]] static void wrong_option(const char *arg, const char *takes_none = nullptr)
 {
     static char message[1024];
     std::setvbuf(stderr, message, _IOFBF, sizeof message);
     std::fprintf(stderr, "%s: ", program_name);
-    if (arg[1] == '-') {
+    if (takes_none != nullptr) {
+        std::fprintf(stderr, "option '%s' doesn't allow an argument", takes_none);
+    } else if (arg[1] == '-') {
         std::fputs("unrecognized option '", stderr);
         show(arg, std::strlen(arg));
     } else {
@@ -1319,7 +1801,9 @@ static bool abbreviates(const char *arg, const char *name)
         std::fputs("invalid option -- '", stderr);
         show(arg + 1, length > 0 ? length : 1);
     }
-    std::fprintf(stderr, "'\nTry '%s --help' for more information.\n", program_name);
+    if (takes_none == nullptr)
+        std::fputc('\'', stderr);
+    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program_name);
     std::exit(2);
 }
 
@@ -1338,11 +1822,14 @@ static void start(int argc, char **argv)
             options = false;
         } else if (!options || arg[0] != '-' || arg[1] == '\0') {
             argv[1 + files++] = arg; // operands keep their order, ahead of what is left
-        } else if (abbreviates(arg, "--help")) {
-            write_help();
-            std::exit(finish());
-        } else if (abbreviates(arg, "--version")) {
-            write_version();
+        } else if (abbreviates(arg, "--help") || abbreviates(arg, "--version")) {
+            const char *option = abbreviates(arg, "--help") ? "--help" : "--version";
+            if (std::strchr(arg, '=') != nullptr)
+                wrong_option(arg, option);
+            if (option[2] == 'h')
+                write_help();
+            else
+                write_version();
             std::exit(finish());
         } else {
             wrong_option(arg);
@@ -1352,6 +1839,7 @@ static void start(int argc, char **argv)
     static char *no_operand[] = {standard_input};
     operands = files > 0 ? argv + 1 : no_operand;
     operands_left = files > 0 ? files : 1;
+    operands_given = files > 0;
 }
 } // namespace edge
 // ==== edge definitions: end ====

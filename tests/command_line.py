@@ -15,13 +15,14 @@ whom a mode of 000 means what it says.
 """
 import atexit
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, limit, rule_fault, sample_case, unescape  # noqa: E402
+from harness import TIMEOUTS, limit, rule_fault, sample_case, table_rows, unescape  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
@@ -41,6 +42,21 @@ def quoting_table():
     return rows
 
 
+def numbers_cases(case_dir):
+    """Whether the program numbers its cases (hostile-overrides.tsv: cases numbered)."""
+    table = os.path.join(case_dir, "hostile-overrides.tsv")
+    return os.path.exists(table) and ["cases", "numbered"] in [r for _, r in table_rows(table, {2})]
+
+
+PORTABLE = re.compile(rb"[A-Za-z0-9._/-]+")
+
+
+def as_name(shown, raw):
+    """A FILE name in a message: in quotes unless all of it is portable file-name
+    characters, as coreutils' quote() writes it."""
+    return shown if PORTABLE.fullmatch(raw) else b"'" + shown + b"'"
+
+
 def main():
     binary, case_dir, version = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
     program = os.path.basename(binary)
@@ -49,6 +65,8 @@ def main():
     work = tempfile.mkdtemp(prefix=f"{program}-cmdline-")
     atexit.register(shutil.rmtree, work, ignore_errors=True)
     failures = []
+    # How a message names the case of a bad token in the first case and in the second
+    in_first, in_second = ("case 1: ", "case 2: ") if numbers_cases(case_dir) else ("", "")
 
     def path(name, content=None):
         p = os.path.join(work, name)
@@ -78,16 +96,16 @@ def main():
 
     name = program.encode()
     # --help and --version as GNU tools write them: standard output, exit 0, nothing read.
-    # The help in lines of at most 80 columns, ending with where the manual is.
+    # The help in lines of at most 79 columns, ending with where the manual is.
     r = run(["--help"], stdin=given)
     expect("--help", r, 0, err=b"", out_starts=b"Usage: " + name + b" ")
     helped = r.stdout
     for word in (b"--help", b"--version", b"FILE", b"Exit status", b"Example"):
         if word not in helped:
             failures.append(f"--help: the usage does not mention {word!r}")
-    wide = [line for line in helped.decode("utf-8", "replace").splitlines() if len(line) > 80]
+    wide = [line for line in helped.decode("utf-8", "replace").splitlines() if len(line) > 79]
     if wide:
-        failures.append(f"--help: {len(wide)} lines past 80 columns, the first {wide[0]!r}")
+        failures.append(f"--help: {len(wide)} lines past 79 columns, the first {wide[0]!r}")
     if not helped.endswith(f"\nFull documentation: man {program}\n".encode()):
         failures.append(f"--help does not end by pointing to man {program}: {helped[-80:]!r}")
     versioned = (f"{program} (batchcalc) {version}\n"
@@ -110,7 +128,12 @@ def main():
     for option, said in (("--x", "unrecognized option '--x'"),
                          ("---", "unrecognized option '---'"),
                          ("--helpx", "unrecognized option '--helpx'"),
-                         ("--help=1", "unrecognized option '--help=1'"),
+                         ("--help=foo", "option '--help' doesn't allow an argument"),
+                         ("--he=", "option '--help' doesn't allow an argument"),
+                         ("--version=1", "option '--version' doesn't allow an argument"),
+                         ("--v=x", "option '--version' doesn't allow an argument"),
+                         ("--=1", "unrecognized option '--=1'"),
+                         ("--x'y", "unrecognized option '--x\\x27y'"),
                          ("--versions", "unrecognized option '--versions'"),
                          ("--v\x1b[2J", "unrecognized option '--v\\x1B[2J'"),
                          ("-x", "invalid option -- 'x'"),
@@ -164,36 +187,58 @@ def main():
     closed = subprocess.run(["sh", "-c", 'exec "$0" "$1" - <&-', binary, path("blank", b"\n")],
                             capture_output=True, timeout=TIMEOUT)
     expect("- with standard input closed, after a FILE", closed, 1,
+           err=f"{program}: -: Bad file descriptor\n".encode())
+    closed = subprocess.run(["sh", "-c", 'exec "$0" <&-', binary], capture_output=True,
+                            timeout=TIMEOUT)
+    expect("standard input closed, no FILE", closed, 1,
            err=f"{program}: read error: Bad file descriptor\n".encode())
 
     # A FILE name with a line break or other control bytes keeps the message on one line.
     odd = path("odd\nname\t\\")
     expect("missing FILE whose name has a line break", run([odd]), 1, out=b"",
-           err=f"{program}: {work}/odd\\x0Aname\\x09\\x5C: No such file or directory\n".encode())
+           err=f"{program}: '{work}/odd\\x0Aname\\x09\\x5C': No such file or directory\n".encode())
     path("bad\nname", b"abc\n")
     expect("bad token in a FILE whose name has a line break", run(["bad\nname"], cwd=work), 1,
-           err=f"{program}: bad\\x0Aname: line 1: 'abc' is not a decimal integer\n".encode())
+           err=f"{program}: 'bad\\x0Aname': line 1: {in_first}'abc' is not a decimal integer\n"
+               .encode())
 
     # The one rule that shows FILE names and tokens (tests/quoting.tsv): each row as the
     # name of a missing FILE and, where it can be one token, as a token.
     for raw, shown in quoting_table():
         where = f"quoting {raw!r}"
         expect(f"{where} as a FILE name", run([raw], cwd=work), 1, out=b"",
-               err=name + b": " + shown + b": No such file or directory\n")
+               err=name + b": " + as_name(shown, raw) + b": No such file or directory\n")
         if raw and len(raw) <= 40 and not any(c in raw for c in b" \t\n\v\f\r\0"):
             expect(f"{where} as a token", run([], stdin=raw + b"\n"), 1,
-                   err=name + b": line 1: '" + shown + b"' is not a decimal integer\n")
+                   err=name + b": line 1: " + in_first.encode() + b"'" + shown
+                   + b"' is not a decimal integer\n")
+    # FILE names in quotes where they hold more than the portable file-name characters,
+    # so that a name cannot pass for a message; standard input is "-" among FILEs.
+    for raw, shown in (("no such", "'no such'"),
+                       ("x: line 3: 'y' is not a decimal integer",
+                        "'x: line 3: \\x27y\\x27 is not a decimal integer'"),
+                       ("it's", "'it\\x27s'"),
+                       ("data,1.txt", "'data,1.txt'"),
+                       ("Data_1.in-2", "Data_1.in-2"),
+                       ("./sub/x", "./sub/x")):
+        expect(f"missing FILE {raw!r}", run([raw], cwd=work), 1, out=b"",
+               err=f"{program}: {shown}: No such file or directory\n".encode())
     expect("an empty FILE name", run([""]), 1, out=b"",
            err=f"{program}: '': No such file or directory\n".encode())
 
     # A bad token in a FILE: the message names the FILE and the line within it.
     bad = path("bad", b"\n\n  abc\n")
     expect("bad token in a FILE", run([bad]), 1,
-           err_has=f"{program}: {bad}: line 3: 'abc' is not a decimal integer".encode())
+           err_has=f"{program}: {bad}: line 3: {in_first}'abc' is not a decimal integer".encode())
     expect("bad token in the second FILE", run([path("newline", b"\n"), path("bad2", b"\nabc")]),
-           1, err_has=f"{program}: {work}/bad2: line 2: 'abc'".encode())
+           1, err_has=f"{program}: {work}/bad2: line 2: {in_first}'abc'".encode())
     expect("bad token on standard input after a FILE", run([path("newline"), "-"], stdin=b"\n\nabc"),
-           1, err_has=f"{program}: line 3: 'abc' is not a decimal integer".encode())
+           1, err=f"{program}: -: line 3: {in_first}'abc' is not a decimal integer\n".encode())
+    expect("bad token on standard input between FILEs",
+           run([path("newline"), "-", path("whole")], stdin=b"\nabc"),
+           1, err=f"{program}: -: line 2: {in_first}'abc' is not a decimal integer\n".encode())
+    expect("bad token on standard input alone", run([], stdin=b"\nabc"), 1,
+           err=f"{program}: line 2: {in_first}'abc' is not a decimal integer\n".encode())
 
     # Standard input named twice: read to its end once; the second "-" finds it ended.
     expect("- - (standard input named twice)", run(["-", "-"], stdin=given), 0,
@@ -203,10 +248,11 @@ def main():
 
     # The byte 0x7F in a FILE name is shown as \x7F, the message on one line.
     expect("missing FILE whose name has 0x7F", run([path("del\x7fname")]), 1, out=b"",
-           err_has=b"del\\x7Fname: No such file or directory")
+           err_has=b"del\\x7Fname': No such file or directory")
     path("bad\x7f", b"abc\n")
     expect("bad token in a FILE whose name has 0x7F", run(["bad\x7f"], cwd=work), 1,
-           err_has=f"{program}: bad\\x7F: line 1: 'abc' is not a decimal integer".encode())
+           err_has=f"{program}: 'bad\\x7F': line 1: {in_first}'abc' is not a decimal integer"
+           .encode())
 
     # The last token of a line across the end of the first read (64 KiB), then a bad
     # token two lines on: the message counts the lines across the read, the line break
@@ -223,7 +269,7 @@ def main():
                                timeout=TIMEOUT)
         where = f"{path('crossing')}: " if args else ""
         expect(f"a token across the first 64 KiB read {label}, then a bad token", r, 1,
-               err_has=f"{program}: {where}line {pad + 3}: 'abc' is not a decimal"
+               err_has=f"{program}: {where}line {pad + 3}: {in_second}'abc' is not a decimal"
                        " integer".encode())
         if not (r.stdout and answer.startswith(r.stdout)):
             failures.append(f"a token across the first 64 KiB read {label}: standard output"
@@ -234,18 +280,18 @@ def main():
     with open("/dev/zero", "rb") as stdin:
         r = subprocess.run([binary], stdin=stdin, capture_output=True, timeout=TIMEOUT)
     expect("/dev/zero as standard input", r, 1,
-           err_has=f"line 1: '{zeros}' is not a decimal integer".encode())
+           err_has=f"line 1: {in_first}'{zeros}' is not a decimal integer".encode())
     expect("/dev/zero as a FILE", run(["/dev/zero"]), 1,
-           err_has=f"/dev/zero: line 1: '{zeros}' is not a decimal integer".encode())
+           err_has=f"/dev/zero: line 1: {in_first}'{zeros}' is not a decimal integer".encode())
     nines = subprocess.run(["sh", "-c", "yes 9 | tr -d '\\n' | \"$0\"", binary],
                            capture_output=True, timeout=TIMEOUT)
     expect("an endless run of 9s", nines, 1,
-           err_has=f"line 1: '{'9' * 40}...' is out of range".encode())
+           err_has=f"line 1: {in_first}'{'9' * 40}...' is out of range".encode())
 
     # Out of range, unless a byte that is no digit follows within the 40 bytes shown.
     for digits, verdict in ((39, "is not a decimal integer"), (40, "is out of range")):
         r = run([], stdin=b"1" * digits + b"x\n")
-        expect(f"{digits} digits then x", r, 1, err_has=f"line 1: '{'1' * min(digits, 40)}"
+        expect(f"{digits} digits then x", r, 1, err_has=f"line 1: {in_first}'{'1' * min(digits, 40)}"
                f"{'x' if digits < 40 else '...'}' {verdict}".encode())
 
     for text in failures:

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """The edge (command line, reading, writing, messages) is the same text in every program,
 in two parts: its interface, above the program's own code, and its definitions, after
-main at the end of the file.
+main at the end of the file. Code that only some programs need (the product of decimal
+numbers) is a named block, the same text in every file that carries it, from a line
+starting with '// ==== block NAME: begin' to one starting with '// ==== block NAME: end'.
 
 usage: edge_block.py --check FILE...     fails when the parts of the FILEs differ, or when
-                                          main does not stand between them
+                                          main does not stand between them, or when a
+                                          named block differs among the FILEs that carry it
        edge_block.py --sync FROM [FILE...]
-                                          copies both parts of FROM into the FILEs (by
-                                          default every PROGRAM/PROGRAM.cpp beside FROM's
-                                          folder)
+                                          copies both parts of FROM, and each named block
+                                          of FROM, into the FILEs (by default every
+                                          PROGRAM/PROGRAM.cpp beside FROM's folder) that
+                                          carry it
        edge_block.py --new NAME [DIR]     starts a tenth program beside the others (or
                                           in DIR): NAME/NAME.cpp with the edge,
                                           NAME/tests/ with a first case and a terminal
@@ -24,6 +28,8 @@ import sys
 
 PARTS = [("interface", "// ==== edge interface: begin", "// ==== edge interface: end ===="),
          ("definitions", "// ==== edge definitions: begin", "// ==== edge definitions: end ====")]
+BLOCK_BEGIN = re.compile(r"// ==== block ([A-Za-z0-9_-]+): begin")
+BLOCK_END = "// ==== block {}: end ===="
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -42,6 +48,55 @@ def split(path):
         raise SystemExit(f"{path}: the edge's interface must come before its definitions")
     cuts = [0] + bounds + [len(lines)]
     return ["".join(lines[a:b]) for a, b in zip(cuts, cuts[1:])]
+
+
+def named_blocks(path):
+    """{name: (first line, line after the last)} of the named blocks of the file."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines(keepends=True)
+    blocks = {}
+    for i, line in enumerate(lines):
+        m = BLOCK_BEGIN.match(line)
+        if not m:
+            continue
+        name = m.group(1)
+        ends = [j for j in range(i + 1, len(lines)) if lines[j].startswith(BLOCK_END.format(name))]
+        if name in blocks or not ends:
+            raise SystemExit(f"{path}: expected one '// ==== block {name}: begin' line and one "
+                             f"'{BLOCK_END.format(name)}' line after it")
+        blocks[name] = (i, ends[0] + 1)
+    spans = sorted(blocks.values())
+    if any(a[1] > b[0] for a, b in zip(spans, spans[1:])):
+        raise SystemExit(f"{path}: named blocks overlap")
+    return blocks
+
+
+def block_text(path, name):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines(keepends=True)
+    first, end = named_blocks(path)[name]
+    return "".join(lines[first:end])
+
+
+def check_blocks(paths):
+    """Every named block the same in every file that carries it."""
+    carriers = {}
+    for path in paths:
+        for name in named_blocks(path):
+            carriers.setdefault(name, []).append(path)
+    failed = set()
+    for name, files in sorted(carriers.items()):
+        first = block_text(files[0], name).splitlines()
+        for path in files[1:]:
+            other = block_text(path, name).splitlines()
+            if other != first:
+                line = next((i for i in range(min(len(first), len(other))) if first[i] != other[i]),
+                            min(len(first), len(other)))
+                print(f"FAIL {path}: block {name} differs from {files[0]}'s at its line {line + 1}")
+                failed.add(path)
+        print(f"block {name}: {len(files) - len([p for p in files if p in failed])} of "
+              f"{len(files)} files that carry it agree with {files[0]}")
+    return failed
 
 
 def programs_beside(path):
@@ -67,6 +122,7 @@ def check(paths):
                       f"{line + 1}")
                 failed.add(path)
     print(f"edge: {len(paths) - len(failed)} of {len(paths)} files agree with {first}")
+    failed |= check_blocks(paths)
     return 1 if failed else 0
 
 
@@ -81,6 +137,17 @@ def sync(source, paths):
             with open(path, "w", encoding="utf-8") as f:
                 f.write("".join(new))
             print(f"updated {path}")
+        for name in named_blocks(source):
+            if name not in named_blocks(path):
+                continue
+            with open(path, encoding="utf-8") as f:
+                lines = f.read().splitlines(keepends=True)
+            first, end = named_blocks(path)[name]
+            new_text = "".join(lines[:first]) + block_text(source, name) + "".join(lines[end:])
+            if new_text != "".join(lines):
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(new_text)
+                print(f"updated block {name} in {path}")
     return 0
 
 

@@ -1,5 +1,5 @@
-// The products of factdigits' decimal numbers, tested from inside: the program's source is
-// compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
+// The product of decimal numbers (the block that factdigits and binomial carry alike),
+// tested from inside: factdigits' source is compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
 // and of 3 2^k values, whole and in pieces, squaring, and the products split in halves
 // where they pass the longest transform) are checked against a plain product, one limb
 // product at a time.
@@ -8,8 +8,10 @@
 //     the base: most coefficients of their products are truly zero, which only such
 //     operands show (the factors of n! never give one), so that a slip in the modular
 //     arithmetic on equal values, which leaves p for 0, is seen;
-//   - operands whose limbs are all base - 1, every coefficient at its bound, and sparse
-//     operands as long as the longest product of 1000000!.
+//   - operands whose limbs are all base - 1, every cell, coefficient and carry at its
+//     bound, against the closed form of their product: schoolbook shapes around its
+//     shrinking passes, transform lengths just below, at and above powers of two up to
+//     the longest, and sparse operands as long as the longest product of 1000000!.
 // The plain product skips zero limbs, so the long sparse cases cost little.
 // usage: factdigits-product; prints what failed, exit status 1 if anything did.
 #define main factdigits_main
@@ -39,8 +41,8 @@ static Limbs plain_product(const Limbs &a, const Limbs &b)
     u128 carry = 0;
     for (size_t i = 0; i < cell.size(); i++) {
         const u128 v = cell[i] + carry;
-        r[i] = static_cast<uint32_t>(v % base);
-        carry = v / base;
+        r[i] = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
     }
     while (r.size() > 1 && r.back() == 0)
         r.pop_back();
@@ -51,14 +53,14 @@ static std::mt19937_64 rng(1);
 
 static uint32_t nonzero_limb()
 {
-    return 1 + static_cast<uint32_t>(rng() % (base - 1));
+    return 1 + static_cast<uint32_t>(rng() % (limb_base - 1));
 }
 
 static Limbs random_limbs(size_t length)
 {
     Limbs x(length);
     for (uint32_t &limb : x)
-        limb = static_cast<uint32_t>(rng() % base);
+        limb = static_cast<uint32_t>(rng() % limb_base);
     x.back() = nonzero_limb();
     return x;
 }
@@ -69,9 +71,33 @@ static Limbs sparse_limbs(size_t length, size_t count, uint32_t top)
 {
     Limbs x(length, 0);
     for (size_t k = 0; k < count; k++)
-        x[rng() % length] = k % 3 == 0 ? base - 1 : nonzero_limb();
+        x[rng() % length] = k % 3 == 0 ? limb_base - 1 : nonzero_limb();
     x.back() = top;
     return x;
+}
+
+// (10^9a - 1)(10^9b - 1) = 10^9(a+b) - 10^9a - 10^9b + 1, in limbs by a subtraction with
+// a borrow.
+static Limbs nines_product(size_t a, size_t b)
+{
+    std::vector<int64_t> x(a + b + 1, 0);
+    x[0] += 1;
+    x[a + b] += 1;
+    x[a] -= 1;
+    x[b] -= 1;
+    Limbs r(a + b + 1);
+    int64_t borrow = 0;
+    for (size_t i = 0; i < x.size(); i++) {
+        int64_t v = x[i] - borrow;
+        borrow = 0;
+        while (v < 0) {
+            v += limb_base;
+            borrow++;
+        }
+        r[i] = static_cast<uint32_t>(v);
+    }
+    trim(r);
+    return r;
 }
 
 // Every way the program multiplies a by b, against the plain product.
@@ -126,8 +152,27 @@ int main()
     check(a, short_b, "sparse limbs, longest by short");
     // every limb base - 1: each coefficient at its bound
     for (size_t s : {size_t{200}, size_t{1000}, size_t{4097}}) {
-        const Limbs nines(s, base - 1);
+        const Limbs nines(s, limb_base - 1);
         check(nines, nines, "all limbs base - 1");
+    }
+    std::vector<std::pair<size_t, size_t>> shapes;
+    for (size_t s : {school_rows - 1, school_rows, school_rows + 1, 2 * school_rows + 1,
+                     3 * school_rows - 1, school_limit - 1, school_limit, school_limit + 1})
+        shapes.emplace_back(s, s);
+    for (size_t s : {school_rows + 1, 2 * school_rows, size_t{100}})
+        shapes.emplace_back(s, 3000); // the shrinking passes, long rows
+    for (size_t n = 1024; n <= 2 * max_transform; n *= 2) // a + b - 1 near 2^k and 3 2^k
+        for (size_t m : {n, 3 * n / 4})
+            for (size_t d : {0u, 1u, 2u})
+                shapes.emplace_back(m / 2, m / 2 + d - 1);
+    shapes.emplace_back(300, 2 * max_transform);
+    for (auto [la, lb] : shapes) {
+        const Limbs want = nines_product(la, lb), x(la, limb_base - 1), y(lb, limb_base - 1);
+        if (std::min(la, lb) <= 3000)
+            expect(mul_school(x, y) == want, "schoolbook, all limbs base - 1", la, lb);
+        expect(mul(x, y) == want, "product, all limbs base - 1", la, lb);
+        if (la + lb - 1 <= max_transform)
+            expect(mul_ntt(x, y) == want, "transforms, all limbs base - 1", la, lb);
     }
     std::printf("%s: %d failures\n", failures ? "FAIL" : "ok", failures);
     return failures ? 1 : 0;

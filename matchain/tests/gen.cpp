@@ -5,10 +5,17 @@
 // wrap to few distinct values), and extremes such as -1, 0, 1 and -2147483648 (sub-chains
 // whose every candidate wraps to 4294967295). The column counts that the next row count
 // replaces are random. Odd seeds end with the count 0, even seeds at the end of the input.
+// A fifth argument changes the batch:
+//   classic  dimensions 1..100 only, one space between the counts of a matrix and a line
+//            for each (the inputs of the classic problem);
+//   held     the first chain has MINLEN matrices and every other one more, so that the
+//            first waits for its group to the end, and every chain after it with it;
+//   cut      the last chain ends before its last pair: the input ends inside it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 static std::mt19937_64 rng;
 
@@ -40,27 +47,34 @@ static const char *space()
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: matchain-gen SEED CHAINS MINLEN MAXLEN\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: matchain-gen SEED CHAINS MINLEN MAXLEN [classic|held|cut]\n");
         return 2;
     }
+    const std::string mode = argc == 6 ? argv[5] : "";
+    const bool classic = mode == "classic", held = mode == "held", cut = mode == "cut";
     unsigned long long seed = std::strtoull(argv[1], nullptr, 10);
     rng.seed(seed);
     long chains = std::strtol(argv[2], nullptr, 10);
     int64_t low = std::strtol(argv[3], nullptr, 10), high = std::strtol(argv[4], nullptr, 10);
     for (long c = 0; c < chains; c++) {
-        int64_t n = pick(low, high);
-        int kind = static_cast<int>(pick(0, 6));
+        int64_t n = held && c == 0 ? low : pick(held ? low + 1 : low, high);
+        int kind = classic ? 0 : static_cast<int>(pick(0, 6));
         std::printf("%lld\n", static_cast<long long>(n));
+        const int64_t pairs = cut && c == chains - 1 ? n - 1 : n;
         int32_t row = dimension(kind);
-        for (int64_t m = 1; m <= n; m++) {
+        for (int64_t m = 1; m <= pairs; m++) {
             int32_t next = dimension(kind);
-            int32_t column = m == n ? next : static_cast<int32_t>(pick(INT32_MIN, INT32_MAX));
-            std::printf("%d%s%d%s", row, space(), column, m == n ? "\n" : space());
+            if (classic) {
+                std::printf("%d %d\n", row, next);
+            } else {
+                int32_t column = m == n ? next : static_cast<int32_t>(pick(INT32_MIN, INT32_MAX));
+                std::printf("%d%s%d%s", row, space(), column, m == n ? "\n" : space());
+            }
             row = next;
         }
     }
-    if (seed % 2 == 1)
+    if (seed % 2 == 1 && !cut)
         std::printf("0\n");
     return 0;
 }

@@ -36,7 +36,7 @@ def main():
         (longest, listing(longest) + "0\n", 0, "There are 0 swap maps for input data set 1.\n", ""),
         (longest + 1, "2 2 1\n" + listing(longest + 1), 1,
          "There are 1 swap maps for input data set 1.\n",
-         f"swapcount: line 2: '{longest + 1}' is out of range (-2147483648 to {longest})\n"),
+         f"swapcount: line 2: case 2: '{longest + 1}' is out of range (-2147483648 to {longest})\n"),
     ]
     failed = 0
     for count, given, status, output, message in runs:

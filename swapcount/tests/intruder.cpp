@@ -81,6 +81,12 @@ static perm chosen_form(const std::vector<int32_t> &list)
     return cheapest_form(c, relabel(list));
 }
 
+// The plain count as the program's type (the same type unless the program takes two halves).
+static u128 from_plain(plain_u128 v)
+{
+    return u128{static_cast<uint64_t>(v >> 64)} << 64 | u128{static_cast<uint64_t>(v)};
+}
+
 // A list of the shape (one block), against the plain count: from its parts (unless a
 // partial count passes 2^128 - 1), by count_list with no transitions tried first, and
 // as the program answers. Returns whether the parts counted it.
@@ -122,7 +128,7 @@ int main(int argc, char **argv)
         PlainCount plain = plain_count(list, 3000);
         if (!plain.within || !plain.fits || plain.count == 0)
             continue;
-        from_parts += check_list(list, plain.count);
+        from_parts += check_list(list, from_plain(plain.count));
         checked++;
     }
     // Two blocks, the second's first value taken as the intruder at k (it never moves in
@@ -142,7 +148,7 @@ int main(int argc, char **argv)
         at.k = k;
         intruder_parts(w.data(), n, at);
         u128 parts = 0;
-        if (!count_with_intruder(at, parts) || parts != plain.count)
+        if (!count_with_intruder(at, parts) || !same(parts, plain.count))
             report("two blocks counted from their parts", list, parts, plain.count);
         t++;
     }

@@ -58,7 +58,9 @@ inline PlainCount plain_count(const std::vector<int32_t> &list, size_t max_layer
     }
 }
 
-inline std::string decimal(plain_u128 x)
+// The decimal text of a count, of the plain type or the program's (the same where the
+// program takes the compiler's 128-bit type, two halves of its own where it does not).
+template <class Count> std::string decimal(Count x)
 {
     std::string s;
     do {
@@ -70,8 +72,13 @@ inline std::string decimal(plain_u128 x)
 
 inline int failures = 0; // mismatches reported; the first ten are printed
 
-template <class Value>
-void report(const char *what, const std::vector<Value> &list, plain_u128 got, plain_u128 expected)
+template <class Count> inline bool same(Count count, plain_u128 plain)
+{
+    return decimal(count) == decimal(plain);
+}
+
+template <class Value, class Got, class Expected>
+void report(const char *what, const std::vector<Value> &list, Got got, Expected expected)
 {
     if (failures++ >= 10)
         return;

@@ -138,7 +138,7 @@ int main(int argc, char **argv)
             continue;
         for (size_t layer_max : {size_t{0}, layer_sum_max_values}) {
             u128 ours = counted(w, layer_max);
-            if (ours != plain.count)
+            if (!same(ours, plain.count))
                 report("a longer list", w, ours, plain.count);
         }
         checked++;

@@ -13,6 +13,8 @@ between programs, as lines "key <TAB> value":
     tail    TEXT      what the program writes after its last answer when the input ends
                       where a case would begin (escaped as in cases.tsv; default nothing)
     empty   TEXT      the whole output for an empty input (default: the tail)
+    cases   numbered  the program numbers its cases, one answer line each: a message
+                      about a token names the case under way ("line L: case K: ...")
 
 CASE_DIR/hostile.tsv, if present, adds the program's own hostile cases in the
 cases.tsv format (huge counts followed by little data, and the like).
@@ -99,6 +101,7 @@ class Suite:
         self.low, self.high = (int(x) for x in facts["range"].split())
         self.tail = unescape(facts["tail"])
         self.empty = unescape(facts["empty"]) if "empty" in facts else self.tail
+        self.numbered = facts.get("cases") == "numbered"
         self.block = limit(self.program, "input_block", program_of(case_dir)[1])
         self.examples = [(name, given, expected) for name, given, expected, status, _
                          in load_cases(case_dir) if status == 0]
@@ -124,6 +127,10 @@ class Suite:
         if broken:
             return self.fault(given, broken)
         return r.returncode, r.stdout, err.decode("utf-8", "replace")
+
+    def case(self, answers):
+        """How a message names the case read after ANSWERS ("case K: ", or nothing)."""
+        return f"case {len(answers.splitlines()) + 1}: " if self.numbered else ""
 
     def fault(self, given, text):
         shown = given if len(given) <= 120 else given[:100] + b"..." + given[-10:]
@@ -250,7 +257,7 @@ class Suite:
                 if reader + "not a decimal integer" in err or reader + "out of range" in err:
                     self.fault(given, f"a valid number refused: {err.strip()!r}")
                 return
-            want = f"line {line}: '{self.shown(token)}' is {kind}"
+            want = f"line {line}: {self.case(b'')}'{self.shown(token)}' is {kind}"
             if kind == "out of range":
                 want += f" ({self.low} to {self.high})"
             if status != 1 or want not in err:
@@ -362,7 +369,7 @@ class Suite:
         if not cut.split() and answers.startswith(out) and (not out or out.endswith(b"\n")):
             out = answers  # nothing read yet: a header may still be unwritten
         line = cut.count(b"\n") + 1
-        want = f"line {line}: '{bad.strip().decode()}' is {kind}"
+        want = f"line {line}: {self.case(answers)}'{bad.strip().decode()}' is {kind}"
         if status == 0:
             if out != expected:
                 self.fault(given, f"{name} cut, bad token appended: status 0 but output"
