@@ -83,6 +83,11 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
 
+// The longest count written, as binomial's, and its limbs (which the product block's
+// transforms are sized for).
+constexpr size_t max_digits = 1000000;
+constexpr uint64_t max_limbs = max_digits / 9 + 1;
+
 constexpr const char *program_name = "swapcount";
 
 // ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
@@ -1675,64 +1680,52 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
     }
 }
 
-// ---- Big numbers: binomial's decimal limbs, product tree and text, kept as binomial has
-// them ----------------------------------------------------------------------------------
+// ==== block product: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
+// limb on top), so that the digits counted are read straight off the limbs.
+
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
+constexpr uint32_t limb_digits = 9;
+constexpr uint32_t limb_base = 1000000000;
+constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
 // AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
-// when the program starts: C(3321936, 1660968) took 81, 60 and 45 ms by the plain, AVX2 and
-// AVX-512 code. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to test it.
+// when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to
+// test it.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
 #define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VECTOR_CLONES
 #endif
 
-// ---- Decimal big integers: nine decimal digits to a 32-bit limb (base 10^9), least
-// significant limb first, no zero limb on top, so that the digits are read straight off
-// the limbs.
-
-typedef std::vector<uint32_t> Big;
-constexpr uint32_t limb_base = 1000000000;
-constexpr size_t limb_digits = 9;
-
-// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
-// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 * 10^19 < 2^64.
-constexpr size_t school_rows = 17;
-
-// Operands of at least this many limbs (the shorter one) may be multiplied by transforms,
-// shorter ones never are: see transforms_cheaper for the choice above.
-constexpr size_t ntt_min_limbs = 256;
-
-// A leaf of the product tree is built by multiplying single words into it until it has
-// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
-// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
-// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
-// best of 15).
-constexpr size_t leaf_limbs = 16;
-
-// x *= f for f < 2^32: a limb times f plus the carry stays below 10^9 * 2^32 + 2^32 < 2^62.
-static void multiply_small(Big &x, uint32_t f)
+// Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
+static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
-        const uint64_t v = static_cast<uint64_t>(limb) * f + carry;
-        limb = static_cast<uint32_t>(v % limb_base);
-        carry = v / limb_base;
+        uint64_t value = uint64_t(limb) * factor + carry;
+        limb = static_cast<uint32_t>(value % limb_base);
+        carry = value / limb_base;
     }
     for (; carry != 0; carry /= limb_base)
         x.push_back(static_cast<uint32_t>(carry % limb_base));
 }
 
-static void trim(Big &x)
+static void trim(Limbs &x)
 {
     while (x.size() > 1 && x.back() == 0)
         x.pop_back();
 }
 
-// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 * 10^19 plus a
-// carry below 1.9 * 10^10 still fits 64 bits. The cells below from are limbs already, and
-// the rows summed so far make a number below 10^(9 to), so no carry leaves cell to - 1.
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 10^19 plus a
+// carry below 1.9 10^10 still fits 64 bits; the rows summed so far make a number below
+// 10^(9 to), so no carry leaves cell to - 1.
 static void carry_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t carry = 0;
@@ -1743,12 +1736,23 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
     }
 }
 
+// The rows i of a schoolbook product, each added into cell[i, i + lb).
+VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+                                   const uint32_t *b, size_t lb)
+{
+    for (size_t i = from; i < to; i++) {
+        const uint64_t ai = a[i];
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < lb; j++)
+            row[j] += ai * b[j];
+    }
+}
+
 // Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
 // keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
 // 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
 // a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
-// waits for the one below it, so the divisions overlap (measured: the schoolbook at 256
-// limbs each way in 0.6 of the time).
+// waits for the one below it, so the divisions overlap.
 static void shrink_cells(uint64_t *cell, size_t from, size_t to)
 {
     uint64_t below = 0;
@@ -1759,38 +1763,57 @@ static void shrink_cells(uint64_t *cell, size_t from, size_t to)
     }
 }
 
-// r[0, la + lb) = a[0, la) * b[0, lb) by rows, the cells those rows reached shrunk after
-// every school_rows rows (a cell below 1.95 10^10 plus 17 limb products below 10^18
-// stays below 1.71 10^19 < 2^64), and carried once at the end; a zero limb may be left on
-// top. Time: O(la lb).
-VECTOR_CLONES static void school_into(const uint32_t *a, size_t la, const uint32_t *b, size_t lb, uint32_t *r)
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
+static Limbs mul_school(const Limbs &a, const Limbs &b)
 {
-    static std::vector<uint64_t> cells; // kept: the products come by the thousand
-    if (cells.size() < la + lb)
-        cells.resize(la + lb);
-    uint64_t *cell = cells.data();
-    std::fill(cell, cell + la + lb, 0);
-    for (size_t i = 0; i < la;) {
-        const size_t first = i;
-        for (const size_t rows_end = std::min(la, i + school_rows); i < rows_end; i++) {
-            const uint64_t ai = a[i];
-            uint64_t *row = cell + i;
-            for (size_t j = 0; j < lb; j++)
-                row[j] += ai * b[j];
-        }
-        if (i < la)
-            shrink_cells(cell, first, i + lb);
+    std::vector<uint64_t> cell(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); i += school_rows) {
+        const size_t end = std::min(a.size(), i + school_rows);
+        add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
     }
-    carry_cells(cell, 0, la + lb);
-    std::copy(cell, cell + la + lb, r); // every cell is below 10^9 now
-}
-
-static Big multiply_school(const Big &a, const Big &b)
-{
-    Big r(a.size() + b.size());
-    school_into(a.data(), a.size(), b.data(), b.size(), r.data());
+    carry_cells(cell.data(), 0, cell.size());
+    Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
     trim(r);
     return r;
+}
+
+// x[at, ...) += y, x long enough for the sum.
+static void add_at(Limbs &x, size_t at, const Limbs &y)
+{
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
+        carry = v >= limb_base;
+        x[at + i] = v - (limb_base & (0u - carry));
+    }
+    for (; carry != 0; i++) {
+        const uint32_t v = x[at + i] + 1;
+        carry = v == limb_base;
+        x[at + i] = carry ? 0 : v;
+    }
+}
+
+// x -= y, where x >= y. (Squares alone subtract; not every program squares.)
+[[maybe_unused]] static void subtract(Limbs &x, const Limbs &y)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
+    }
+    trim(x);
 }
 
 // ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
@@ -1869,22 +1892,26 @@ static void grow_roots(size_t n)
 }
 
 // Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
 template <int P> static uint32_t reduce_2p(uint32_t x)
 {
-    constexpr uint32_t p2 = 2 * ntt_prime[P];
-    return x >= p2 ? x - p2 : x;
+    return reduce_2p(x, ntt_prime[P]);
 }
 
 // Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
 // 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
 // (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
 // and out.
-template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
-    const uint32_t a0 = reduce_2p<P>(x[0]), a1 = reduce_2p<P>(x[q]);
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
     const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
-    const uint32_t b0 = reduce_2p<P>(a0 + t2), b2 = reduce_2p<P>(a0 - t2 + p2);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
     const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
     x[0] = b0 + u1;
     x[q] = b0 - u1 + p2;
@@ -1895,15 +1922,15 @@ template <int P> static void forward_radix4(uint32_t *x, size_t q, Root w1, Root
 // The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
 // each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
 // out.
-template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3)
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
 {
-    constexpr uint32_t p = ntt_prime[P], p2 = 2 * p;
+    const uint32_t p2 = 2 * p;
     const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
-    const uint32_t s0 = reduce_2p<P>(a0 + a1), d1 = mul_root(a0 - a1 + p2, w2, p);
-    const uint32_t s2 = reduce_2p<P>(a2 + a3), d3 = mul_root(a2 - a3 + p2, w3, p);
-    x[0] = reduce_2p<P>(s0 + s2);
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
     x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
-    x[q] = reduce_2p<P>(d1 + d3);
+    x[q] = reduce_2p(d1 + d3, p);
     x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
 }
 
@@ -1911,8 +1938,12 @@ template <int P> static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root
 // 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
 // they vectorise as the longer passes do over the values of a block: measured 2.25 and
 // 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
-template <int P, bool inverse, size_t fixed_q>
-VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root)
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
 {
     if constexpr (fixed_q != 0)
         q = fixed_q;
@@ -1921,21 +1952,21 @@ VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t
         uint32_t *x = a + 4 * q * j;
         for (size_t i = 0; i < q; i++)
             if constexpr (inverse)
-                inverse_radix4<P>(x + i, q, w1, w2, w3);
+                inverse_radix4(x + i, q, w1, w2, w3, p);
             else
-                forward_radix4<P>(x + i, q, w1, w2, w3);
+                forward_radix4(x + i, q, w1, w2, w3, p);
     }
 }
 
-template <int P, bool inverse>
-static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root)
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
 {
     if (q == 1)
-        radix4_blocks<P, inverse, 1>(a, n, q, root);
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
     else if (q == 4)
-        radix4_blocks<P, inverse, 4>(a, n, q, root);
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
     else
-        radix4_blocks<P, inverse, 0>(a, n, q, root);
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
 }
 
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
@@ -1957,7 +1988,7 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         q /= 2;
     }
     for (; q >= 1; q /= 4)
-        radix4_pass<P, false>(a, n, q, root);
+        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
 }
 
 // The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
@@ -1971,7 +2002,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
-        radix4_pass<P, true>(a, n, q, root);
+        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
     if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
         const size_t h = n / 2;
         for (size_t i = 0; i < h; i++) {
@@ -1983,148 +2014,447 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     std::reverse(a + 1, a + n);
 }
 
-// x y / 2^32 mod p, in [0, 2p), for x, y < 2p (Montgomery): x y + m p with
-// m = -x y / p mod 2^32 is a multiple of 2^32 below 4 p^2 + 2^32 p < 2^63, and the
-// quotient is below 4 p^2 / 2^32 + p < 2p.
-template <int P> static uint32_t mul_montgomery(uint32_t x, uint32_t y)
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
 {
-    constexpr uint64_t p = ntt_prime[P];
-    // p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30
-    constexpr uint32_t minus_p_inverse = static_cast<uint32_t>(-power_mod(p, (1ULL << 31) - 1, 1ULL << 32));
-    const uint64_t t = static_cast<uint64_t>(x) * y;
-    const uint32_t m = static_cast<uint32_t>(t) * minus_p_inverse;
-    return static_cast<uint32_t>((t + static_cast<uint64_t>(m) * p) >> 32);
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
 }
 
-// The residues of a modulo the prime in out[0, n), zeros above a.
-template <int P> static void residues_of(const Big &a, size_t n, uint32_t *out)
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+static uint32_t redc(uint64_t x, Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    for (size_t i = 0; i < a.size(); i++)
-        out[i] = a[i] % p;
-    std::fill(out + a.size(), out + n, 0);
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
 }
 
-// The cyclic product of a and b modulo the prime, of length n >= |a| + |b| - 1, into
-// out[0, n), values in [0, 2p), where out holds a's residues (residues_of). work holds n
-// entries.
-template <int P> static void residue_product(const Big &b, size_t n, uint32_t *out, uint32_t *work)
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 {
-    constexpr uint32_t p = ntt_prime[P];
-    residues_of<P>(b, n, work);
-    forward_ntt<P>(out, n);
-    forward_ntt<P>(work, n);
-    // the pointwise products, times 2^32 / n to undo Montgomery's 1 / 2^32 and the
-    // inverse transform's factor n
-    const Root scale = make_root(power_mod(n, p - 2, p) * ((1ULL << 32) % p) % p, p);
-    for (size_t i = 0; i < n; i++)
-        out[i] = mul_root(mul_montgomery<P>(reduce_2p<P>(out[i]), reduce_2p<P>(work[i])), scale, p);
-    inverse_ntt<P>(out, n);
+    return redc(static_cast<uint64_t>(x) * y, mod);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
 // c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
 // c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
 // the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
-// bits, and the coefficients are turned into limbs with no wider arithmetic.
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
 constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
 constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
 constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
 constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
 
-static Big join_residues(const uint32_t *x1, const uint32_t *x2, const uint32_t *x3, size_t length)
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
 {
-    Big r(length + 1);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < length; i++) {
-        const uint64_t r1 = x1[i] >= p1 ? x1[i] - p1 : x1[i];
-        const uint64_t r2 = x2[i] >= p2 ? x2[i] - p2 : x2[i];
-        const uint64_t r3 = x3[i] >= p3 ? x3[i] - p3 : x3[i];
-        const uint64_t t2 = (r2 + p2 - r1 % p2) * p1_inverse_mod_p2 % p2;
-        const uint64_t x12 = r1 + p1 * t2;
-        const uint64_t t3 = (r3 + p3 - x12 % p3) * p1p2_inverse_mod_p3 % p3;
-        const uint64_t v = x12 + t3 * p1p2_low + carry;
-        r[i] = static_cast<uint32_t>(v % limb_base);
-        carry = v / limb_base + t3 * p1p2_high;
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
     }
-    r[length] = static_cast<uint32_t>(carry); // the product has at most length + 1 limbs
+}
+
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    garner_steps<C>(x1, x2, x3, m, length);
+    uint64_t carry = 0;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % limb_base);
+            carry = v / limb_base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
+}
+
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
+
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
+template <int P>
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
+{
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(limb_base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
+}
+
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m. The prime is an argument, as in radix4_blocks.
+template <bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint32_t *b = square ? fa : fb;
+    for (size_t i = 0; i < size; i++)
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
+}
+
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
+{
+    x = reduce_2p(x, p);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
+}
+
+template <bool square>
+VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1)
+        pointwise<square>(fa, fb, s.m, scale, modulus(P));
+    else
+        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
+}
+
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
+
+static uint32_t *transform_room(size_t words)
+{
+    if (scratch.size() < words) {
+        scratch = std::vector<uint32_t>();
+        scratch.resize(words);
+    }
+    return scratch.data();
+}
+
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
+
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
+[[maybe_unused]] static Limbs square_ntt(Limbs a)
+{
+    static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
+                  "a coefficient of a product must stay below the primes' product");
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
+    a = Limbs();
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
     trim(r);
     return r;
 }
 
-// a * b by transforms modulo the three primes. Time: O(N log N), N = |a| + |b|. The
-// operands are taken by value, to be freed as soon as they are no longer needed: the
-// longer once its residues are made, the shorter and the work area before the product's
-// limbs are allocated (for a count of 10^6 digits, about 1 MB less at the peak).
-static Big multiply_ntt(Big a, Big b)
+// a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
+// into pieces that each go through transforms about twice b's length, b's transforms made
+// once; the way with the least transform cost is taken, and each piece's product is added
+// in at its place. Time: O(m log m), m = |a| + |b|.
+static Limbs mul_ntt(const Limbs &a, const Limbs &b)
+{
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
+            piece = p;
+        }
+    }
+    grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
+    for (size_t at = 0; at < a.size(); at += piece) {
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
+    }
+    trim(r);
+    return r;
+}
+
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
+
+// The product a b.
+static Limbs mul(const Limbs &a, const Limbs &b)
 {
     if (a.size() < b.size())
-        std::swap(a, b);
-    const size_t length = a.size() + b.size() - 1;
-    const size_t n = std::bit_ceil(length);
-    grow_roots(n);
-    // every entry is written before it is read: no zeroing
-    const auto residues = std::make_unique_for_overwrite<uint32_t[]>(3 * n);
-    residues_of<0>(a, n, residues.get());
-    residues_of<1>(a, n, residues.get() + n);
-    residues_of<2>(a, n, residues.get() + 2 * n);
-    a = Big();
-    {
-        const auto work = std::make_unique_for_overwrite<uint32_t[]>(n);
-        residue_product<0>(b, n, residues.get(), work.get());
-        residue_product<1>(b, n, residues.get() + n, work.get());
-        residue_product<2>(b, n, residues.get() + 2 * n, work.get());
+        return mul(b, a);
+    if (b.size() < school_limit)
+        return mul_school(a, b);
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
     }
-    b = Big();
-    return join_residues(residues.get(), residues.get() + n, residues.get() + 2 * n, length);
+    return mul_ntt(a, b);
 }
 
-// Whether the transforms cost less than the schoolbook for operands of la >= lb limbs, by
-// models fitted to their times (g++ -O3, the AVX-512 code, one core, random operands, the
-// best of 201): the schoolbook 0.13 la lb ns (19, 27, 34 and 51 us at 384, 448 and 512
-// limbs each way and 1024 by 384; measured 19, 27, 35, 50), the transforms 2.3 N log2 N ns
-// at the transform length N (24, 24, 24 and 52 us; measured 24, 25, 26, 49). Equal
-// operands change over between 384 and 448 limbs. Karatsuba's method, tried between the
-// two, lost to one or the other at every length (14 against 10 us at 256 limbs each way,
-// 50 against 26 at 512, 141 against 56 at 1024).
-static bool transforms_cheaper(size_t la, size_t lb)
+// Takes a by value, to free it early (see square_ntt).
+[[maybe_unused]] static Limbs square(Limbs a)
 {
-    const double n = static_cast<double>(std::bit_ceil(la + lb - 1));
-    return 2.3 * n * std::log2(n) < 0.13 * static_cast<double>(la) * static_cast<double>(lb);
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+        return square_ntt(std::move(a));
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t length = a.size(), h = length / 2;
+    auto [a0, a1] = split(a, h);
+    a = Limbs();
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(std::move(middle));
+    Limbs r(2 * length, 0);
+    {
+        const Limbs low = square(std::move(a0));
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(std::move(a1));
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
 }
+// ==== block product: end ====
 
-static Big multiply(Big a, Big b)
-{
-    if (std::min(a.size(), b.size()) < ntt_min_limbs || !transforms_cheaper(a.size(), b.size()))
-        return multiply_school(a, b);
-    return multiply_ntt(std::move(a), std::move(b));
-}
+// ---- Big numbers: the product tree and the decimal text, as binomial has them ------
+
+// A leaf of the product tree is built by multiplying single words into it until it has
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
 
 // The leaves of the product tree, made as the factors come (each below 2^31): the factors
 // gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
-    std::vector<Big> leaves;
-    Big leaf{1};
+    std::vector<Limbs> leaves;
+    Limbs leaf{1};
     uint64_t word = 1; // below 2^32
 
     void take(uint32_t f)
     {
-        if ((word * f) >> 32 != 0) { // word * f < 2^63
-            multiply_small(leaf, static_cast<uint32_t>(word));
+        if (word * f >= small_factor_limit) { // word * f < 2^63
+            mul_small(leaf, static_cast<uint32_t>(word));
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
-                leaf = Big{1};
+                leaf = Limbs{1};
             }
         }
         word *= f;
     }
 
-    std::vector<Big> done()
+    std::vector<Limbs> done()
     {
-        multiply_small(leaf, static_cast<uint32_t>(word));
+        mul_small(leaf, static_cast<uint32_t>(word));
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
@@ -2149,18 +2479,18 @@ static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
 }
 
 // The product of leaves[lo, hi).
-static Big tree_product(std::vector<Big> &leaves, const std::vector<size_t> &limbs,
+static Limbs tree_product(std::vector<Limbs> &leaves, const std::vector<size_t> &limbs,
                         size_t lo, size_t hi)
 {
     if (hi - lo == 1)
         return std::move(leaves[lo]); // its memory goes with the product that takes it
     const size_t mid = tree_split(limbs, lo, hi);
-    return multiply(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+    return mul(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
 }
 
 // The product of all leaves, which it uses up. The leaves' list and their sums are freed
 // before the largest product, once every leaf has been taken.
-static Big leaves_product(std::vector<Big> &leaves)
+static Limbs leaves_product(std::vector<Limbs> &leaves)
 {
     if (leaves.size() == 1)
         return std::move(leaves[0]);
@@ -2168,13 +2498,13 @@ static Big leaves_product(std::vector<Big> &leaves)
     for (size_t i = 0; i < leaves.size(); i++)
         limbs[i + 1] = limbs[i] + leaves[i].size();
     const size_t mid = tree_split(limbs, 0, leaves.size());
-    Big low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
-    leaves = std::vector<Big>();
+    Limbs low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Limbs>();
     limbs = std::vector<size_t>();
-    return multiply(std::move(low), std::move(high));
+    return mul(low, high);
 }
 
-static size_t digit_count(const Big &x)
+static size_t digit_count(const Limbs &x)
 {
     size_t digits = limb_digits * (x.size() - 1);
     for (uint32_t top = x.back(); top != 0; top /= 10)
@@ -2203,7 +2533,7 @@ static void limb_text(uint32_t v, char *out)
 
 // x in decimal, written straight into the output buffer a block of limbs at a time: no
 // copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
-static void write_big(const Big &x)
+static void write_big(const Limbs &x)
 {
     constexpr size_t block_limbs = edge::output_block / limb_digits;
     edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
@@ -2225,14 +2555,13 @@ static void write_big(const Big &x)
 // how often each integer up to big_max_factor divides the count or multiplies it, turned
 // into prime exponents by a sieve and multiplied by the product tree; so the digits are
 // known, within rounding, before a limb is computed.
-constexpr size_t max_digits = 1000000; // longest count written, as binomial's
 // Factorials and hooks of integers up to this (tables of 2 x 32 MiB at most).
 constexpr uint64_t big_max_factor = uint64_t{1} << 22;
 
 struct BigCount {
     std::vector<int64_t> factorials; // factorials[n]: n! multiplies the count so often
     std::vector<int64_t> integers;   // integers[m]: m multiplies the count so often
-    std::vector<Big> whole;          // factors taken whole (blocks counted in 128 bits)
+    std::vector<Limbs> whole;          // factors taken whole (blocks counted in 128 bits)
     bool fits = true;                // false: a factor past big_max_factor
 
     void grow(uint64_t m)
@@ -2260,9 +2589,9 @@ struct BigCount {
     }
 };
 
-static Big big_of(u128 v)
+static Limbs big_of(u128 v)
 {
-    Big x;
+    Limbs x;
     do {
         x.push_back(static_cast<uint32_t>(v % limb_base));
         v /= limb_base;
@@ -2295,7 +2624,7 @@ static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
 
 // The count as a big number; false where it is too long to write (digits set to about
 // how many it has) or a factor is beyond the tables (digits 0).
-static bool big_product(BigCount &count, Big &result, double &digits)
+static bool big_product(BigCount &count, Limbs &result, double &digits)
 {
     digits = 0;
     if (!count.fits)
@@ -2328,7 +2657,7 @@ static bool big_product(BigCount &count, Big &result, double &digits)
     }
     for (const auto &[p, e] : powers)
         digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
-    for (const Big &x : count.whole)
+    for (const Limbs &x : count.whole)
         digits += static_cast<double>(x.size() * limb_digits);
     if (digits > static_cast<double>(max_digits) + 2)
         return false;
@@ -2336,8 +2665,8 @@ static bool big_product(BigCount &count, Big &result, double &digits)
     for (const auto &[p, e] : powers)
         for (int64_t i = 0; i < e; i++) // e > 0: the count is an integer
             leaves.take(p);
-    std::vector<Big> all = leaves.done();
-    for (Big &x : count.whole)
+    std::vector<Limbs> all = leaves.done();
+    for (Limbs &x : count.whole)
         all.push_back(std::move(x));
     result = leaves_product(all);
     trim(result);
@@ -2744,7 +3073,7 @@ struct Outcome {
     u128 count = 0;
     Refusal refusal = Refusal::none;
     bool is_big = false; // the answer is big
-    Big big;
+    Limbs big;
     double digits = 0;        // too_long: the count's digits
     bool exact_digits = false; // counted, not estimated
 };
@@ -2856,7 +3185,7 @@ static void write_answer(u128 answer, int64_t data_set)
 }
 
 // The same for a count past 2^128 - 1, in full.
-static void write_big_answer(const Big &answer, int64_t data_set)
+static void write_big_answer(const Limbs &answer, int64_t data_set)
 {
     edge::out_str("There are ");
     write_big(answer);
