@@ -28,7 +28,7 @@ constexpr int32_t max_digits = 1000000; // longest count written
 constexpr uint64_t max_limbs = max_digits / 9 + 1;
 // From here a count takes a third of a millisecond or more (30000 digits: 0.45 ms), and the
 // answers before it are written first, so that they do not wait behind it.
-constexpr int32_t long_digits = 20000;
+constexpr int32_t long_count_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
 // pascal.row[n][k] = C(n, k) for k <= n, made by the compiler, so that a run starts with
@@ -1543,7 +1543,7 @@ static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
                       "%d things taken %d at a time is a count of about %" PRIu64
                       " digits, more than the %d written exactly",
                       n, m, floor + 1, max_digits);
-    if (floor >= static_cast<uint64_t>(long_digits))
+    if (floor >= static_cast<uint64_t>(long_count_digits))
         edge::write_pending();
     // The roots for the largest product made first, while little else is held: grown
     // product by product, each table's old copies were left as holes in the heap. The
