@@ -29,7 +29,8 @@
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
 // copies); at most max_work values examined in transitions (a block of k values costs k
 // each time it is not remembered; a few seconds of work). A case beyond one of them,
-// or whose count passes 2^128 - 1, ends the run with a message naming the case, after
+// or whose count is too long to write (max_digits) or, past 2^128 - 1, not counted in big
+// numbers (count_big), ends the run with a message naming the case, after
 // the answers before it.
 //
 // Counts and values are in the 32-bit range; the end of the input inside a list is
@@ -3147,12 +3148,12 @@ static void write_about()
     edge::out_format(
         "Reads lists, each a count n and n values (each from %" PRId32 " to %" PRId32 "),\n"
         "until the count 0, and writes, for each, the number of shortest sequences of\n"
-        "neighbour exchanges that sort it (lists of up to %zu values, counts below\n"
-        "2^128).\n"
+        "neighbour exchanges that sort it (lists of up to %zu values, counts of\n"
+        "up to %zu digits).\n"
         "\n"
         "Example: echo 3 3 2 1 0 | %s   writes\n"
         "There are 2 swap maps for input data set 1.\n",
-        INT32_MIN, INT32_MAX, max_list, program_name);
+        INT32_MIN, INT32_MAX, max_list, max_digits, program_name);
 }
 
 // Ends the run for case case_number (a list of n values), which has no answer, after
