@@ -1,62 +1,96 @@
-# Short forms of the CMake commands, with GNU make's conventions:
-#   make                          build everything, test suite included, into build/
-#   make check                    build and run the test suite on all cores (make test too)
-#   make install prefix=DIR       build and install the nine programs and their pages
-#                                 (PREFIX=DIR is the same; /usr/local by default)
-#   make install-strip            the same with the programs stripped
-#   make uninstall                remove what the latest make install put in place
-#   make uninstall prefix=DIR     remove the install into DIR (also without a build)
-#   make deb                      build build/batchcalc_VERSION-1_ARCH.deb
-# DESTDIR=/stage stages an install below another root. BUILD=DIR builds elsewhere, and
-# CMAKE_FLAGS are given to the configuration (CMAKE_FLAGS=-DBUILD_TESTING=OFF builds and
-# installs without the test suite and without Python). A relative prefix or DESTDIR is
-# taken from the folder make runs in. Every install is recorded in BUILD/install-records/
-# (cmake/record.cmake), and uninstall removes what the record says (cmake/uninstall.cmake).
+# Short forms of the CMake commands, with GNU make's conventions (`make help` lists them).
+# Every variable reaches the commands through the environment, never as text of a shell
+# command, so a prefix holding a space, ';', '$', a quote or a backtick installs into
+# exactly that folder (a line break is refused). A value given on the command line or in
+# the environment is taken as written, '$' included. CMAKE_FLAGS is split at blanks.
 PREFIX ?= /usr/local
 prefix ?= $(PREFIX)
 BUILD ?= build
 CMAKE_FLAGS ?=
 srcdir ?= .
-# absolute(PATH): PATH, or CURDIR/PATH when it is relative; empty stays empty. (Make's own
-# abspath would split a name with a space in it.)
-absolute = $(if $(1),$(if $(filter /%,$(firstword $(1))),$(1),$(CURDIR)/$(1)))
-INSTALL_RECORDS ?= $(call absolute,$(BUILD))/install-records
-# Whether prefix= (or PREFIX=) and DESTDIR= were given, on the command line or in the
-# environment: an uninstall that names them removes that install, not the latest.
-prefix_given = $(filter-out file,$(origin prefix))$(filter-out file,$(origin PREFIX))
-destdir_given = $(filter-out undefined,$(origin DESTDIR))
-install_env = BATCHCALC_INSTALL_RECORDS="$(INSTALL_RECORDS)" DESTDIR="$(call absolute,$(DESTDIR))"
+FORCE ?=
 
-.PHONY: all configure programs check test install install-strip uninstall deb bench clean
+# given(VAR): whether VAR came from the command line or the environment
+given = $(filter command% environment%,$(origin $(1)))
+# raw(VAR): VAR as given, or as this file sets it
+raw = $(if $(call given,$(1)),$(value $(1)),$($(1)))
+export BATCHCALC_SRC := $(call raw,srcdir)
+export BATCHCALC_BUILD := $(call raw,BUILD)
+export BATCHCALC_CMAKE_FLAGS := $(call raw,CMAKE_FLAGS)
+export BATCHCALC_PREFIX := $(if $(call given,prefix),$(value prefix),$(call raw,PREFIX))
+export BATCHCALC_DESTDIR := $(call raw,DESTDIR)
+export BATCHCALC_FORCE := $(call raw,FORCE)
+# An uninstall that names prefix= (or PREFIX=) or DESTDIR= removes that install.
+export BATCHCALC_PREFIX_GIVEN := $(call given,prefix)$(call given,PREFIX)
+export BATCHCALC_DESTDIR_GIVEN := $(call given,DESTDIR)
+# Make's own DESTDIR stays out of CMake's way: cmake/install.sh passes it, made absolute.
+unexport DESTDIR
+
+# mine: a build folder that another user owns is theirs to configure and build
+mine = if [ -e "$$BATCHCALC_BUILD" ] && [ ! -O "$$BATCHCALC_BUILD" ]; then \
+	  echo "$@: $$BATCHCALC_BUILD belongs to another user, who configures and builds it" >&2; exit 1; fi
+
+.PHONY: help all configure programs check test install install-strip uninstall deb bench clean distclean
 all: configure
-	cmake --build "$(BUILD)" -j
+	cmake --build "$$BATCHCALC_BUILD" -j
+
+help:
+	@echo 'make                          build everything, the test suite too, into build/'
+	@echo 'make check                    build and run the test suite (make test too)'
+	@echo 'make install prefix=DIR       build and install the programs and pages into DIR'
+	@echo '                              (PREFIX=DIR is the same; /usr/local by default)'
+	@echo 'make install-strip            the same with the programs stripped'
+	@echo 'make uninstall                remove the install recorded in BUILD'
+	@echo 'make uninstall prefix=DIR     remove the install into DIR (even unrecorded)'
+	@echo 'make deb                      build BUILD/batchcalc_VERSION-1_ARCH.deb'
+	@echo 'make bench                    run the benchmarks (bench/run.py)'
+	@echo 'make clean                    remove BUILD'
+	@echo 'make distclean                remove BUILD and every build*/ folder of the tree'
+	@echo 'Variables: prefix, DESTDIR (stage below another root), BUILD (the build folder,'
+	@echo 'build/ by default), CMAKE_FLAGS (options for the configuration, split at'
+	@echo 'blanks), FORCE=1 (uninstall without a record or a build).'
 
 configure:
-	cmake -S "$(srcdir)" -B "$(BUILD)" -DCMAKE_INSTALL_PREFIX="$(call absolute,$(prefix))" $(CMAKE_FLAGS)
+	@$(mine)
+	@sh "$$BATCHCALC_SRC/cmake/install.sh" --configure
 
-programs: configure
-	cmake --build "$(BUILD)" -j --target programs
+# What an install needs. In a build folder that another user owns (sudo make install),
+# nothing is configured or built: what is built there is installed.
+programs:
+	@if [ -e "$$BATCHCALC_BUILD" ] && [ ! -O "$$BATCHCALC_BUILD" ]; then \
+	  [ -f "$$BATCHCALC_BUILD/cmake_install.cmake" ] || { \
+	    echo "install: $$BATCHCALC_BUILD is not built; build it first, as its owner (make)" >&2; exit 1; }; \
+	else \
+	  $(MAKE) --no-print-directory configure && \
+	  cmake --build "$$BATCHCALC_BUILD" -j --target programs; \
+	fi
 
 check: all
-	ctest --test-dir "$(BUILD)" --output-on-failure -j "$$(nproc 2>/dev/null || echo 1)"
+	@[ -f "$$BATCHCALC_BUILD/CTestTestfile.cmake" ] || { \
+	  echo "check: $$BATCHCALC_BUILD was configured without the test suite (-DBUILD_TESTING=OFF, or no python3): no test to run" >&2; exit 1; }
+	ctest --test-dir "$$BATCHCALC_BUILD" --no-tests=error --output-on-failure -j "$$(nproc 2>/dev/null || echo 1)"
 
 test: check
 
 install: programs
-	$(install_env) cmake --install "$(BUILD)" --prefix "$(call absolute,$(prefix))"
+	@sh "$$BATCHCALC_SRC/cmake/install.sh"
 
 install-strip: programs
-	$(install_env) cmake --install "$(BUILD)" --prefix "$(call absolute,$(prefix))" --strip
+	@sh "$$BATCHCALC_SRC/cmake/install.sh" --strip
 
 uninstall:
-	$(if $(destdir_given),DESTDIR="$(call absolute,$(DESTDIR))") \
-	  cmake -P "$(srcdir)/cmake/uninstall.cmake" "$(INSTALL_RECORDS)" $(if $(prefix_given),"$(call absolute,$(prefix))")
+	@sh "$$BATCHCALC_SRC/cmake/uninstall.sh"
 
 deb: programs
-	cd "$(BUILD)" && cpack -G DEB
+	cd "$$BATCHCALC_BUILD" && cpack -G DEB
 
 bench: all
-	python3 "$(srcdir)/bench/run.py" --build "$(BUILD)"
+	python3 "$$BATCHCALC_SRC/bench/run.py" --build "$$BATCHCALC_BUILD"
 
 clean:
-	rm -rf "$(BUILD)"
+	rm -rf -- "$$BATCHCALC_BUILD"
+
+# BUILD, and every build/ and build-*/ folder of this source tree, with the install
+# records in them: each only when it is a build folder of this source tree.
+distclean:
+	@sh "$$BATCHCALC_SRC/cmake/install.sh" --distclean

@@ -1,13 +1,17 @@
 // floor: the least a batch program must do with its input and output, as a yardstick for
 // the benchmarks. Reads standard input with read(2) in large blocks, parses every decimal
 // integer in it (optional sign, digits) and adds them up, then writes the file named by
-// its argument to standard output with large write(2)s: the bytes the measured program
-// writes, streamed instead of formatted.
+// its argument to standard output: the bytes the measured program writes, mapped into
+// memory before the input is read and written from there with write(2), in one piece
+// where the output takes it, so that the floor's time is its parsing and its writing
+// and not a copy of the file.
 //
 // usage: floor OUTPUT_FILE < INPUT
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 constexpr size_t block = size_t{1} << 16; // the same block size as the programs' reader
@@ -33,6 +37,23 @@ int main(int argc, char **argv)
         std::fputs("usage: floor OUTPUT_FILE < INPUT\n", stderr);
         return 2;
     }
+    const int fd = open(argv[1], O_RDONLY);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    const size_t output_size = static_cast<size_t>(status.st_size);
+    const unsigned char *output = buffer; // an empty output maps nothing
+    if (output_size > 0) {
+        void *mapped = mmap(nullptr, output_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED) {
+            std::perror(argv[1]);
+            return 1;
+        }
+        output = static_cast<const unsigned char *>(mapped);
+    }
+    close(fd);
     uint64_t sum = 0, value = 0;
     bool negative = false, in_number = false;
     for (;;) {
@@ -55,19 +76,8 @@ int main(int argc, char **argv)
     }
     if (in_number)
         sum += negative ? uint64_t{0} - value : value;
-    const int fd = open(argv[1], O_RDONLY);
-    if (fd < 0) {
-        std::perror(argv[1]);
+    if (!write_all(output, output_size))
         return 1;
-    }
-    for (;;) {
-        const ssize_t got = read(fd, buffer, block);
-        if (got <= 0)
-            break;
-        if (!write_all(buffer, static_cast<size_t>(got)))
-            return 1;
-    }
-    close(fd);
     sink = sum;
     return 0;
 }

@@ -21,8 +21,9 @@ time over ours, so that each may be given a number of cases that suits its speed
 both get the same input from `ref`, their outputs must agree before anything is timed.
 
 The floor is DIR/tests/floor (bench/floor.cpp) on our input: it reads the input in large
-blocks, parses and adds up its integers, and streams our output bytes from a file, the
-least any program with this input and output must do. `/floor` is our time over the
+blocks, parses and adds up its integers, and writes our output bytes from memory (the
+file mapped before the input is read), the least any program with this input and output
+must do. `/floor` is our time over the
 floor's, 1.0x being as fast as the machine allows. With --memory two more columns give
 the peak resident set size of ours and of the reference on the workload (/usr/bin/time,
 one more run each).
@@ -30,8 +31,8 @@ one more run each).
 --goals times instead the workloads of GOALS below, ours and the floor alternately, and
 prints beside each ratio the most it may be: the programs whose work is mostly reading
 and writing, on inputs where values repeat (the classic ranges) and where they never do
-(the whole 32-bit range), and matchain's table. A goal given in seconds (`s`) is a time
-of ours alone.
+(the whole 32-bit range), matchain's table, and every program's start-up. A goal given
+in seconds (`s`) is a time of ours alone.
 """
 import argparse
 import os
@@ -109,6 +110,33 @@ def uniform(lo, hi):
     return lambda rng: str(rng.randint(lo, hi))
 
 
+def lcg_case(m_hi):
+    """a, c and the seed in 0..m_hi - 1 and m in 1..m_hi: the classic limits."""
+    def draw(rng):
+        return " ".join(str(rng.randint(lo, m_hi - 1)) for lo in (0, 0, 1, 0))
+    return draw
+
+
+def small_coefficients(rng):
+    """Nine coefficients, mostly 0 and +-1, the rest of one to three digits."""
+    def one():
+        kind = rng.randrange(10)
+        if kind < 4:
+            return 0
+        if kind < 7:
+            return rng.choice((1, -1))
+        return rng.choice((1, -1)) * rng.randint(1, 10 ** rng.randint(1, 3) - 1)
+    return " ".join(str(one()) for _ in range(9))
+
+
+def classic_chain(length, dim_hi):
+    """A chain of LENGTH matrices, its dimensions in 1..DIM_HI, one pair a line."""
+    def draw(rng):
+        dims = [rng.randint(1, dim_hi) for _ in range(length + 1)]
+        return f"{length}\n" + "\n".join(f"{dims[i]} {dims[i + 1]}" for i in range(length))
+    return draw
+
+
 def binomial_pair(n_lo, n_hi, m_hi=None):
     def draw(rng):
         n = rng.randint(n_lo, n_hi)
@@ -140,6 +168,25 @@ GOALS = [
     ("matchain", "10^5 chains of 14", ["100000", "14", "14"], "2x"),
     ("matchain", "one chain of 2000", ["1", "2000", "2000"], "0.16s"),
     ("swapcount", "one list of 2 values (start-up)", lambda: b"2 2 1\n0\n", "1.1x"),
+    # The inputs of the classic programs, where small values repeat throughout, within
+    # 1.5 times the floor where the work is mostly text, 2.5 times where each case
+    # computes (cycle lengths, divisor sums); matchain's chains within 2 times.
+    ("polyprint", "3*10^5 polynomials, small coefficients",
+     lambda: numbers_input(3 * 10**5, small_coefficients, ""), "1.5x"),
+    ("lcgcycle", "10^6 cases, m <= 10001, mixed", ["classic", "1000000"], "2.5x"),
+    ("lcgcycle", "10^6 cases, a c m seed in 0..10000",
+     lambda: numbers_input(10**6, lcg_case(10001), "0 0 0 0\n"), "2.5x"),
+    ("divclass", "10^6 numbers in 1..10^4",
+     lambda: numbers_input(10**6, uniform(1, 10**4), "0\n"), "2.5x"),
+    ("matchain", "10^5 chains of 14, dimensions 1..100",
+     lambda: numbers_input(10**5, classic_chain(14, 100), "0\n"), "2x"),
+] + [
+    # Start-up: one small case, against the floor's start-up (a minimal dynamic C program).
+    (program, "one small case (start-up)", source, "1.1x") for program, source in [
+        ("factdigits", lambda: b"5\n0\n"), ("lcgcycle", lambda: b"1 1 5 0\n0 0 0 0\n"),
+        ("divclass", lambda: b"6\n0\n"), ("binomial", lambda: b"5 2\n0 0\n"),
+        ("matchain", lambda: b"2\n2 3\n3 4\n0\n"), ("romancount", lambda: b"5\n0\n"),
+        ("coinways", lambda: b"11\n"), ("polyprint", lambda: b"0 0 0 0 0 0 0 1 1\n")]
 ]
 
 
@@ -160,8 +207,10 @@ def goals(opts, scratch):
         expected = path + ".out"
         with open(expected, "wb") as f:
             f.write(output_of([ours_bin], path))
+        # a start-up, a fraction of a millisecond, is timed five times as often, its
+        # spread being that of the machine
         ours_t, floor_t = [], []
-        for _ in range(opts.runs):
+        for _ in range(opts.runs * (5 if "(start-up)" in name else 1)):
             ours_t.append(timed([ours_bin], path))
             floor_t.append(timed([os.path.join(opts.build, "tests", "floor"), expected], path))
         ours_m, floor_m = statistics.median(ours_t), statistics.median(floor_t)
@@ -172,14 +221,28 @@ def goals(opts, scratch):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
-    parser.add_argument("--runs", type=int, default=5)
+    parser = argparse.ArgumentParser(
+        description="Times each program against its plain reference (or a peer) on the"
+                    " seeded workloads of PROGRAM/bench.tsv, and against the floor.",
+        epilog="How the workloads, the floor and the goals are made: the first lines of"
+               " bench/run.py, and the Benchmarks section of HACKING.md.")
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"), metavar="DIR",
+                        help="the build folder whose programs, references and floor are"
+                             " timed (default: build/ beside bench/)")
+    parser.add_argument("--runs", type=int, default=5, metavar="N",
+                        help="runs of each command, alternated; the medians are printed"
+                             " (default 5)")
     parser.add_argument("--memory", action="store_true",
-                        help="add the peak resident set size of ours and of the reference")
-    parser.add_argument("--cpu", type=int)
-    parser.add_argument("--goals", action="store_true")
-    parser.add_argument("programs", nargs="*")
+                        help="add the peak resident set size of ours and of the reference"
+                             " (/usr/bin/time, one more run each)")
+    parser.add_argument("--cpu", type=int, metavar="N",
+                        help="pin this script, and every process it starts, to processor N"
+                             " (as taskset -c N)")
+    parser.add_argument("--goals", action="store_true",
+                        help="time the reading-and-writing workloads against the floor"
+                             " instead, each ratio beside the most it may be")
+    parser.add_argument("programs", nargs="*", metavar="PROGRAM",
+                        help="the programs to time (default: all of the build)")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
     if opts.cpu is not None:

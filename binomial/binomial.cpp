@@ -4,19 +4,18 @@
 // outside 1 to n - 1 (m = 0, m = n, m > n, a negative n or m) writes 1.
 //
 // Three methods, the cheapest that is exact:
-//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), built at start-up;
+//  - n < 68: a table of Pascal's triangle in 64 bits (C(67, 33) < 2^64), made by the compiler;
 //  - counts below 2^97 (and some above): the multiplicative formula C(a + i, i) =
 //    C(a + i - 1, i - 1) * (a + i) / i in unsigned 128-bit integers (each division is exact);
 //  - anything longer: the prime factorisation of C(n, k), multiplied out with a product
 //    tree of decimal big integers (schoolbook products, and number-theoretic transforms
-//    for long ones), up to max_digits digits. The length is estimated with log-gamma
-//    before any work, and a longer count is refused.
+//    for long ones), up to max_digits digits. The length is estimated by Stirling's series
+//    in fixed point before any work, and a longer count is refused.
 //
 // Numbers are in the 32-bit range. The end of the input before a pair counts as 0 0; the
 // end of the input inside a pair, or a count longer than max_digits, is refused.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -27,9 +26,27 @@ constexpr int32_t max_digits = 1000000; // longest count written
 // The longest number that ever occurs, in limbs of nine digits (the product's bound):
 // a count and every product on the way to it.
 constexpr uint64_t max_limbs = max_digits / 9 + 1;
+// From here a count takes a third of a millisecond or more (30000 digits: 0.45 ms), and the
+// answers before it are written first, so that they do not wait behind it.
+constexpr int32_t long_digits = 20000;
 constexpr int32_t pascal_rows = 68;     // rows 0 to 67 of Pascal's triangle fit 64 bits
 
-static uint64_t pascal[pascal_rows][pascal_rows]; // pascal[n][k] = C(n, k) for k <= n
+// pascal.row[n][k] = C(n, k) for k <= n, made by the compiler, so that a run starts with
+// nothing to build.
+struct Pascal {
+    uint64_t row[pascal_rows][pascal_rows];
+};
+
+static constexpr Pascal pascal = [] {
+    Pascal t{};
+    for (int32_t n = 0; n < pascal_rows; n++) {
+        t.row[n][0] = t.row[n][n] = 1;
+        for (int32_t k = 1; k < n; k++)
+            t.row[n][k] = t.row[n - 1][k - 1] + t.row[n - 1][k];
+    }
+    return t;
+}();
+static_assert(pascal.row[67][33] == 14226520737620288370u); // the largest entry
 
 constexpr const char *program_name = "binomial";
 
@@ -289,15 +306,6 @@ static bool read_pair(int32_t &n, int32_t &m)
         edge::fail_at(edge::end_place(), "input ends inside a pair: n = %d read, m missing", n);
     pair_place = edge::last_place;
     return n != 0 || m != 0;
-}
-
-static void build_pascal()
-{
-    for (int32_t n = 0; n < pascal_rows; n++) {
-        pascal[n][0] = pascal[n][n] = 1;
-        for (int32_t k = 1; k < n; k++)
-            pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
-    }
 }
 
 // The exact quotient x / i for 1 <= i <= max_small_steps, by a shift and a multiplication:
@@ -1249,12 +1257,71 @@ static void write_big(const Limbs &x)
     }
 }
 
-// log10 C(n, k) within far less than 0.01: lgamma of arguments up to 2^31 carries an
-// absolute error of a few 1e-5.
-static double log10_count(int32_t n, int32_t k)
+// ---- The length of a count before it is made: log10 C(n, k) in fixed point, a value v
+// standing for v / 2^64, in integer arithmetic alone, so that every machine finds the same
+// bits (floating point may differ in its last bits, by the C library's functions, by
+// extended precision or by fused products, and a length right at a rounding edge would
+// then be written differently).
+using Fixed = u128;
+constexpr Fixed fixed_one = static_cast<Fixed>(1) << 64;
+constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;        // ln 2 = 0.693147180559945309417...
+constexpr uint64_t half_ln_2pi = 0xeb3f8e4325f5a534; // ln(2 pi) / 2 = 0.918938533204672741780...
+constexpr uint64_t log10_e = 0x6f2dec549b9438ca;     // 1 / ln 10 = 0.434294481903251827651...
+
+// v c / 2^64 for v < 2^128 and a fraction c / 2^64, rounded down.
+static Fixed times_fraction(Fixed v, uint64_t c)
 {
-    const double nn = n, kk = k;
-    return (std::lgamma(nn + 1) - std::lgamma(kk + 1) - std::lgamma(nn - kk + 1)) / std::log(10.0);
+    return static_cast<Fixed>(static_cast<uint64_t>(v >> 64)) * c +
+           (static_cast<Fixed>(static_cast<uint64_t>(v)) * c >> 64);
+}
+
+// ln x for x >= 1, below it by less than 2^-57: log2 x bit by bit, x scaled into [1, 2)
+// as y (each squaring of y doubles the log2 left, and a square that reaches 2 gives a bit
+// 1 and is halved), then times ln 2. Each step truncates y by less than 2^-62 of itself,
+// which costs the bits after it less than 2^-62 / ln 2 / 2^step: 2^-60 in all, and the
+// product by ln 2 (e and the bits) at most 2^-58 more.
+static Fixed ln_of(uint64_t x)
+{
+    const uint64_t e = static_cast<uint64_t>(std::bit_width(x)) - 1;
+    uint64_t y = x << (63 - e); // y / 2^63 in [1, 2)
+    uint64_t bits = 0;          // of log2 y, the first highest
+    for (int i = 0; i < 64; i++) {
+        const u128 square = static_cast<u128>(y) * y >> 63; // 2^63 to 2^65
+        const uint64_t reached = static_cast<uint64_t>(square >> 64); // y^2 >= 2
+        bits = bits << 1 | reached;
+        y = static_cast<uint64_t>(square >> reached);
+    }
+    return static_cast<Fixed>(e) * ln_2 + times_fraction(bits, ln_2);
+}
+
+// ln m! for m >= 1: of the product itself up to 20! (below 2^63), beyond it Stirling's
+// series, m ln m - m + ln(2 pi m) / 2 + 1 / (12 m) - 1 / (360 m^3) + 1 / (1260 m^5), the
+// last term left out from m = 2^12 on where it is below 2^-70; the series is then off by
+// less than 1 / (1680 m^7) < 4e-13. With ln m below by less than 2^-57, the result is
+// within m 2^-56 of ln m!.
+static Fixed ln_factorial(uint64_t m)
+{
+    if (m <= 20) {
+        uint64_t product = 1;
+        for (uint64_t i = 2; i <= m; i++)
+            product *= i;
+        return ln_of(product);
+    }
+    const Fixed ln_m = ln_of(m), cube = static_cast<Fixed>(m) * m * m;
+    Fixed more = ln_m * m + half_ln_2pi + (ln_m >> 1) + fixed_one / (12 * static_cast<Fixed>(m));
+    if (m < 4096)
+        more += fixed_one / (1260 * cube * m * m);
+    return more - ((static_cast<Fixed>(m) << 64) + fixed_one / (360 * cube));
+}
+
+// log10 C(n, k) for 0 < k < n < 2^31, within 2^-24 (each of the three factorials within
+// n 2^-56 < 2^-25 of its ln, as the series); log_margin, 16 times that, is the least
+// distance from an integer at which its floor is certain.
+constexpr Fixed log_margin = fixed_one >> 20;
+static Fixed log10_count(int32_t n, int32_t k)
+{
+    const uint64_t nn = static_cast<uint64_t>(n), kk = static_cast<uint64_t>(k);
+    return times_fraction(ln_factorial(nn) - ln_factorial(kk) - ln_factorial(nn - kk), log10_e);
 }
 
 // The inverse of an odd p modulo 2^32, by Newton's iteration (each step doubles the bits
@@ -1275,14 +1342,14 @@ static void divide_out(std::vector<uint32_t> &term, uint32_t low, uint32_t top, 
     const uint64_t first = (static_cast<uint64_t>(low) + p - 1) / p * p;
     if (p == 2) {
         for (uint64_t t = first; t <= top; t += 2) {
-            uint32_t &rest = term[t - low];
+            uint32_t &rest = term[static_cast<size_t>(t - low)];
             rest >>= std::countr_zero(rest);
         }
         return;
     }
     const uint32_t inverse = inverse_mod_2_32(p), quotient_max = UINT32_MAX / p;
     for (uint64_t t = first; t <= top; t += p) {
-        uint32_t &rest = term[t - low];
+        uint32_t &rest = term[static_cast<size_t>(t - low)];
         uint32_t q = rest * inverse; // rest is a multiple of p: q = rest / p
         do {
             rest = q;
@@ -1353,17 +1420,20 @@ static void sieve_to(uint32_t n)
     const uint32_t bound = static_cast<uint32_t>(std::max<uint64_t>(n, 2 * uint64_t{sieved_to}));
     const size_t entries = bound / 2 + 1; // entry i for 2i + 1
     // the odd primes p with p^2 <= bound, by a sieve of their own
-    uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(bound)));
-    for (; uint64_t{root} * root > bound; root--) {}
-    for (; uint64_t{root + 1} * (root + 1) <= bound; root++) {}
+    // floor(sqrt(bound)) by Newton's steps, from a power of two at least as large: each
+    // step stays at or above it, and they stop there
+    uint64_t above = uint64_t{1} << ((std::bit_width(bound) + 1) / 2);
+    while (above * above > bound)
+        above = (above + bound / above) / 2;
+    const uint32_t root = static_cast<uint32_t>(above);
     std::vector<uint8_t> small(root / 2 + 1, 0);
     std::vector<uint32_t> base;
     for (uint64_t i = 1; 2 * i + 1 <= root; i++) {
-        if (small[i])
+        if (small[static_cast<size_t>(i)])
             continue;
         base.push_back(static_cast<uint32_t>(2 * i + 1));
         for (uint64_t j = (2 * i + 1) * (2 * i + 1) / 2; j < small.size(); j += 2 * i + 1)
-            small[j] = 1;
+            small[static_cast<size_t>(j)] = 1;
     }
     prime_bits.assign(entries / 64 + 1, 0);
     constexpr size_t segment = 32768; // entries, within the first-level cache
@@ -1459,17 +1529,27 @@ static std::vector<Limbs> count_leaves(int32_t n, int32_t k)
 // Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
 static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
 {
-    const double estimate = log10_count(n, k); // the count has floor(log10) + 1 digits
-    if (estimate > max_digits + 0.5)
+    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
+    // past the limit by half a digit, and its floor certain (log_margin from an integer);
+    // else, once the count is made, by its length. An estimate that close to an integer
+    // far past the limit (no count that long is made) gives its own floor.
+    const Fixed estimate = log10_count(n, k);
+    const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
+    const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
+    const bool certain = fraction >= log_margin && fraction <= fixed_one - log_margin;
+    if (estimate > (static_cast<Fixed>(max_digits) << 64) + fixed_one / 2 &&
+        (certain || floor > static_cast<uint64_t>(max_digits) + 1))
         edge::fail_at(pair_place,
-                      "%d things taken %d at a time is a count of about %.0f digits, more than "
-                      "the %d written exactly",
-                      n, m, std::floor(estimate) + 1, max_digits);
+                      "%d things taken %d at a time is a count of about %" PRIu64
+                      " digits, more than the %d written exactly",
+                      n, m, floor + 1, max_digits);
+    if (floor >= static_cast<uint64_t>(long_digits))
+        edge::write_pending();
     // The roots for the largest product made first, while little else is held: grown
     // product by product, each table's old copies were left as holes in the heap. The
-    // count has more than `limbs` limbs (the estimate is within 0.01 of its log10), and
+    // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and
     // so the largest product at least as many.
-    if (const size_t limbs = static_cast<size_t>(estimate / limb_digits - 1); limbs >= 2 * school_limit)
+    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit)
         grow_roots(transform_shape(limbs).m);
     std::vector<Limbs> leaves = count_leaves(n, k);
     count = leaves_product(leaves);
@@ -1497,7 +1577,7 @@ static Count count_of(int32_t n, int32_t m)
         return {1, nullptr};
     const int32_t k = std::min(m, n - m);
     if (n < pascal_rows)
-        return {pascal[n][k], nullptr};
+        return {pascal.row[n][k], nullptr};
     if (k <= closed_max_k && n < closed_max_n)
         return {closed_count(n, k), nullptr};
     u128 r;
@@ -1605,7 +1685,6 @@ static inline bool copy_line(size_t slot)
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    build_pascal();
     int32_t n, m;
     while (read_pair(n, m)) {
         const size_t slot = cache_slot(n, m);
@@ -1949,14 +2028,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

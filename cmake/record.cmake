@@ -1,225 +1,138 @@
-# The install records behind `make uninstall`: install rules that run first and last
-# (install(CODE) in CMakeLists.txt) write, when the environment variable
-# BATCHCALC_INSTALL_RECORDS names a folder, one record per install destination there. A
-# record holds the prefix, DESTDIR, every file the install put in place and every
-# directory below the prefix that an install into that destination had to create, one a
-# line, each path absolute:
+# The install record behind `make uninstall`. When the environment variable
+# BATCHCALC_INSTALL_RECORDS names a folder called install-records (the Makefile gives
+# BUILD/install-records), the install rules that run first and after each file
+# (install(CODE) in CMakeLists.txt) keep there the record of this install's destination,
+# rewritten whole (a new file renamed over the old) after every file put in place, so
+# that an install that fails half-way leaves the record of what it did install. The test
+# suite's installs and the package build do not set the variable and leave the records
+# alone. The format (HACKING.md, "Install records"), paths below the prefix relative:
 #
-#     prefix <TAB> /home/me/.local
-#     destdir <TAB> /stage            (empty when the install was not staged)
-#     file <TAB> /home/me/.local/bin/coinways
-#     dir <TAB> /home/me/.local/share/man/man1
+#     batchcalc install record 1
+#     destdir <TAB> /stage                      (empty when the install was not staged)
+#     prefix <TAB> /usr/local
+#     real <TAB> /stage/usr/local               (DESTDIR and prefix, every link resolved)
+#     made <TAB> 2                              (the last 2 names of /stage/usr/local were
+#                                                created by the install)
+#     dir <TAB> share/man/man1                  (created by the install, deepest first)
+#     file <TAB> SIZE <TAB> SHA-256 <TAB> bin/coinways
 #
-# The record of the destination (DESTDIR, prefix) is the file KEY.txt, KEY the SHA-1 of
-# "DESTDIR\nprefix", so that installs into other prefixes keep their own records; the file
-# `order` lists the keys, the latest install last. `make install` sets the variable to
-# build/install-records; the test suite's installs and the package build do not, so they
-# leave the records of `make install` alone.
-#
-# Paths are kept out of CMake lists (a list splits at every ';' outside square brackets,
-# so one '[' in a name would join all the paths after it): they are read and written a
-# line at a time, and carried in lists with '[', ']' and ';' replaced by control
-# characters (record_encode, record_decode).
+# The record is KEY.txt, KEY the SHA-256 of "DESTDIR\nprefix" (cmake/uninstall.sh checks
+# the lines against it). Only the fixed names of this project's files and directories
+# are ever written below the prefix; the prefix and DESTDIR are kept out of CMake lists
+# (a list splits at ';' and joins at '[').
 cmake_policy(VERSION 3.20) # inside the policy scope of include()
 
-string(ASCII 1 record_lb)
-string(ASCII 2 record_rb)
-string(ASCII 3 record_semi)
-macro(record_encode var)
-  string(REPLACE "[" "${record_lb}" ${var} "${${var}}")
-  string(REPLACE "]" "${record_rb}" ${var} "${${var}}")
-  string(REPLACE ";" "${record_semi}" ${var} "${${var}}")
-endmacro()
-macro(record_decode var)
-  string(REPLACE "${record_lb}" "[" ${var} "${${var}}")
-  string(REPLACE "${record_rb}" "]" ${var} "${${var}}")
-  string(REPLACE "${record_semi}" ";" ${var} "${${var}}")
+# The directories an install fills, relative to the prefix, the deepest first.
+set(record_dir_names share/man/man1 share/man share bin)
+
+# record_normal(VAR): VAR without . and .. names, repeated '/' or a final '/'.
+macro(record_normal var)
+  cmake_path(NORMAL_PATH ${var})
+  string(REGEX REPLACE "(.)/$" "\\1" ${var} "${${var}}")
 endmacro()
 
-# record_lines(FILE OUT): the lines of FILE, each encoded, as a list in OUT.
-function(record_lines file out)
-  file(READ "${file}" text)
-  record_encode(text)
-  string(REPLACE "\n" ";" lines "${text}")
-  list(FILTER lines EXCLUDE REGEX "^$")
-  set(${out} "${lines}" PARENT_SCOPE)
-endfunction()
-
-# record_read(FILE): sets record_prefix, record_destdir, record_files and record_dirs (the
-# paths encoded) from the record FILE; a line it cannot read is fatal.
-function(record_read file)
-  record_lines("${file}" lines)
-  set(prefix "")
-  set(destdir "")
-  set(have_prefix FALSE)
-  set(files "")
-  set(dirs "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^prefix\t(/.*)$")
-      set(prefix "${CMAKE_MATCH_1}")
-      set(have_prefix TRUE)
-    elseif(line MATCHES "^destdir\t(/.*)?$")
-      set(destdir "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^(file|dir)\t(/.*)$")
-      list(APPEND ${CMAKE_MATCH_1}s "${CMAKE_MATCH_2}")
-    else()
-      record_decode(line)
-      message(FATAL_ERROR "${file}: unreadable line '${line}'; nothing removed")
+# record_begin(): notes the destination, what an earlier record of it holds, and which
+# of the directories below it are not there yet; writes the record of nothing installed.
+macro(record_begin)
+  set(record_on FALSE)
+  if(DEFINED ENV{BATCHCALC_INSTALL_RECORDS})
+    set(record_on TRUE)
+    set(record_folder "$ENV{BATCHCALC_INSTALL_RECORDS}")
+    set(record_destdir "$ENV{DESTDIR}")
+    set(record_prefix "${CMAKE_INSTALL_PREFIX}")
+    get_filename_component(record_base "${record_folder}" NAME)
+    if(NOT record_base STREQUAL "install-records" OR NOT IS_ABSOLUTE "${record_folder}" OR IS_SYMLINK "${record_folder}")
+      message(FATAL_ERROR "install: records are kept in BUILD/install-records, not in ${record_folder}; nothing installed")
     endif()
-  endforeach()
-  if(NOT have_prefix)
-    message(FATAL_ERROR "${file}: no absolute prefix recorded; nothing removed")
-  endif()
-  record_decode(prefix)
-  record_decode(destdir)
-  set(record_prefix "${prefix}" PARENT_SCOPE)
-  set(record_destdir "${destdir}" PARENT_SCOPE)
-  set(record_files "${files}" PARENT_SCOPE)
-  set(record_dirs "${dirs}" PARENT_SCOPE)
-endfunction()
-
-# record_key(DESTDIR PREFIX OUT): the name of the destination's record.
-function(record_key destdir prefix out)
-  string(SHA1 key "${destdir}\n${prefix}")
-  set(${out} "${key}" PARENT_SCOPE)
-endfunction()
-
-# record_order(FOLDER OUT): the keys listed in FOLDER/order, the latest install last.
-function(record_order folder out)
-  set(keys "")
-  if(EXISTS "${folder}/order")
-    record_lines("${folder}/order" keys)
-  endif()
-  set(${out} "${keys}" PARENT_SCOPE)
-endfunction()
-
-# record_write(FOLDER KEY PREFIX DESTDIR FILES DIRS): writes the record KEY.txt (FILES and
-# DIRS encoded lists, each given as one argument) and puts KEY last in FOLDER/order.
-function(record_write folder key prefix destdir file_list dir_list)
-  set(text "prefix\t${prefix}\ndestdir\t${destdir}\n")
-  foreach(kind IN ITEMS file dir)
-    foreach(path IN LISTS ${kind}_list)
-      record_decode(path)
-      string(APPEND text "${kind}\t${path}\n")
-    endforeach()
-  endforeach()
-  file(WRITE "${folder}/${key}.txt" "${text}")
-  record_order("${folder}" keys)
-  list(REMOVE_ITEM keys "${key}")
-  list(APPEND keys "${key}")
-  list(JOIN keys "\n" text)
-  file(WRITE "${folder}/order" "${text}\n")
-endfunction()
-
-# record_forget(FOLDER KEY): deletes the record KEY.txt and takes KEY out of the order; the
-# folder goes when nothing is left in it.
-function(record_forget folder key)
-  file(REMOVE "${folder}/${key}.txt")
-  record_order("${folder}" keys)
-  list(REMOVE_ITEM keys "${key}")
-  if(keys)
-    list(JOIN keys "\n" text)
-    file(WRITE "${folder}/order" "${text}\n")
-  else()
-    file(REMOVE "${folder}/order")
-    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE ignored ERROR_QUIET)
-  endif()
-endfunction()
-
-# record_absolute(VAR): VAR made absolute against the working folder, without . and ..
-# and without a final '/'; an empty VAR stays empty.
-macro(record_absolute var)
-  if(NOT "${${var}}" STREQUAL "")
-    cmake_path(ABSOLUTE_PATH ${var} NORMALIZE)
-    string(REGEX REPLACE "(.)/$" "\\1" ${var} "${${var}}")
-  endif()
-endmacro()
-
-# record_begin(DIRS): notes which of the directories DIRS (relative to the prefix) and
-# their parents below the prefix exist before anything is installed.
-function(record_begin dirs)
-  if(NOT DEFINED ENV{BATCHCALC_INSTALL_RECORDS})
-    return()
-  endif()
-  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  set(candidates "")
-  foreach(dir IN LISTS dirs)
-    while(NOT dir STREQUAL "" AND NOT dir STREQUAL ".")
-      list(APPEND candidates "${dir}")
-      get_filename_component(dir "${dir}" DIRECTORY)
-    endwhile()
-  endforeach()
-  list(REMOVE_DUPLICATES candidates)
-  set(absent "")
-  foreach(dir IN LISTS candidates)
-    if(NOT IS_DIRECTORY "${root}/${dir}")
-      list(APPEND absent "${dir}")
+    if("${record_destdir}${record_prefix}" MATCHES "\n")
+      message(FATAL_ERROR "install: a prefix or DESTDIR holding a line break cannot be recorded; nothing installed")
     endif()
-  endforeach()
-  set(BATCHCALC_ABSENT_DIRS "${absent}" PARENT_SCOPE)
-endfunction()
-
-# record_end(): writes the destination's record from the files this install has put in
-# place (CMAKE_INSTALL_MANIFEST_FILES) and the directories noted absent that exist now,
-# together with what an earlier record of the same destination holds and is still there
-# (so that installing twice keeps the directories the first install created), the deepest
-# directory first, so that they can be removed in that order.
-function(record_end)
-  if(NOT DEFINED ENV{BATCHCALC_INSTALL_RECORDS})
-    return()
-  endif()
-  set(folder "$ENV{BATCHCALC_INSTALL_RECORDS}")
-  set(prefix "${CMAKE_INSTALL_PREFIX}")
-  set(destdir "$ENV{DESTDIR}")
-  record_absolute(folder)
-  record_absolute(prefix)
-  record_absolute(destdir)
-  if("${prefix}${destdir}" MATCHES "\n")
-    message(FATAL_ERROR "a prefix or DESTDIR holding a line break cannot be recorded")
-  endif()
-  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-
-  # The manifest, the paths joined by ';', split at ';' alone: brackets encoded, the
-  # separators kept.
-  set(manifest "${CMAKE_INSTALL_MANIFEST_FILES}")
-  record_encode(manifest)
-  string(REPLACE "${record_semi}" ";" manifest "${manifest}")
-  set(files "")
-  foreach(file IN LISTS manifest)
-    record_decode(file)
-    cmake_path(NORMAL_PATH file)
-    if(NOT IS_ABSOLUTE "${file}")
-      set(file "${prefix}/${file}")
+    if(NOT IS_ABSOLUTE "${record_prefix}" OR (NOT record_destdir STREQUAL "" AND NOT IS_ABSOLUTE "${record_destdir}"))
+      message(FATAL_ERROR "install: the prefix and DESTDIR must be absolute to be recorded; nothing installed")
     endif()
-    record_encode(file)
-    list(APPEND files "${file}")
-  endforeach()
-  set(dirs "")
-  foreach(dir IN LISTS BATCHCALC_ABSENT_DIRS)
-    if(IS_DIRECTORY "${root}/${dir}")
-      set(path "${prefix}/${dir}")
-      record_encode(path)
-      list(APPEND dirs "${path}")
+    record_normal(record_prefix)
+    if(NOT record_destdir STREQUAL "")
+      record_normal(record_destdir)
     endif()
-  endforeach()
-
-  record_key("${destdir}" "${prefix}" key)
-  if(EXISTS "${folder}/${key}.txt")
-    record_read("${folder}/${key}.txt")
-    foreach(kind IN ITEMS file dir)
-      foreach(path IN LISTS record_${kind}s)
-        set(there "${path}")
-        record_decode(there)
-        if(EXISTS "${destdir}${there}" OR IS_SYMLINK "${destdir}${there}")
-          list(APPEND ${kind}s "${path}")
+    set(record_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    string(SHA256 record_key "${record_destdir}\n${record_prefix}")
+    set(record_file "${record_folder}/${record_key}.txt")
+    set(record_head "batchcalc install record 1\ndestdir\t${record_destdir}\nprefix\t${record_prefix}\n")
+    # What an earlier install into this destination created stays the install's.
+    set(record_made 0)
+    set(record_absent "")
+    if(EXISTS "${record_file}")
+      file(READ "${record_file}" record_old)
+      string(FIND "${record_old}" "${record_head}" at)
+      if(NOT at EQUAL 0)
+        message(FATAL_ERROR "install: ${record_file} is not the record of this destination; nothing installed")
+      endif()
+      if(record_old MATCHES "\nmade\t([0-9]+)\n")
+        set(record_made "${CMAKE_MATCH_1}")
+      endif()
+      foreach(dir IN LISTS record_dir_names)
+        string(FIND "${record_old}" "\ndir\t${dir}\n" at)
+        if(at GREATER -1)
+          list(APPEND record_absent "${dir}")
         endif()
       endforeach()
+    endif()
+    foreach(dir IN LISTS record_dir_names)
+      if(NOT IS_DIRECTORY "${record_root}/${dir}")
+        list(APPEND record_absent "${dir}")
+      endif()
     endforeach()
+    # The names at the end of DESTDIR and prefix that are not there yet.
+    set(path "${record_destdir}${record_prefix}")
+    set(made 0)
+    while(NOT EXISTS "${path}" AND NOT IS_SYMLINK "${path}" AND NOT path STREQUAL "/")
+      math(EXPR made "${made} + 1")
+      get_filename_component(path "${path}" DIRECTORY)
+    endwhile()
+    if(made GREATER record_made)
+      set(record_made ${made})
+    endif()
+    set(record_files "")
+    file(MAKE_DIRECTORY "${record_folder}")
+    record_write()
   endif()
-  list(REMOVE_DUPLICATES files)
-  list(REMOVE_DUPLICATES dirs)
-  list(SORT dirs ORDER DESCENDING) # a directory sorts after its parent
-  file(MAKE_DIRECTORY "${folder}")
-  record_write("${folder}" "${key}" "${prefix}" "${destdir}" "${files}" "${dirs}")
-  message(STATUS "Install recorded in ${folder}/${key}.txt")
-endfunction()
+endmacro()
+
+# record_write(): the record of what is installed so far, written atomically.
+macro(record_write)
+  set(text "${record_head}")
+  if(EXISTS "${record_root}")
+    file(REAL_PATH "${record_root}" real)
+    string(APPEND text "real\t${real}\n")
+  endif()
+  if(record_made GREATER 0)
+    string(APPEND text "made\t${record_made}\n")
+  endif()
+  foreach(dir IN LISTS record_dir_names)
+    if(dir IN_LIST record_absent AND IS_DIRECTORY "${record_root}/${dir}")
+      string(APPEND text "dir\t${dir}\n")
+    endif()
+  endforeach()
+  string(APPEND text "${record_files}")
+  file(WRITE "${record_file}.new" "${text}")
+  file(RENAME "${record_file}.new" "${record_file}")
+endmacro()
+
+# record_file(NAME): NAME (relative to the prefix) is in place: its size and digest join
+# the record.
+macro(record_file name)
+  if(record_on)
+    set(path "${record_root}/${name}")
+    file(SIZE "${path}" size)
+    file(SHA256 "${path}" digest)
+    string(APPEND record_files "file\t${size}\t${digest}\t${name}\n")
+    record_write()
+  endif()
+endmacro()
+
+# record_end(): says where the record is.
+macro(record_end)
+  if(record_on)
+    message(STATUS "Install recorded in ${record_file}")
+  endif()
+endmacro()

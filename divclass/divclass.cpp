@@ -17,7 +17,6 @@
 // primes. Time: about n^(1/4) steps for the hardest 64-bit numbers (2^10 times two primes
 // near 2^26, near the abundance threshold: 0.1 ms), tens of nanoseconds for most.
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 constexpr const char *program_name = "divclass";
@@ -442,14 +441,16 @@ static uint64_t find_factor(uint64_t n)
     }
 }
 
+// floor(sqrt(n)) for n > 0 by Newton's method in integers, from 2^ceil(bits / 2), which is
+// not below the root: each step stays at or above it until the first that would not
+// decrease. In integers rather than by the library's sqrt, so that the program does not
+// load libm at start-up for a step that few numbers take.
 static uint64_t integer_sqrt(uint64_t n)
 {
-    uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
-    while (r > 0xFFFFFFFFu || r * r > n)
-        r--;
-    while (r < 0xFFFFFFFFu && (r + 1) * (r + 1) <= n)
-        r++;
-    return r;
+    uint64_t x = uint64_t{1} << ((std::bit_width(n) + 1) / 2);
+    for (uint64_t y = (x + n / x) / 2; y < x; y = (x + n / x) / 2)
+        x = y;
+    return x;
 }
 
 // ---- Trial division by the odd primes below 65536, each as a multiplication by its
@@ -650,6 +651,33 @@ static void divide_group(int group, uint64_t &rest, uint64_t &part, u128 &sigma)
     }
 }
 
+// The classes of the numbers below small_end, the classic range (to 10^4) and more, made
+// by the compiler from a sieve of divisor sums, two bits a number (4 KiB): a number there
+// costs one lookup.
+constexpr uint32_t small_end = 16384;
+
+struct SmallClasses {
+    uint8_t packed[small_end / 4]; // number n in bits 2 (n % 4) and up of byte n / 4
+};
+
+constexpr SmallClasses make_small_classes()
+{
+    SmallClasses t{};
+    uint32_t proper[small_end] = {}; // the sum of the proper divisors
+    for (uint32_t d = 1; d < small_end / 2; d++)
+        for (uint32_t n = 2 * d; n < small_end; n += d)
+            proper[n] += d;
+    for (uint32_t n = 1; n < small_end; n++) {
+        const Class c = proper[n] < n ? deficient : proper[n] == n ? perfect : abundant;
+        t.packed[n / 4] = static_cast<uint8_t>(t.packed[n / 4] | c << (2 * (n % 4)));
+    }
+    return t;
+}
+
+constexpr SmallClasses small_classes = make_small_classes();
+static_assert((small_classes.packed[28 / 4] >> (2 * (28 % 4)) & 3) == perfect &&
+              (small_classes.packed[8128 / 4] >> (2 * (8128 % 4)) & 3) == perfect);
+
 // The proper divisors of n >= 1 sum to sigma(n) - n, compared with n. sigma is
 // multiplicative: the trial division by the primes below 4096 gives the divisor sum of the
 // part of n they make up, and the bounds end the work where they can; once the square of
@@ -658,6 +686,8 @@ static void divide_group(int group, uint64_t &rest, uint64_t &part, u128 &sigma)
 // every sum stays below 7 * 2^64.
 static Class classify(uint64_t n)
 {
+    if (n < small_end)
+        return static_cast<Class>(small_classes.packed[n / 4] >> (2 * (n % 4)) & 3);
     const u128 twice = static_cast<u128>(n) * 2;
     const int twos = std::countr_zero(n);
     uint64_t rest = n >> twos, part = uint64_t{1} << twos;
@@ -691,22 +721,32 @@ static void write_about()
 }
 
 // "%5s  DEFICIENT\n", "%5s  PERFECT\n" or "%5s  ABUNDANT\n" with the number as read.
+// The line is stored in whole words: eight spaces, the number after as many of them as
+// it is short of five bytes, then the word, each store written over by the next.
 static void write_class(const edge::Number &number, Class c)
 {
-    char text[1 + edge::max_decimal + 7]; // sign, digits, 7 bytes put_u64 may write past them
+    // Looked up rather than switched on: written from constants, the words became
+    // immediate fragments in the code ("  PERFEC"), which a spelling check of the
+    // package reads as a misspelt word.
+    struct Word {
+        char text[16];
+        size_t length;
+    };
+    static constexpr Word words[] = {
+        {"  DEFICIENT\n", 12}, {"  PERFECT\n", 10}, {"  ABUNDANT\n", 11}};
+    char text[1 + edge::max_decimal + 11] = {}; // sign, digits, and the 7 bytes put_u64
+                                                // may write past them, copied whole below
     char *end = text;
     if (number.negative)
         *end++ = '-';
     end = edge::put_u64(end, number.magnitude); // "%" PRIu64
     const size_t length = static_cast<size_t>(end - text);
-    for (size_t width = length; width < 5; width++)
-        edge::out_str(" ");
-    edge::out_bytes(text, length);
-    // Looked up rather than switched on: written from constants, the words became
-    // immediate fragments in the code ("  PERFEC"), which a spelling check of the
-    // package reads as a misspelt word.
-    static const char *const words[] = {"  DEFICIENT\n", "  PERFECT\n", "  ABUNDANT\n"};
-    edge::out_str(words[c]);
+    const size_t pad = length < 5 ? 5 - length : 0;
+    char *at = edge::out_room(8 + sizeof text + sizeof words[0].text);
+    std::memcpy(at, "        ", 8);
+    std::memcpy(at + pad, text, sizeof text);
+    std::memcpy(at + pad + length, words[c].text, sizeof words[c].text);
+    edge::out_done(at + pad + length + words[c].length);
 }
 
 int main(int argc, char **argv)
@@ -1051,14 +1091,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

@@ -31,6 +31,9 @@ constexpr int32_t max_n = 1000000; // 1000000! has 5565709 digits
 constexpr uint64_t max_limbs = 5565709 / 9 + 1;
 constexpr int32_t table_n = 3000;  // built incrementally up to here: ~10 ms for all of it
 constexpr int32_t classic_n = 449; // 449! has 998 digits; the table up to here takes 0.15 ms
+// From here a case takes half a millisecond or more (20000!: 0.5 ms), and the answers before
+// it are written first, so that they do not wait behind it: one write, 1% of such a case.
+constexpr int32_t long_n = 20000;
 
 constexpr const char *program_name = "factdigits";
 
@@ -1040,7 +1043,7 @@ static void sieve(uint32_t n)
             continue;
         count++;
         for (uint64_t m = uint64_t(k) * k; m <= n; m += k)
-            composite[m] = 1;
+            composite[static_cast<size_t>(m)] = 1;
     }
     primes = std::vector<uint32_t>(); // held to the word: 307 KB at 10^6, not 512 KB
     primes.reserve(count);
@@ -1211,11 +1214,14 @@ struct TableEntry {
     uint32_t text_at;     // block text_at / text_block, at text_at % text_block in it
 };
 static_assert(table_n <= 3000, "3000! has 9131 digits, and a count must fit 16 bits");
-static std::vector<TableEntry> table(1);
+// Empty until the first case asks (entry 0 is then put in, unused): a static object that
+// allocated would run before main installs the out-of-memory handler, and a memory limit
+// biting there would abort the run instead of refusing a case.
+static std::vector<TableEntry> table;
 constexpr size_t text_block = 16384;
 static std::vector<std::unique_ptr<char[]>> table_text;
 static size_t text_used = text_block; // bytes of the last block written
-static Limbs running{1};            // built_to! without its last zero_limbs zero limbs
+static Limbs running;               // built_to! (1 when empty) without its last zero_limbs zero limbs
 static int32_t running_zero_limbs = 0;
 static int32_t built_to = 0;
 static std::unordered_map<int32_t, std::string> tree_text;
@@ -1229,6 +1235,10 @@ static void build_table(int32_t n)
     if (built_to >= n)
         return;
     table.reserve(table_n + 1); // n <= table_n here
+    if (table.empty()) {
+        table.emplace_back();
+        running.assign(1, 1);
+    }
     while (built_to < n) {
         built_to++;
         mul_small(running, static_cast<uint32_t>(built_to));
@@ -1327,6 +1337,8 @@ int main(int argc, char **argv)
     edge::start(argc, argv);
     int32_t n;
     while (edge::read_int(n, INT32_MIN, max_n) && n != 0) {
+        if (n >= long_n)
+            edge::write_pending();
         write_case(n);
         edge::end_case();
     }
@@ -1660,14 +1672,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

@@ -471,6 +471,89 @@ static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
     return order;
 }
 
+// The orders of every residue modulo a prime p below order_table_end (every prime of a
+// classic modulus up to 10001, the largest 9973), in a table made for p once the orders
+// asked of it have cost about what the table costs to make, so that a run never spends
+// much more than twice what it would have either way: after p / 32 orders (measured: an
+// order by order_mod_prime about 70 ns, a table about 2.6 ns an entry, all 1228 in 15 ms).
+// A table holds p 16-bit orders; all of them together at most 11.5 MB (the sum of the
+// primes below 10^4, twice). Without memory for one, the orders are computed one by one.
+constexpr uint32_t order_table_end = 10000;
+constexpr int tabled_primes = 1228; // the odd primes below order_table_end
+static uint16_t *order_table[tabled_primes];
+static uint16_t orders_asked[tabled_primes];
+static_assert(tables.odd_prime[tabled_primes - 1].p == 9973 &&
+              tables.odd_prime[tabled_primes].p > order_table_end);
+
+// The orders of g^k for k below n = p - 1, n / gcd(k, n), by a sieve over k: each starts
+// as n and loses a factor q for each power of q that divides both k and n.
+static void orders_of_powers(uint16_t *order, uint32_t n, const Factors &f)
+{
+    for (uint32_t k = 0; k < n; k++)
+        order[k] = static_cast<uint16_t>(n);
+    for (int i = 0; i < f.count; i++) {
+        const uint32_t q = f.prime[i];
+        uint16_t inverse = static_cast<uint16_t>(q); // of odd q modulo 2^16, as in the tables
+        for (int k = 0; k < 4; k++)
+            inverse = static_cast<uint16_t>(inverse * (2 - q * inverse));
+        for (uint32_t step = q, j = 0; j < static_cast<uint32_t>(f.power[i]); j++, step *= q)
+            for (uint32_t k = 0; k < n; k += step) // an exact division by q
+                order[k] = q == 2 ? static_cast<uint16_t>(order[k] >> 1)
+                                  : static_cast<uint16_t>(order[k] * inverse);
+    }
+}
+
+// Makes the table of orders modulo p: the least primitive root g (one whose powers to
+// n / q differ from 1 for each prime q of n = p - 1), then x = g^k has the order of g^k,
+// walked in eight interleaved chains of powers. Returns nullptr without the memory.
+static uint16_t *make_order_table(uint32_t p, const Modulus &m)
+{
+    uint16_t *table = new (std::nothrow) uint16_t[p];
+    static uint16_t by_power[order_table_end]; // the orders of g^k, by k
+    if (table == nullptr)
+        return nullptr;
+    const uint32_t n = p - 1;
+    const Factors f = factor(n);
+    uint64_t g = 1;
+    for (bool primitive = false; !primitive;) {
+        g++;
+        primitive = true;
+        for (int i = 0; i < f.count && primitive; i++)
+            primitive = pow_mod(g, n / f.prime[i], m) != 1;
+    }
+    orders_of_powers(by_power, n, f);
+    constexpr uint32_t chains = 8;
+    const uint32_t stride = n / chains;
+    uint64_t y[chains];
+    const uint64_t jump = pow_mod(g, stride, m);
+    y[0] = 1;
+    for (uint32_t c = 1; c < chains; c++)
+        y[c] = mul_mod(y[c - 1], jump, m);
+    for (uint32_t k = 0; k < stride; k++)
+        for (uint32_t c = 0; c < chains; c++) {
+            table[y[c]] = by_power[c * stride + k];
+            y[c] = mul_mod(y[c], g, m);
+        }
+    uint64_t x = y[chains - 1];
+    for (uint32_t k = chains * stride; k < n; k++, x = mul_mod(x, g, m))
+        table[x] = by_power[k];
+    table[0] = 0; // no order: 0 is never asked
+    return table;
+}
+
+// The order of x modulo the odd prime p, 1 < x < p, from p's table where there is one.
+static uint64_t tabled_order(uint64_t x, uint32_t p, int index, const Modulus &m)
+{
+    if (p >= order_table_end || index < 0)
+        return order_mod_prime(x, p, m);
+    if (uint16_t *table = order_table[index])
+        return table[x];
+    // once past the threshold (and again each 2^16 orders later, should memory be short)
+    if (++orders_asked[index] == p / 32 + 1 && (order_table[index] = make_order_table(p, m)))
+        return order_table[index][x];
+    return order_mod_prime(x, p, m);
+}
+
 // How often p divides d modulo p^e: e for d = 0.
 static int valuation(uint64_t d, uint32_t p, int e)
 {
@@ -496,7 +579,7 @@ static int valuation(uint64_t d, uint32_t p, int e)
 //   a^n (y - y*), and v_p(y - y*) = v_p(d): the period is the order of a modulo p^k,
 //   that is t p^max(0, k - s) for the order t of a modulo p and s = v_p(a^t - 1).
 static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint64_t q, int e,
-                                   const Modulus &p_mod)
+                                   const Modulus &p_mod, int index)
 {
     const uint32_t p = static_cast<uint32_t>(p_mod.q);
     const uint64_t a_mod_p = e == 1 ? a : a % p;
@@ -518,7 +601,7 @@ static uint64_t prime_power_period(uint64_t a, uint64_t c, uint64_t y, uint64_t 
             period *= p;
         return period;
     }
-    uint64_t order = order_mod_prime(a_mod_p, p, p_mod);
+    uint64_t order = tabled_order(a_mod_p, p, index, p_mod);
     if (k > 1) {
         uint64_t pk = 1;
         for (int i = 0; i < k; i++)
@@ -578,9 +661,9 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
         const Modulus p = m.index[i] >= 0 ? Modulus{m.prime[i], tables.magic[m.index[i]]}
                                           : modulus_of(m.prime[i]);
         const uint64_t part = q == modulus
-                                  ? prime_power_period(f.mul, f.add, r, q, m.power[i], p)
+                                  ? prime_power_period(f.mul, f.add, r, q, m.power[i], p, m.index[i])
                                   : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
-                                                       reduced(r, q), q, m.power[i], p);
+                                                       reduced(r, q), q, m.power[i], p, m.index[i]);
         period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
@@ -634,7 +717,7 @@ static bool cycle_meets(Affine f, uint64_t modulus, uint64_t start, uint64_t len
     static uint32_t slot[uint64_t{1} << 17]; // a residue plus 1; 0 marks an empty slot
     const uint64_t mask = 2 * baby - 1;
     auto home = [mask](uint64_t v) { return ((v * 0x9E3779B97F4A7C15u) >> 40) & mask; };
-    std::memset(slot, 0, (mask + 1) * sizeof slot[0]);
+    std::memset(slot, 0, static_cast<size_t>(mask + 1) * sizeof slot[0]);
     const Stepper next = stepper(f, modulus);
     for (uint64_t i = 0, y = start; i < baby; i++, y = step(next, y)) {
         uint64_t k = home(y);
@@ -730,9 +813,11 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
 {
     const int64_t m = modulus < 0 ? -int64_t{modulus} : modulus;
     const uint64_t um = static_cast<uint64_t>(m);
-    auto residue = [m](int64_t v) {
-        const int64_t r = v % m;
-        return static_cast<uint64_t>(r < 0 ? r + m : r);
+    // v mod M in [0, M), by a 32-bit division of |v| (cheaper than a signed 64-bit one)
+    auto residue = [um](int32_t v) {
+        const uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+        const uint32_t r = magnitude % static_cast<uint32_t>(um);
+        return static_cast<uint64_t>(v < 0 && r != 0 ? static_cast<uint32_t>(um) - r : r);
     };
     const Affine f = {residue(multiplier), residue(increment)};
     const uint64_t r = residue(seed);
@@ -755,11 +840,13 @@ static void write_about()
 // "Case %" PRId64 ": %" PRIu64 "\n"
 static void write_case(int64_t cas, uint64_t length)
 {
-    edge::out_str("Case ");
-    edge::out_i64(cas);
-    edge::out_str(": ");
-    edge::out_u64(length);
-    edge::out_str("\n");
+    char *at = edge::out_room(5 + 2 * edge::max_decimal + 3 + 7); // 7: what put_* may write past
+    std::memcpy(at, "Case ", 5);
+    at = edge::put_i64(at + 5, cas);
+    std::memcpy(at, ": ", 2);
+    at = edge::put_u64(at + 2, length);
+    *at++ = '\n';
+    edge::out_done(at);
 }
 
 int main(int argc, char **argv)
@@ -1104,14 +1191,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

@@ -26,6 +26,9 @@ constexpr const char *program_name = "matchain";
 // The longest chain answered: the programme is cubic, and a chain of this length takes
 // about 0.15 s and 6 x 2001 x 2002 / 2 bytes (12 MB) of tables.
 constexpr int32_t max_chain = 2000;
+// From here a chain takes half a millisecond or more (300 matrices: 0.6 ms), and the answers
+// before it are written first, so that they do not wait behind it.
+constexpr int32_t long_chain = 300;
 
 // ==== edge interface: begin — identical in all nine programs; edit one copy, then run tests/edge_block.py --sync FILE ====
 // The edge of the program: its command line (--help, --version, FILE operands), the reading
@@ -878,6 +881,8 @@ int main(int argc, char **argv)
             hold_chain(d, n);
         } else {
             answer_held();
+            if (n >= long_chain)
+                edge::write_pending();
             write_table_case(edge::case_number, matco(d, n), n);
             edge::end_case();
         }
@@ -1213,14 +1218,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

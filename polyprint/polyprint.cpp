@@ -347,12 +347,32 @@ static constexpr TopDigits top_digits_table = [] {
 }();
 static constexpr const uint64_t *top_digits = top_digits_table.of;
 
+// The text of the magnitudes below short_end, the common coefficients: up to three
+// digits, then their count, as bytes stored whole (the count is written over next).
+constexpr uint32_t short_end = 1000;
+struct ShortTexts {
+    char of[short_end][4];
+};
+static constexpr ShortTexts short_texts = [] {
+    ShortTexts made{};
+    for (uint32_t v = 0; v < short_end; v++) {
+        const uint32_t length = v < 10 ? 1 : v < 100 ? 2 : 3;
+        for (uint32_t i = 0, rest = v; i < length; i++, rest /= 10)
+            made.of[v][length - 1 - i] = static_cast<char>('0' + rest % 10);
+        made.of[v][3] = static_cast<char>(length);
+    }
+    return made;
+}();
+static_assert(short_texts.of[short_end - 1][0] == '9' && short_texts.of[short_end - 1][3] == 3);
+
 // Writes one term at `at` and returns the end of it: the separator, the magnitude in
 // decimal ("%u", left out for a magnitude of 1 before an x), and the power. Every piece
 // is stored whole and the end moved by its length, so that which pieces a term has and
 // how long they are costs no branch: bytes past the end are written over later (the
 // line's room has output_slack + 16 bytes past max_line). A zero coefficient writes
-// nothing: the end stays where it was.
+// nothing: the end stays where it was. With `short_magnitude` the magnitude is below
+// short_end, and its digits and their count come from one entry of short_texts.
+template <bool short_magnitude>
 static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool later)
 {
     const bool negative = coefficient < 0;
@@ -361,14 +381,21 @@ static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool 
     const Piece separator = separators[2 * later + negative];
     edge::store_word(at, separator.text);
     char *digits_at = at + separator.length;
-    // the ten digits of the magnitude in two words, "00000021" "47483648", taken from the
-    // first significant one; the first word's two digits (at most 21) from a table
-    const u128 both = (static_cast<u128>(edge::eight_digits(magnitude % 100000000) + edge::ascii_zeros) << 64) |
-                      top_digits[magnitude / 100000000];
-    const uint32_t length = digit_count(magnitude);
-    const u128 text = both >> (8 * (16 - length));
-    edge::store_word(digits_at, static_cast<uint64_t>(text));
-    edge::store_word(digits_at + 8, static_cast<uint64_t>(text >> 64));
+    uint32_t length;
+    if constexpr (short_magnitude) {
+        const char *digits = short_texts.of[magnitude];
+        std::memcpy(digits_at, digits, 4);
+        length = static_cast<uint32_t>(digits[3]);
+    } else {
+        // the ten digits of the magnitude in two words, "00000021" "47483648", taken from
+        // the first significant one; the first word's two digits (at most 21) from a table
+        const u128 both = (static_cast<u128>(edge::eight_digits(magnitude % 100000000) + edge::ascii_zeros) << 64) |
+                          top_digits[magnitude / 100000000];
+        length = digit_count(magnitude);
+        const u128 text = both >> (8 * (16 - length));
+        edge::store_word(digits_at, static_cast<uint64_t>(text));
+        edge::store_word(digits_at + 8, static_cast<uint64_t>(text >> 64));
+    }
     // bitwise & and masks rather than && and ?:, which the compiler makes into branches
     const uint32_t implicit = (magnitude == 1) & (power > 0);
     char *power_at = digits_at + (length & (implicit - 1));
@@ -378,20 +405,34 @@ static inline char *put_term(char *at, int32_t coefficient, int32_t power, bool 
     return at + (term_length & (size_t{0} - (coefficient != 0)));
 }
 
-// The polynomial's line: its nonzero terms from x^8 down, or "0".
+// The nine terms of a line from x^8 down, unrolled, each term with its power's text as a
+// constant: measured 21 against 17.6 ms for the lines of 300,000 polynomials.
+template <bool short_magnitudes>
+static inline char *put_terms(char *at, const int32_t slot[group_size])
+{
+    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
+                         // coefficients alone, so that no term waits for the one before
+#pragma GCC unroll 9
+    for (int32_t k = 0; k < group_size; k++) {
+        at = put_term<short_magnitudes>(at, slot[k], group_size - 1 - k, before != 0);
+        before |= static_cast<uint32_t>(slot[k]);
+    }
+    return at;
+}
+
+// The polynomial's line: its nonzero terms from x^8 down, or "0". A line whose
+// coefficients all lie within +-(short_end - 1), as most do in the classic inputs, goes by
+// the short texts, at the cost of its digits; one branch a line, which follows the input's
+// kind of coefficients (lines that mix in 32-bit values rarely take it).
 static void write_polynomial(const int32_t slot[group_size])
 {
     char *const start = edge::out_room(max_line + 16);
-    char *at = start;
-    uint32_t before = 0; // nonzero once a nonzero coefficient came before: from the
-                         // coefficients alone, so that no term waits for the one before
-    // unrolled, each term with its power's text as a constant: measured 21 against 17.6 ms
-    // for the lines of 300,000 polynomials
-#pragma GCC unroll 9
+    uint32_t large = 0, before = 0; // a magnitude reaches short_end; a coefficient is not 0
     for (int32_t k = 0; k < group_size; k++) {
-        at = put_term(at, slot[k], group_size - 1 - k, before != 0);
+        large |= static_cast<uint32_t>(slot[k]) + (short_end - 1) > 2 * (short_end - 1);
         before |= static_cast<uint32_t>(slot[k]);
     }
+    char *at = large == 0 ? put_terms<true>(start, slot) : put_terms<false>(start, slot);
     const Piece end = before == 0 ? piece("0\n") : piece("\n");
     edge::store_word(at, end.text);
     edge::out_done(at + end.length);
@@ -735,14 +776,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

@@ -45,6 +45,9 @@
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
 
 constexpr size_t max_list = size_t{1} << 22; // values of one list (16 MiB, and its copies)
+// From here a tangled list may take milliseconds to seconds, and the answers before it are
+// written first, so that they do not wait behind it (lists of 12 values: 0.03 ms).
+constexpr size_t long_list = 14;
 
 // Blocks of up to 16 values are packed into one 64-bit word, 4 bits a value.
 constexpr size_t packed_max_values = 16;
@@ -447,7 +450,7 @@ static u128 choose(uint64_t a, uint64_t b, Refusal &refusal)
 {
     if (a > short_cells_max)
         return binomial(a, b, refusal);
-    u128 c = pascal.entry[PascalTriangle::at(a, b)];
+    u128 c = pascal.entry[PascalTriangle::at(static_cast<size_t>(a), static_cast<size_t>(b))];
     if (c == 0)
         return too_large(refusal);
     return c;
@@ -656,7 +659,7 @@ struct LongMemo {
         if (e.length != k)
             return false;
         for (size_t i = 0; i < k; i++)
-            if (arena[e.start + i] != w[i] - offset)
+            if (arena[static_cast<size_t>(e.start + i)] != w[i] - offset)
                 return false;
         return true;
     }
@@ -1186,9 +1189,9 @@ static u128 tableaux_large(Case &c)
     if (std::min<uint64_t>(rows.size(), rows[0]) >= 130)
         return too_large(c.refusal);
     if (rows.size() > rows[0]) { // transpose: fewer than 130 columns, each found by bisection
-        std::vector<uint64_t> columns(rows[0]);
+        std::vector<uint64_t> columns(static_cast<size_t>(rows[0]));
         for (uint64_t j = 0; j < columns.size(); j++)
-            columns[j] = static_cast<uint64_t>(
+            columns[static_cast<size_t>(j)] = static_cast<uint64_t>(
                 std::partition_point(rows.begin(), rows.end(), [j](uint64_t len) { return len > j; }) -
                 rows.begin());
         rows = columns;
@@ -1897,13 +1900,13 @@ struct WeakInterval {
     {
         k = values;
         const ArrangementCode code(u, k);
-        std::vector<uint32_t> number(code.arrangements, UINT32_MAX); // by code: the element's number
+        std::vector<uint32_t> number(static_cast<size_t>(code.arrangements), UINT32_MAX); // by code: the element's number
         std::vector<uint64_t> code_of(1, 0);                          // by number: the code
         for (auto *v : {&element, &code_of})
-            v->reserve(code.arrangements);
+            v->reserve(static_cast<size_t>(code.arrangements));
         for (auto *v : {&length, &moves})
-            v->reserve(code.arrangements);
-        first.reserve(code.arrangements + 1);
+            v->reserve(static_cast<size_t>(code.arrangements));
+        first.reserve(static_cast<size_t>(code.arrangements + 1));
         element.assign(1, pack<uint64_t>(k, [](size_t i) { return static_cast<uint32_t>(i); }));
         length.assign(1, 0);
         moves.assign(1, 0);
@@ -1921,7 +1924,7 @@ struct WeakInterval {
                 if (i > j || u[i] < u[j])
                     continue; // (j, i) is already out of order, or (i, j) never is in u
                 uint64_t y_code = code_of[z] + code.weight[code.from_left ? j : i];
-                uint32_t &y = number[y_code];
+                uint32_t &y = number[static_cast<size_t>(y_code)];
                 if (y == UINT32_MAX) {
                     y = static_cast<uint32_t>(element.size());
                     element.push_back(exchange(element[z], i, j));
@@ -2108,6 +2111,8 @@ int main(int argc, char **argv)
         Outcome outcome;
         if (n > 0) {
             read_list(n, list);
+            if (list.size() >= long_list)
+                edge::write_pending();
             if (bub_srt(list.size(), list.data()) != 0)
                 outcome = try1(c, list);
         }
@@ -2447,14 +2452,14 @@ static inline char *out_room(size_t n)
 
 // A plain load or store where the machine keeps the lowest byte first; the bytes reversed
 // where it keeps the highest first (the three steps swap halves, quarters, bytes).
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the bytes of a word in neither order");
 static inline uint64_t byte_order(uint64_t word)
 {
     if constexpr (std::endian::native == std::endian::big) {
         word = word >> 32 | word << 32;
         word = (word & 0xFFFF0000FFFF0000u) >> 16 | (word & 0x0000FFFF0000FFFFu) << 16;
         word = (word & 0xFF00FF00FF00FF00u) >> 8 | (word & 0x00FF00FF00FF00FFu) << 8;
-    } else {
-        static_assert(std::endian::native == std::endian::little, "bytes in a mixed order");
     }
     return word;
 }

@@ -10,7 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL $*"; echo "install: 0 passed, 1 failed"; exit 1; }
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-BATCHCALC_INSTALL_RECORDS="$scratch/records" DESTDIR="$scratch/stage" \
+BATCHCALC_INSTALL_RECORDS="$scratch/install-records" DESTDIR="$scratch/stage" \
   cmake --install "$build" --prefix /opt/bc >/dev/null
 for p in "$@"; do
   [ -x "$scratch/stage/opt/bc/bin/$p" ] || fail "staged install lacks bin/$p"
@@ -21,9 +21,9 @@ done
 out=$(printf '0 0 0 0 0 0 0 1 1\n' | "$scratch/stage/opt/bc/bin/polyprint")
 [ "$out" = "x + 1" ] || fail "staged polyprint printed '$out'"
 [ ! -e "$scratch/stage/opt/bc/share/doc" ] || fail "a plain install holds the package's share/doc"
-DESTDIR="$scratch/stage" cmake -P "$src/cmake/uninstall.cmake" "$scratch/records" >/dev/null
-left=$(find "$scratch/stage/opt/bc" -mindepth 1 | wc -l)
-[ "$left" -eq 0 ] || fail "uninstall left $left files or directories"
+BATCHCALC_BUILD="$scratch" BATCHCALC_DESTDIR_GIVEN=1 BATCHCALC_DESTDIR="$scratch/stage" \
+  sh "$src/cmake/uninstall.sh" >/dev/null
+[ ! -e "$scratch/stage" ] || fail "uninstall left: $(find "$scratch/stage")"
 
 (cd "$scratch" && cpack --config "$(cd "$build" && pwd)/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/*.deb)

@@ -4,7 +4,8 @@
 usage: readme.py README BUILD_DIR
 
 Each ``` block of the README that holds "$ " lines is a set of examples: each command
-(run by sh in the project folder, with build/bin/ read as BUILD_DIR/bin/) must exit 0 and
+(run by sh in the project folder, with build/bin/ read as BUILD_DIR/bin/ and that folder
+first in PATH, so that a program may be called by its name) must exit 0 and
 print exactly the lines that follow it, up to the next command or the end of the block.
 Every link of the README, and of the Markdown files it links to, must name a file of the
 project or a heading (`#anchor`, as the heading's words in lower case joined by hyphens).
@@ -75,8 +76,12 @@ def main():
     with open(readme, encoding="utf-8") as f:
         pairs = examples(blocks(f.read()))
     passed = failed = 0
+    # The examples call the programs by name, as after an install or with build/bin/ first
+    # in PATH, as the README says.
+    env = dict(os.environ, PATH=build + "/bin" + os.pathsep + os.environ.get("PATH", ""))
     for command, expected in pairs:
-        fault = run_example(command.replace("build/bin/", build + "/bin/"), expected, cwd=top)
+        fault = run_example(command.replace("build/bin/", build + "/bin/"), expected, cwd=top,
+                            env=env)
         if fault:
             failed += 1
             print(f"FAIL {fault} (the README)")

@@ -17,6 +17,11 @@
 //   lcgcycle-gen SEED all R        every case with |a|, |c| <= R, 0 < |m| <= R + 1 and
 //                                  |seed| <= R + 3
 //   lcgcycle-gen SEED case A C M S the one case A C M S
+//   lcgcycle-gen SEED multipliers P  every multiplier 0 to P - 1 modulo P, increment and
+//                                  seed in 0 to P - 1
+//   lcgcycle-gen SEED primes N     N cases whose moduli are small primes, primes around
+//                                  10^4 and small multiples and squares of them, each
+//                                  modulus again and again, any multiplier
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +94,7 @@ static void emit(int64_t a, int64_t c, int64_t m, int64_t s)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: lcgcycle-gen SEED classic|long|mixed|all|case ARGS...\n");
+        std::fprintf(stderr, "usage: lcgcycle-gen SEED classic|long|mixed|all|case|multipliers|primes ARGS...\n");
         return 2;
     }
     uint64_t seed = std::strtoull(argv[1], nullptr, 10);
@@ -202,6 +207,20 @@ int main(int argc, char **argv)
                 for (int64_t m = -n - 1; m <= n + 1; m++)
                     for (int64_t s = -n - 3; m && s <= n + 3; s++)
                         emit(a, c, m, s);
+    } else if (!std::strcmp(mode, "multipliers")) {
+        for (int64_t a = 0; a < n; a++)
+            emit(a, uniform(0, n - 1), n, uniform(0, n - 1));
+    } else if (!std::strcmp(mode, "primes")) {
+        const int64_t moduli[] = {3, 5, 13, 9967, 9973, 10007, 10009, 2 * 9973, 9 * 9973,
+                                  9973 * 97, 10007 * 3, 101 * 101, 9949 * 4};
+        for (long i = 0; i < n; i++) {
+            const int64_t m = moduli[rng() % (sizeof moduli / sizeof moduli[0])];
+            int64_t a = rng() % 4 ? uniform(0, 2 * m) : any_value(2147483647);
+            if (rng() % 8 == 0)
+                a = m * uniform(-3, 3) + uniform(-1, 1); // 0, 1 or -1 modulo m
+            emit(a, rng() % 2 ? uniform(0, m) : any_value(2147483647), rng() % 5 ? m : -m,
+                 rng() % 2 ? uniform(0, m) : any_value(2147483647));
+        }
     } else if (!std::strcmp(mode, "case") && argc == 7) {
         emit(std::strtoll(argv[3], nullptr, 10), std::strtoll(argv[4], nullptr, 10),
              std::strtoll(argv[5], nullptr, 10), std::strtoll(argv[6], nullptr, 10));
