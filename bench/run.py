@@ -144,14 +144,6 @@ def small_coefficients(rng):
     return " ".join(str(one()) for _ in range(9))
 
 
-def classic_chain(length, dim_hi):
-    """A chain of LENGTH matrices, its dimensions in 1..DIM_HI, one pair a line."""
-    def draw(rng):
-        dims = [rng.randint(1, dim_hi) for _ in range(length + 1)]
-        return f"{length}\n" + "\n".join(f"{dims[i]} {dims[i + 1]}" for i in range(length))
-    return draw
-
-
 def binomial_pair(n_lo, n_hi, m_hi=None):
     def draw(rng):
         n = rng.randint(n_lo, n_hi)
@@ -193,8 +185,8 @@ GOALS = [
      lambda: numbers_input(10**6, lcg_case(10001), "0 0 0 0\n"), "2.5x"),
     ("divclass", "10^6 numbers in 1..10^4",
      lambda: numbers_input(10**6, uniform(1, 10**4), "0\n"), "2.5x"),
-    ("matchain", "10^5 chains of 14, dimensions 1..100",
-     lambda: numbers_input(10**5, classic_chain(14, 100), "0\n"), "2x"),
+    ("matchain", "10^5 chains of 14, dimensions 1..100",  # as in matchain/bench.tsv
+     ["100000", "14", "14", "classic"], "2x"),
 ] + [
     # Start-up: one small case, against the floor's start-up (a minimal dynamic C program).
     (program, "one small case (start-up)", source, "1.1x") for program, source in [

@@ -76,7 +76,7 @@ static Limbs sparse_limbs(size_t length, size_t count, uint32_t top)
 {
     Limbs x(length, 0);
     for (size_t k = 0; k < count; k++)
-        x[rng() % length] = k % 3 == 0 ? limb_base - 1 : nonzero_limb();
+        x[static_cast<size_t>(rng() % length)] = k % 3 == 0 ? limb_base - 1 : nonzero_limb();
     x.back() = top;
     return x;
 }
@@ -266,7 +266,8 @@ int main()
         return 1;
     }
     for (int t = 0; t < 100; t++) {
-        const size_t la = 1 + rng() % (t < 80 ? 300 : 3000), lb = 1 + rng() % (t < 80 ? 300 : 3000);
+        const size_t la = 1 + static_cast<size_t>(rng() % (t < 80 ? 300 : 3000));
+        const size_t lb = 1 + static_cast<size_t>(rng() % (t < 80 ? 300 : 3000));
         check(random_limbs(la), random_limbs(lb), "random limbs");
     }
     // sparse operands of every shape the transforms take: equal lengths, one much shorter
