@@ -1320,8 +1320,10 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
                y2 = reduce_lanes<V>(reduce_lanes<V>(b2, 2 * p), p);
     u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x1, y2), wide_product<V>(x2, y1)), pv, mod), e, p);
     u32v t1 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x2, y2), pv, mod), e, p);
-    if constexpr (negate)
-        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    if constexpr (negate) { // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+        t1 = 2 * p - t1;
+    }
     a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
     a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod) + t1,
                            scale, p);
