@@ -29,15 +29,18 @@
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
 // copies); at most max_work values examined in transitions (a block of k values costs k
 // each time it is not remembered; a few seconds of work). A case beyond one of them,
-// or whose count passes 2^128 - 1, ends the run with a message naming the case, after
+// or whose count is too long to write (max_digits) or, past 2^128 - 1, not counted in big
+// numbers (count_big), ends the run with a message naming the case, after
 // the answers before it.
 //
 // Counts and values are in the 32-bit range; the end of the input inside a list is
 // refused.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <sys/mman.h>
 #include <vector>
@@ -80,6 +83,11 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Long blocks under way, one inside another, hold a copy of their values each, counted
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
+
+// The longest count written, as binomial's, and its limbs (which the product block's
+// transforms are sized for).
+constexpr size_t max_digits = 1000000;
+constexpr uint64_t max_limbs = max_digits / 9 + 1;
 
 constexpr const char *program_name = "swapcount";
 
@@ -332,7 +340,7 @@ constexpr u128 u128_max = ~static_cast<u128>(0);
 // Why a case has no answer. The count notes the first reason in its Refusal and goes on
 // with zeros (no undefined behaviour, no answer written) until it returns to main, which
 // writes the message (refuse).
-enum class Refusal : uint8_t { none, too_large, over_budget };
+enum class Refusal : uint8_t { none, too_large, over_budget, too_long };
 
 static u128 too_large(Refusal &refusal)
 {
@@ -546,6 +554,13 @@ template <class T> struct MemoAllocator {
 };
 template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
 
+// The memory all memo tables of the run hold (both buffers of each), and the most they
+// may: past it they stop growing, so that a tangled list is refused by its work budget
+// before its memory runs out (under ulimit -v 262144 the tables once took the whole).
+static size_t memo_bytes = 0;
+constexpr size_t memo_bytes_max = size_t{208} << 20;
+constexpr size_t memo_bytes_kept = size_t{64} << 20;
+
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since a
 // block holds at least 2 values), linear probing, at most three quarters full (against half
 // full, the heaviest lists of 16 values take half the memory and 7% less time, the pages
@@ -600,10 +615,12 @@ template <class Key> struct PackedMemo {
             seen ^= slots[slot(children[i])].key;
         sink = seen;
     }
+    // A memo that may not grow (see memo_bytes_max) only stops remembering: it costs
+    // time, never an answer.
     void insert(Key key, u128 value)
     {
-        if (4 * (used + 1) > 3 * slots.size())
-            grow();
+        if (8 * (used + 1) > 7 * slots.size() && !grow())
+            return;
         place(key, static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64));
     }
     void place(Key key, uint64_t low, uint64_t high)
@@ -615,9 +632,14 @@ template <class Key> struct PackedMemo {
         used += slots[i].key == 0;
         slots[i] = Slot{key, low, high};
     }
-    void grow()
+    size_t bytes() const { return (slots.capacity() + old_slots.capacity()) * sizeof(Slot); }
+    bool grow()
     {
         size_t size = slots.empty() ? short_memo_start : 2 * slots.size();
+        const size_t held = bytes();
+        const size_t after = (std::max(size, old_slots.capacity()) + slots.capacity()) * sizeof(Slot);
+        if (after > held && memo_bytes + (after - held) > memo_bytes_max)
+            return false;
         slots.swap(old_slots);
         slots.assign(size, Slot{});
         shift = 64 - std::countr_zero(size);
@@ -625,6 +647,10 @@ template <class Key> struct PackedMemo {
         for (const Slot &s : old_slots)
             if (s.key != 0)
                 place(s.key, s.low, s.high);
+        if (memo_bytes + bytes() - held > memo_bytes_kept)
+            old_slots = memo_vector<Slot>(); // the memory past memo_bytes_kept is not kept
+        memo_bytes = memo_bytes + bytes() - held;
+        return true;
     }
     void clear()
     {
@@ -777,6 +803,7 @@ struct Case {
     Refusal refusal = Refusal::none;
     uint64_t work = 0;  // values of the blocks examined so far
     uint64_t work_limit = max_work; // tests/worst_lists.cpp lifts it to see past it
+    uint64_t parts_work = 0; // arrangements listed by counts from two parts (each about a value's cost)
     size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
     std::vector<Node> stack;                 // the transitions under way, the list at the bottom
     size_t depth = 0;
@@ -807,6 +834,7 @@ struct Case {
         long_memo.clear();
         refusal = Refusal::none;
         work = 0;
+        parts_work = 0;
         depth = 0;
     }
     void charge(size_t values)
@@ -1653,6 +1681,1001 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
     }
 }
 
+// ==== block product: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
+// limb on top), so that the digits counted are read straight off the limbs.
+
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
+constexpr uint32_t limb_digits = 9;
+constexpr uint32_t limb_base = 1000000000;
+constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+
+// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
+// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
+// when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to
+// test it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define VECTOR_CLONES
+#endif
+
+// Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
+static void mul_small(Limbs &x, uint64_t factor)
+{
+    uint64_t carry = 0;
+    for (uint32_t &limb : x) {
+        uint64_t value = uint64_t(limb) * factor + carry;
+        limb = static_cast<uint32_t>(value % limb_base);
+        carry = value / limb_base;
+    }
+    for (; carry != 0; carry /= limb_base)
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+static void trim(Limbs &x)
+{
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
+}
+
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 10^19 plus a
+// carry below 1.9 10^10 still fits 64 bits; the rows summed so far make a number below
+// 10^(9 to), so no carry leaves cell to - 1.
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t carry = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i] + carry;
+        cell[i] = v % limb_base;
+        carry = v / limb_base;
+    }
+}
+
+// The rows i of a schoolbook product, each added into cell[i, i + lb).
+VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+                                   const uint32_t *b, size_t lb)
+{
+    for (size_t i = from; i < to; i++) {
+        const uint64_t ai = a[i];
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < lb; j++)
+            row[j] += ai * b[j];
+    }
+}
+
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap.
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
+    }
+}
+
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
+static Limbs mul_school(const Limbs &a, const Limbs &b)
+{
+    std::vector<uint64_t> cell(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); i += school_rows) {
+        const size_t end = std::min(a.size(), i + school_rows);
+        add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
+    }
+    carry_cells(cell.data(), 0, cell.size());
+    Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
+    trim(r);
+    return r;
+}
+
+// x[at, ...) += y, x long enough for the sum.
+static void add_at(Limbs &x, size_t at, const Limbs &y)
+{
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
+        carry = v >= limb_base;
+        x[at + i] = v - (limb_base & (0u - carry));
+    }
+    for (; carry != 0; i++) {
+        const uint32_t v = x[at + i] + 1;
+        carry = v == limb_base;
+        x[at + i] = carry ? 0 : v;
+    }
+}
+
+// x -= y, where x >= y. (Squares alone subtract; not every program squares.)
+[[maybe_unused]] static void subtract(Limbs &x, const Limbs &y)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
+    }
+    trim(x);
+}
+
+// ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
+// p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
+// over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
+// (7.8 * 10^25) exceeds for L <= 2^26, so each coefficient is recovered exactly from its
+// three residues. Counts of max_digits digits need L <= 2^17.
+//
+// Arithmetic is lazy (Harvey's butterflies): values held in [0, 4p), which fits 32 bits
+// since p < 2^30; a multiplication by a fixed root w uses Shoup's precomputed quotient
+// floor(w 2^32 / p) and returns a value in [0, 2p) for any 32-bit input.
+
+constexpr uint32_t ntt_prime[3] = {998244353, 469762049, 167772161};
+constexpr uint32_t ntt_generator = 3;
+
+static constexpr uint64_t power_mod(uint64_t x, uint64_t e, uint64_t p)
+{
+    uint64_t result = 1;
+    for (x %= p; e != 0; e >>= 1, x = x * x % p)
+        if (e & 1)
+            result = result * x % p;
+    return result;
+}
+
+// A root and its Shoup quotient.
+struct Root {
+    uint32_t w, quotient;
+};
+
+static Root make_root(uint64_t w, uint64_t p)
+{
+    return {static_cast<uint32_t>(w), static_cast<uint32_t>((w << 32) / p)};
+}
+
+// x w mod p, in [0, 2p), for any 32-bit x: x w - floor(x q / 2^32) p lies in [0, 2p)
+// when q = floor(w 2^32 / p) (Shoup); computed modulo 2^32, where it is exact.
+static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
+{
+    const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(x) * r.quotient) >> 32);
+    return x * r.w - q * p;
+}
+
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
+
+template <int P> static const Root *roots(size_t half)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
+        const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
+    }
+    return t.data();
+}
+
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
+// Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
+template <int P> static uint32_t reduce_2p(uint32_t x)
+{
+    return reduce_2p(x, ntt_prime[P]);
+}
+
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
+// 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
+// (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
+// and out.
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
+{
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
+    const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
+    const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
+    x[0] = b0 + u1;
+    x[q] = b0 - u1 + p2;
+    x[2 * q] = b2 + u3;
+    x[3 * q] = b2 - u3 + p2;
+}
+
+// The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
+// each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
+// out.
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
+{
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
+    x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
+    x[q] = reduce_2p(d1 + d3, p);
+    x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
+}
+
+// One pass of radix-4 steps over a[0, n), blocks of 4q values, block j with the roots j,
+// 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
+// they vectorise as the longer passes do over the values of a block: measured 2.25 and
+// 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
+{
+    if constexpr (fixed_q != 0)
+        q = fixed_q;
+    for (size_t j = 0; j < n / (4 * q); j++) {
+        const Root w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+        uint32_t *x = a + 4 * q * j;
+        for (size_t i = 0; i < q; i++)
+            if constexpr (inverse)
+                inverse_radix4(x + i, q, w1, w2, w3, p);
+            else
+                forward_radix4(x + i, q, w1, w2, w3, p);
+    }
+}
+
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
+{
+    if (q == 1)
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
+    else if (q == 4)
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
+    else
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
+}
+
+// The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
+// out; the result is in bit-reversed order, which the pointwise product does not mind.
+// Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
+// two stages to a pass, after a single one when log2 n is odd. Time: O(n log n).
+template <int P> static void forward_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = reduce_2p<P>(a[i]), t = reduce_2p<P>(a[i + h]);
+            a[i] = u + t;
+            a[i + h] = u - t + p2;
+        }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
+}
+
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
+template <int P> static void inverse_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
+    if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = a[i], v = a[i + h];
+            a[i] = reduce_2p<P>(u + v);
+            a[i + h] = reduce_2p<P>(u - v + p2);
+        }
+    }
+    std::reverse(a + 1, a + n);
+}
+
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
+{
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
+}
+
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+static uint32_t redc(uint64_t x, Modulus mod)
+{
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
+}
+
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
+{
+    return redc(static_cast<uint64_t>(x) * y, mod);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+}
+
+// The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
+// c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
+// c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
+// the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
+constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
+constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
+constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
+constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
+
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
+{
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
+    }
+}
+
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    garner_steps<C>(x1, x2, x3, m, length);
+    uint64_t carry = 0;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % limb_base);
+            carry = v / limb_base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
+}
+
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
+
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
+template <int P>
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
+{
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(limb_base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
+}
+
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m. The prime is an argument, as in radix4_blocks.
+template <bool square>
+VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint32_t *b = square ? fa : fb;
+    for (size_t i = 0; i < size; i++)
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
+}
+
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
+{
+    x = reduce_2p(x, p);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
+}
+
+template <bool square>
+VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1)
+        pointwise<square>(fa, fb, s.m, scale, modulus(P));
+    else
+        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
+}
+
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
+
+static uint32_t *transform_room(size_t words)
+{
+    if (scratch.size() < words) {
+        scratch = std::vector<uint32_t>();
+        scratch.resize(words);
+    }
+    return scratch.data();
+}
+
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
+
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
+[[maybe_unused]] static Limbs square_ntt(Limbs a)
+{
+    static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
+                  "a coefficient of a product must stay below the primes' product");
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
+    a = Limbs();
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
+    trim(r);
+    return r;
+}
+
+// a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
+// into pieces that each go through transforms about twice b's length, b's transforms made
+// once; the way with the least transform cost is taken, and each piece's product is added
+// in at its place. Time: O(m log m), m = |a| + |b|.
+static Limbs mul_ntt(const Limbs &a, const Limbs &b)
+{
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
+            piece = p;
+        }
+    }
+    grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
+    for (size_t at = 0; at < a.size(); at += piece) {
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
+    }
+    trim(r);
+    return r;
+}
+
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
+
+// The product a b.
+static Limbs mul(const Limbs &a, const Limbs &b)
+{
+    if (a.size() < b.size())
+        return mul(b, a);
+    if (b.size() < school_limit)
+        return mul_school(a, b);
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
+    }
+    return mul_ntt(a, b);
+}
+
+// Takes a by value, to free it early (see square_ntt).
+[[maybe_unused]] static Limbs square(Limbs a)
+{
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+        return square_ntt(std::move(a));
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t length = a.size(), h = length / 2;
+    auto [a0, a1] = split(a, h);
+    a = Limbs();
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(std::move(middle));
+    Limbs r(2 * length, 0);
+    {
+        const Limbs low = square(std::move(a0));
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(std::move(a1));
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
+}
+// ==== block product: end ====
+
+// ---- Big numbers: the product tree and the decimal text, as binomial has them ------
+
+// A leaf of the product tree is built by multiplying single words into it until it has
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
+
+// The leaves of the product tree, made as the factors come (each below 2^31): the factors
+// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
+// and once freed it left the allocator keeping later blocks of that size in the heap.
+struct TreeLeaves {
+    std::vector<Limbs> leaves;
+    Limbs leaf{1};
+    uint64_t word = 1; // below 2^32
+
+    void take(uint32_t f)
+    {
+        if (word * f >= small_factor_limit) { // word * f < 2^63
+            mul_small(leaf, static_cast<uint32_t>(word));
+            word = 1;
+            if (leaf.size() >= leaf_limbs) {
+                leaves.push_back(std::move(leaf));
+                leaf = Limbs{1};
+            }
+        }
+        word *= f;
+    }
+
+    std::vector<Limbs> done()
+    {
+        mul_small(leaf, static_cast<uint32_t>(word));
+        leaves.push_back(std::move(leaf));
+        return std::move(leaves);
+    }
+};
+
+// Where the product of leaves[lo, hi) is split, limbs[i] being the number of limbs of
+// leaves[0, i). A transform costs as much as the next power of two of its length, so the
+// split is not into halves but after the longest run of leaves that stays within the largest power
+// of two below the total: that part's own products then fill their transforms, and only
+// the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
+// and 10^6 digits: 11% and 7% fewer instructions for the whole run.
+static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
+{
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    const size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    return std::clamp(mid, lo + 1, hi - 1);
+}
+
+// The product of leaves[lo, hi).
+static Limbs tree_product(std::vector<Limbs> &leaves, const std::vector<size_t> &limbs,
+                        size_t lo, size_t hi)
+{
+    if (hi - lo == 1)
+        return std::move(leaves[lo]); // its memory goes with the product that takes it
+    const size_t mid = tree_split(limbs, lo, hi);
+    return mul(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+}
+
+// The product of all leaves, which it uses up. The leaves' list and their sums are freed
+// before the largest product, once every leaf has been taken.
+static Limbs leaves_product(std::vector<Limbs> &leaves)
+{
+    if (leaves.size() == 1)
+        return std::move(leaves[0]);
+    std::vector<size_t> limbs(leaves.size() + 1, 0);
+    for (size_t i = 0; i < leaves.size(); i++)
+        limbs[i + 1] = limbs[i] + leaves[i].size();
+    const size_t mid = tree_split(limbs, 0, leaves.size());
+    Limbs low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Limbs>();
+    limbs = std::vector<size_t>();
+    return mul(low, high);
+}
+
+static size_t digit_count(const Limbs &x)
+{
+    size_t digits = limb_digits * (x.size() - 1);
+    for (uint32_t top = x.back(); top != 0; top /= 10)
+        digits++;
+    return digits;
+}
+
+// The nine digits of a limb v < 10^9 into out[0, 9): its top four and low five digits
+// side by side, two digits a step, so that the two chains of divisions overlap (a tenth of
+// the time of a count of 1000 digits went into one digit a step).
+static void limb_text(uint32_t v, char *out)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    uint32_t high = v / 100000, low = v % 100000;
+    std::memcpy(out + 2, pairs + 2 * (high % 100), 2);
+    std::memcpy(out + 7, pairs + 2 * (low % 100), 2);
+    high /= 100;
+    low /= 100;
+    std::memcpy(out, pairs + 2 * high, 2);
+    std::memcpy(out + 5, pairs + 2 * (low % 100), 2);
+    out[4] = static_cast<char>('0' + low / 100);
+}
+
+// x in decimal, written straight into the output buffer a block of limbs at a time: no
+// copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
+static void write_big(const Limbs &x)
+{
+    constexpr size_t block_limbs = edge::output_block / limb_digits;
+    edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
+    for (size_t i = x.size() - 1; i > 0;) {
+        const size_t limbs = std::min(block_limbs, i);
+        char *out = edge::out_room(limbs * limb_digits);
+        for (size_t j = 0; j < limbs; j++, out += limb_digits)
+            limb_text(x[--i], out);
+        edge::out_done(out);
+    }
+}
+
+// ---- Counts past 2^128 -------------------------------------------------------------
+
+// A list whose count passes 2^128 - 1 is counted again in big numbers from its blocks:
+// the multinomial of their lengths times each block's count, a vexillary block's being
+// the tableaux of its shape (hook length formula), any other block's the count of the
+// transitions, which must then fit in 128 bits. The factorials and hooks are kept as
+// how often each integer up to big_max_factor divides the count or multiplies it, turned
+// into prime exponents by a sieve and multiplied by the product tree; so the digits are
+// known, within rounding, before a limb is computed.
+// Factorials and hooks of integers up to this (tables of 2 x 32 MiB at most).
+constexpr uint64_t big_max_factor = uint64_t{1} << 22;
+
+struct BigCount {
+    std::vector<int64_t> factorials; // factorials[n]: n! multiplies the count so often
+    std::vector<int64_t> integers;   // integers[m]: m multiplies the count so often
+    std::vector<Limbs> whole;          // factors taken whole (blocks counted in 128 bits)
+    bool fits = true;                // false: a factor past big_max_factor
+
+    void grow(uint64_t m)
+    {
+        if (m > big_max_factor) {
+            fits = false;
+            return;
+        }
+        if (factorials.size() <= m) {
+            factorials.resize(m + 1, 0);
+            integers.resize(m + 1, 0);
+        }
+    }
+    void factorial(uint64_t n, int64_t times)
+    {
+        grow(n);
+        if (fits)
+            factorials[n] += times;
+    }
+    void integer(uint64_t m, int64_t times)
+    {
+        grow(m);
+        if (fits)
+            integers[m] += times;
+    }
+};
+
+static Limbs big_of(u128 v)
+{
+    Limbs x;
+    do {
+        x.push_back(static_cast<uint32_t>(v % limb_base));
+        v /= limb_base;
+    } while (v != 0);
+    return x;
+}
+
+// The hooks of the shape with the given rows (any order, zeros allowed) divide the
+// count, its cells' factorial multiplies it.
+static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
+    while (!rows.empty() && rows.back() == 0)
+        rows.pop_back();
+    uint64_t cells = 0;
+    for (uint64_t r : rows)
+        cells += r;
+    count.factorial(cells, 1);
+    if (!count.fits)
+        return;
+    // column j's height: the rows longer than j
+    std::vector<uint64_t> height(rows.empty() ? 0 : rows[0], 0);
+    for (uint64_t r : rows)
+        for (uint64_t j = 0; j < r; j++)
+            height[j]++;
+    for (size_t i = 0; i < rows.size(); i++)
+        for (uint64_t j = 0; j < rows[i]; j++)
+            count.integer(rows[i] - j + height[j] - i - 1, -1);
+}
+
+// The count as a big number; false where it is too long to write (digits set to about
+// how many it has) or a factor is beyond the tables (digits 0).
+static bool big_product(BigCount &count, Limbs &result, double &digits)
+{
+    digits = 0;
+    if (!count.fits)
+        return false;
+    const size_t top = count.factorials.size();
+    std::vector<int64_t> net(top, 0); // how often m multiplies the count
+    int64_t running = 0;
+    for (size_t m = top; m-- > 1;) {
+        running += count.factorials[m];
+        net[m] = running + count.integers[m];
+    }
+    count.factorials = std::vector<int64_t>();
+    count.integers = std::vector<int64_t>();
+    std::vector<uint8_t> composite(top, 0);
+    std::vector<std::pair<uint32_t, int64_t>> powers; // primes and their exponents
+    for (size_t p = 2; p < top; p++) {
+        if (composite[p])
+            continue;
+        int64_t e = 0;
+        for (size_t q = p; q < top; q *= p) {
+            for (size_t m = q; m < top; m += q)
+                e += net[m];
+            if (q > (top - 1) / p)
+                break;
+        }
+        for (size_t m = p * p; m < top; m += p)
+            composite[m] = 1;
+        if (e != 0)
+            powers.emplace_back(static_cast<uint32_t>(p), e);
+    }
+    for (const auto &[p, e] : powers)
+        digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
+    for (const Limbs &x : count.whole)
+        digits += static_cast<double>(x.size() * limb_digits);
+    if (digits > static_cast<double>(max_digits) + 2)
+        return false;
+    TreeLeaves leaves;
+    for (const auto &[p, e] : powers)
+        for (int64_t i = 0; i < e; i++) // e > 0: the count is an integer
+            leaves.take(p);
+    std::vector<Limbs> all = leaves.done();
+    for (Limbs &x : count.whole)
+        all.push_back(std::move(x));
+    result = leaves_product(all);
+    trim(result);
+    digits = static_cast<double>(digit_count(result));
+    return digit_count(result) <= max_digits;
+}
+
+
 // ---- The list's count --------------------------------------------------------------
 
 // The four lists with one count: w, its inverse (a reduced word read backwards is one of
@@ -1757,8 +2780,10 @@ constexpr size_t intruder_min_values = 14;
 // The most arrangements the two parts may have (ArrangementCode's bound) to be counted
 // from them: counting takes 25 to 50 ns per arrangement bounded (the three heaviest
 // lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
-// 0.9 to 2.4 ms), so at most about 5 ms.
-constexpr uint64_t intruder_max_arrangements = 100000;
+// 0.9 to 2.4 ms), and about 30 bytes: at most about 0.15 s and 90 MB, where the
+// transitions may take seconds (a list of 26 values whose parts bound 2,419,248
+// arrangements: 0.2 s and 72 MB, against 2.7 s and a refusal by the transitions).
+constexpr uint64_t intruder_max_arrangements = 3000000;
 // Values examined by transitions, per arrangement bounded, before a list is counted
 // from its parts: about the parts' own cost. On 278 random lists of 16 values with an
 // intruder (the parts shuffled), transitions alone took 0.29 s in all; with 2, 0.18 s (a
@@ -1974,7 +2999,7 @@ static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &ref
 
 // The count of the list at.form from its two parts (see above); false when a partial
 // count passes 2^128 - 1. Time and memory: about linear in the parts' arrangements.
-static bool count_with_intruder(const Intruder &at, u128 &count)
+static bool count_with_intruder(const Intruder &at, u128 &count, uint64_t *listed = nullptr)
 {
     const size_t k = at.k, m = at.form.size() - k;
     WeakInterval left, right;
@@ -1983,6 +3008,8 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
     Refusal refusal = Refusal::none;
     left.chains(refusal);
     right.chains(refusal);
+    if (listed != nullptr)
+        *listed += left.element.size() + right.element.size();
     const size_t la = left.length[left.top()], lc = right.length[right.top()];
     std::vector<u128> last_move(la + 1, 0), first_move(lc + 2, 0);
     const size_t left_moves = left.moves[left.top()];
@@ -2034,7 +3061,7 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
     c.work_limit = limit;
     if (c.refusal != Refusal::over_budget)
         return count;
-    if (count_with_intruder(at, count)) {
+    if (count_with_intruder(at, count, &c.parts_work)) {
         c.refusal = Refusal::none;
         return count;
     }
@@ -2046,7 +3073,58 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
 struct Outcome {
     u128 count = 0;
     Refusal refusal = Refusal::none;
+    bool is_big = false; // the answer is big
+    Limbs big;
+    double digits = 0;        // too_long: the count's digits
+    bool exact_digits = false; // counted, not estimated
 };
+
+// The count of the list w (in the form chosen), which passes 2^128 - 1, into outcome:
+// big, or a refusal. Each block is counted apart, as count_permutation splits the list.
+static void count_big(Case &c, const perm &w, Outcome &outcome)
+{
+    BigCount count;
+    uint64_t length = 0;
+    Split split;
+    size_t from = 0, size = 0;
+    std::vector<uint32_t> block;
+    while (next_split(split, w.size(), [&w](size_t j) { return w[j]; }, from, size)) {
+        block.assign(w.begin() + static_cast<std::ptrdiff_t>(from), w.begin() + static_cast<std::ptrdiff_t>(from + size));
+        for (uint32_t &x : block)
+            x -= static_cast<uint32_t>(from);
+        const uint64_t pairs = lehmer_code(c, block.data(), size, 0);
+        count.factorial(pairs, -1);
+        length += pairs;
+        bool vexillary = false;
+        if (size <= mask_max_values) {
+            uint8_t x[mask_max_values];
+            for (size_t i = 0; i < size; i++)
+                x[i] = static_cast<uint8_t>(block[i]);
+            vexillary = is_vexillary(x, size);
+        } else {
+            vexillary = is_simple_leaf(c, block.data(), size, 0);
+        }
+        if (vexillary) {
+            shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
+            continue;
+        }
+        c.refusal = Refusal::none;
+        const u128 v = count_permutation(c, block.data(), size);
+        if (c.refusal != Refusal::none) {
+            outcome.refusal = c.refusal;
+            return;
+        }
+        count.whole.push_back(big_of(v));
+    }
+    count.factorial(length, 1);
+    if (!big_product(count, outcome.big, outcome.digits)) {
+        outcome.refusal = outcome.digits > 0 ? Refusal::too_long : Refusal::too_large;
+        outcome.exact_digits = !outcome.big.empty();
+        return;
+    }
+    outcome.refusal = Refusal::none;
+    outcome.is_big = true;
+}
 
 // The number of swap maps of a list that is not sorted, counted on the cheapest of its
 // equivalent forms. c's memos are emptied first and keep their memory for the next case.
@@ -2060,6 +3138,8 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
     if (c.refusal == Refusal::none)
         outcome.count = count_list(c, w, trial_work_per_arrangement);
     outcome.refusal = c.refusal;
+    if (outcome.refusal == Refusal::too_large)
+        count_big(c, w, outcome);
     return outcome;
 }
 
@@ -2068,25 +3148,31 @@ static void write_about()
     edge::out_format(
         "Reads lists, each a count n and n values (each from %" PRId32 " to %" PRId32 "),\n"
         "until the count 0, and writes, for each, the number of shortest sequences of\n"
-        "neighbour exchanges that sort it (lists of up to %zu values, counts below\n"
-        "2^128).\n"
+        "neighbour exchanges that sort it (lists of up to %zu values, counts of\n"
+        "up to %zu digits).\n"
         "\n"
         "Example: echo 3 3 2 1 0 | %s   writes\n"
         "There are 2 swap maps for input data set 1.\n",
-        INT32_MIN, INT32_MAX, max_list, program_name);
+        INT32_MIN, INT32_MAX, max_list, max_digits, program_name);
 }
 
 // Ends the run for case case_number (a list of n values), which has no answer, after
 // the answers before it.
 // Ends the run on a case without an answer, naming its line and number.
-[[noreturn]] static void refuse(Refusal refusal)
+[[noreturn]] static void refuse(const Outcome &outcome)
 {
+    const Refusal refusal = outcome.refusal;
+    if (refusal == Refusal::too_long)
+        edge::fail_at(edge::last_place,
+                      outcome.exact_digits ? "the number of swap maps is a count of %.0f digits, more than the %zu written exactly"
+                                           : "the number of swap maps is a count of about %.0f digits, more than the %zu written exactly",
+                      outcome.digits, max_digits);
     if (refusal == Refusal::too_large)
-        edge::fail_at(edge::last_place, "the number of swap maps passes 2^128 - 1");
-    edge::fail_at(
-        edge::last_place,
-        "counting the swap maps needs more than %" PRIu64 " values examined in transitions",
-        max_work);
+        edge::fail_at(edge::last_place, "the number of swap maps is too large to count here");
+    edge::fail_at(edge::last_place,
+                  "this list is too tangled to count here: it needs more than %" PRIu64
+                  " steps of work",
+                  max_work);
 }
 
 // "There are %s swap maps for input data set %d.\n"
@@ -2094,6 +3180,16 @@ static void write_answer(u128 answer, int64_t data_set)
 {
     edge::out_str("There are ");
     edge::out_u128(answer);
+    edge::out_str(" swap maps for input data set ");
+    edge::out_i64(data_set);
+    edge::out_str(".\n");
+}
+
+// The same for a count past 2^128 - 1, in full.
+static void write_big_answer(const Limbs &answer, int64_t data_set)
+{
+    edge::out_str("There are ");
+    write_big(answer);
     edge::out_str(" swap maps for input data set ");
     edge::out_i64(data_set);
     edge::out_str(".\n");
@@ -2117,8 +3213,11 @@ int main(int argc, char **argv)
                 outcome = try1(c, list);
         }
         if (outcome.refusal != Refusal::none)
-            refuse(outcome.refusal);
-        write_answer(outcome.count, edge::case_number);
+            refuse(outcome);
+        if (outcome.is_big)
+            write_big_answer(outcome.big, edge::case_number);
+        else
+            write_answer(outcome.count, edge::case_number);
         edge::end_case();
         edge::case_number++;
     }
