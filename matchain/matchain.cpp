@@ -781,6 +781,8 @@ struct Held {
 static Group group[groups];
 static uint8_t free_group[groups];
 static size_t free_groups = 0;
+static size_t fresh_groups = 0; // groups 0 to fresh_groups - 1 have been used: a run of a
+                                // few chains touches the memory of few
 static Held held[ring];
 static size_t held_first = 0, held_end = 0; // positions in the ring, modulo ring
 static int64_t held_case = 0;
@@ -905,15 +907,12 @@ static void answer_held()
 // Takes the chain d[0..n] (n <= lane_chain), case edge::case_number, into its group.
 static void hold_chain(const int32_t *d, int32_t n)
 {
-    if (free_groups == 0 && held_first == held_end)
-        for (size_t g = 0; g < groups; g++) // the first time: every group free
-            if (group[g].n == 0)
-                free_group[free_groups++] = static_cast<uint8_t>(g);
     Group *g = filling[n];
     if (g == nullptr) {
-        if (free_groups == 0)
-            answer_held(); // frees them all
-        g = &group[free_group[--free_groups]];
+        // a group never used yet, one freed, or all of them freed
+        if (free_groups == 0 && fresh_groups == groups)
+            answer_held();
+        g = &group[free_groups > 0 ? free_group[--free_groups] : fresh_groups++];
         g->n = n;
         g->count = 0;
         g->counted = false;
