@@ -3123,21 +3123,21 @@ struct BigCount {
             return;
         }
         if (factorials.size() <= m) {
-            factorials.resize(m + 1, 0);
-            integers.resize(m + 1, 0);
+            factorials.resize(static_cast<size_t>(m) + 1, 0);
+            integers.resize(static_cast<size_t>(m) + 1, 0);
         }
     }
     void factorial(uint64_t n, int64_t times)
     {
         grow(n);
         if (fits)
-            factorials[n] += times;
+            factorials[static_cast<size_t>(n)] += times;
     }
     void integer(uint64_t m, int64_t times)
     {
         grow(m);
         if (fits)
-            integers[m] += times;
+            integers[static_cast<size_t>(m)] += times;
     }
 };
 
@@ -3165,13 +3165,13 @@ static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
     if (!count.fits)
         return;
     // column j's height: the rows longer than j
-    std::vector<uint64_t> height(rows.empty() ? 0 : rows[0], 0);
+    std::vector<uint64_t> height(rows.empty() ? 0 : static_cast<size_t>(rows[0]), 0);
     for (uint64_t r : rows)
         for (uint64_t j = 0; j < r; j++)
-            height[j]++;
+            height[static_cast<size_t>(j)]++;
     for (size_t i = 0; i < rows.size(); i++)
         for (uint64_t j = 0; j < rows[i]; j++)
-            count.integer(rows[i] - j + height[j] - i - 1, -1);
+            count.integer(rows[i] - j + height[static_cast<size_t>(j)] - i - 1, -1);
 }
 
 // The count as a big number; false where it is too long to write (digits set to about

@@ -180,7 +180,9 @@ static void check_lanes(const Width &w)
     }
     for (int t = 0; t < 200; t++) {
         // Garner's steps: in order, and in the layout of three blocks of m
-        const size_t m = size_t{4} << (rng() % 8), length = t % 2 ? 1 + rng() % (3 * m) : 2 * m + 1 + rng() % m;
+        const size_t m = size_t{4} << (rng() % 8);
+        const size_t length = t % 2 ? 1 + static_cast<size_t>(rng() % (3 * m))
+                                    : 2 * m + 1 + static_cast<size_t>(rng() % m);
         std::vector<uint32_t> x1 = below(length, 2 * p1), x2 = below(length, 2 * p2), x3 = below(3 * m, 2 * p3);
         std::vector<uint32_t> y1 = x1, y2 = x2, y3 = x3;
         garner_steps<1>(x1.data(), x2.data(), x3.data(), length, length);
@@ -194,7 +196,8 @@ static void check_lanes(const Width &w)
         std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by thirds", w.bytes);
         expect(x1 == y1 && x2 == y2 && x3 == y3, label, length, m);
         // schoolbook rows: cells below 1.95 10^10, as the shrinking passes leave them
-        const size_t la = 1 + rng() % school_rows, lb = 1 + rng() % 100;
+        const size_t la = 1 + static_cast<size_t>(rng() % school_rows);
+        const size_t lb = 1 + static_cast<size_t>(rng() % 100);
         const Limbs a = random_limbs(la), b = random_limbs(lb);
         std::vector<uint64_t> want(la + lb), got;
         for (uint64_t &c : want)
