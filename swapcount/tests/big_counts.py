@@ -10,11 +10,15 @@
 
 usage: big_counts.py SWAPCOUNT
 """
+import os
 import random
 import subprocess
 import sys
 from functools import lru_cache
 from math import comb, factorial
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import command  # noqa: E402
 
 sys.set_int_max_str_digits(0)
 
@@ -88,7 +92,7 @@ def main():
         lists.append(sorted(first) + sorted(set(range(a + b)) - first))
         counts.append(plain(lists[-1]))
     given = "".join(f"{len(w)} " + " ".join(map(str, w)) + "\n" for w in lists) + "0\n"
-    run = subprocess.run([sys.argv[1]], input=given.encode(), capture_output=True, timeout=120)
+    run = subprocess.run(command(sys.argv[1]), input=given.encode(), capture_output=True, timeout=120)
     got = run.stdout.decode().split("\n")
     failed, past = 0, 0
     for k, (w, count) in enumerate(zip(lists, counts)):
