@@ -10,9 +10,13 @@ usage: without_tables.py LCGCYCLE LCGCYCLE_GEN
 Exits with 77 (CTest's skip status) when prlimit is missing or no limit up to 64 MiB lets
 the small case run.
 """
+import os
 import shutil
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import EMULATOR, command  # noqa: E402
 
 SKIP = 77
 KIB = 1 << 10
@@ -30,6 +34,10 @@ def main():
     if prlimit is None:
         print("skipped: prlimit (util-linux) is not installed")
         return SKIP
+    if EMULATOR:
+        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
+              " emulator's address space, not the program's")
+        return SKIP
     small = b"1 1 5 0\n0 0 0 0\n"
     low, high = 256 * KIB, 64 * 1024 * KIB  # low fails, high must run
     if runs_under(prlimit, program, high, small).returncode != 0:
@@ -41,9 +49,9 @@ def main():
             high = middle
         else:
             low = middle
-    cases = subprocess.run([gen, "1", "primes", "6000"], capture_output=True,
+    cases = subprocess.run(command(gen, "1", "primes", "6000"), capture_output=True,
                            check=True).stdout
-    free = subprocess.run([program], input=cases, capture_output=True, timeout=60)
+    free = subprocess.run(command(program), input=cases, capture_output=True, timeout=60)
     bound = runs_under(prlimit, program, high, cases)
     if bound.returncode != 0 or bound.stderr or bound.stdout != free.stdout:
         print(f"under --as={high}: exit status {bound.returncode}, "
