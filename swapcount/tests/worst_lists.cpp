@@ -37,7 +37,7 @@ static std::vector<int32_t> random_start(Case &c, size_t n, std::mt19937_64 &rng
     }
     for (int failures = 0; failures < 20;) {
         std::vector<int32_t> tried = list;
-        std::swap(tried[rng() % n], tried[rng() % n]);
+        std::swap(tried[static_cast<size_t>(rng() % n)], tried[static_cast<size_t>(rng() % n)]);
         if (work_of(c, tried) != 0)
             list = tried;
         else
@@ -62,12 +62,12 @@ int main(int argc, char **argv)
     Case c;
     uint64_t heaviest = 0;
     while (elapsed() < seconds) {
-        size_t n = minn + rng() % (maxn - minn + 1);
+        size_t n = minn + static_cast<size_t>(rng() % (maxn - minn + 1));
         std::vector<int32_t> list = random_start(c, n, rng);
         uint64_t work = work_of(c, list);
         for (int stale = 0; stale < 300 && elapsed() < seconds; stale++) {
             std::vector<int32_t> step = list;
-            size_t i = rng() % n, j = rng() % n;
+            size_t i = static_cast<size_t>(rng() % n), j = static_cast<size_t>(rng() % n);
             if (rng() % 2 == 0) {
                 std::swap(step[i], step[j]);
             } else {
