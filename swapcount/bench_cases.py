@@ -71,7 +71,7 @@ def per_case(timer, cases):
             results.append((int(ns), answer))
         if run.returncode != 0 and len(results) < len(cases):
             message = run.stderr.decode()
-            results.append("too large" if "passes 2^128" in message else "budget")
+            results.append("budget" if "too tangled" in message else "too large")
     return results
 
 

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <sys/mman.h>
@@ -1105,7 +1106,8 @@ template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
     if (u128 known = 0; shapes.find(shape, known))
         return known;
     u128 f = tableaux_small(rows, row_count, c.refusal);
-    shapes.insert(shape, f);
+    if (c.refusal == Refusal::none) // a count past 2^128 is counted again in big numbers
+        shapes.insert(shape, f);
     return f;
 }
 
@@ -1405,7 +1407,8 @@ static Block array_block(Case &c, const uint32_t *w, size_t k, uint32_t offset)
         c.rows.assign(c.code.begin(), c.code.end());
         b.known = true;
         b.value = tableaux_large(c);
-        c.long_memo.insert(b.hash, w, k, offset, b.value, b.pairs);
+        if (c.refusal == Refusal::none)
+            c.long_memo.insert(b.hash, w, k, offset, b.value, b.pairs);
     }
     return b;
 }
@@ -1583,8 +1586,12 @@ static void push_node(Case &c, const Block &b)
     next_child(f);
 }
 
+// Only counts made without a refusal are remembered: after one past 2^128 the blocks are
+// counted again (count_big), and the memos must hold no zero or cut count for them.
 static void remember(Case &c, const Node &f)
 {
+    if (c.refusal != Refusal::none)
+        return;
     const Block &b = f.block;
     if (b.packing == Packing::short_block)
         c.short_memo.insert(b.word, f.sum);
@@ -3228,7 +3235,7 @@ static bool big_product(BigCount &count, Limbs &result, double &digits)
     for (const auto &[p, e] : powers)
         digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
     for (const Limbs &x : count.whole)
-        digits += static_cast<double>(x.size() * limb_digits);
+        digits += static_cast<double>(digit_count(x) - 1); // at least this many digits' worth
     if (digits > static_cast<double>(max_digits) + 2)
         return false;
     TreeLeaves leaves;
@@ -3638,6 +3645,156 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
     return count_permutation(c, w.data(), w.size());
 }
 
+// x + y.
+static Limbs sum_of(Limbs x, const Limbs &y)
+{
+    x.resize(std::max(x.size(), y.size()) + 1, 0);
+    add_at(x, 0, y);
+    trim(x);
+    return x;
+}
+
+// x / d where d < 2^32 divides x.
+static void divide_exactly(Limbs &x, uint32_t d)
+{
+    uint64_t rest = 0;
+    for (size_t i = x.size(); i-- > 0;) {
+        const uint64_t v = rest * limb_base + x[i];
+        x[i] = static_cast<uint32_t>(v / d);
+        rest = v % d;
+    }
+    trim(x);
+}
+
+// C(a, b) in limbs: C(a - b + i, i) for i = 1 .. b, each step exact.
+static Limbs big_choose(uint64_t a, uint64_t b)
+{
+    b = std::min(b, a - b);
+    Refusal refusal = Refusal::none;
+    const u128 small = choose(a, b, refusal);
+    if (refusal == Refusal::none)
+        return big_of(small);
+    Limbs x{1};
+    for (uint64_t i = 1; i <= b; i++) {
+        const uint64_t factor = a - b + i;
+        if (factor < small_factor_limit)
+            mul_small(x, factor);
+        else
+            x = mul(x, big_of(factor));
+        divide_exactly(x, static_cast<uint32_t>(i)); // i <= b: C(a, b) has more than max_digits before b reaches 2^32
+    }
+    return x;
+}
+
+// The transition's children of the permutation v (not the identity), as long_children
+// makes them: r the last descent, s the last position past r holding a value below v[r],
+// r and s exchanged; each child exchanges r with an i < r holding a smaller value and no
+// value between the two at a position between them; where there is none, v is first
+// written as 1 x v.
+static std::vector<std::vector<uint32_t>> transition_of(std::vector<uint32_t> v)
+{
+    const size_t k = v.size();
+    size_t r = k - 1;
+    while (v[r - 1] < v[r])
+        r--;
+    r--;
+    size_t s = k - 1;
+    while (v[s] > v[r])
+        s--;
+    std::swap(v[r], v[s]);
+    bool any = false;
+    for (size_t i = 0; i < r && !any; i++)
+        any = v[i] < v[r];
+    if (!any) {
+        for (uint32_t &x : v)
+            x++;
+        v.insert(v.begin(), 0);
+        r++;
+    }
+    std::vector<std::vector<uint32_t>> children;
+    int64_t between = -1;
+    for (size_t i = r; i-- > 0;) {
+        if (v[i] > v[r] || static_cast<int64_t>(v[i]) < between)
+            continue;
+        between = v[i];
+        children.push_back(v);
+        std::swap(children.back()[i], children.back()[r]);
+    }
+    return children;
+}
+
+typedef std::map<std::vector<uint32_t>, Limbs> BigMemo;
+
+// The count of the block w (a permutation of 0 .. k-1 that is one block) in limbs: in
+// 128 bits where it fits, else by the tableaux of its shape if it is vexillary, else by
+// its transition, each child's blocks counted in turn the same way and interleaved by
+// binomials (only the blocks past 2^128 come here, and are remembered in memo).
+static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, BigMemo &memo)
+{
+    c.refusal = Refusal::none;
+    const u128 fits = count_permutation(c, w.data(), w.size());
+    const Refusal why = c.refusal;
+    c.refusal = Refusal::none;
+    if (why == Refusal::none) {
+        out = big_of(fits);
+        return Refusal::none;
+    }
+    if (why != Refusal::too_large)
+        return why;
+    if (auto known = memo.find(w); known != memo.end()) {
+        out = known->second;
+        return Refusal::none;
+    }
+    const size_t k = w.size();
+    lehmer_code(c, w.data(), k, 0);
+    bool vexillary = false;
+    if (k <= mask_max_values) {
+        uint8_t x[mask_max_values];
+        for (size_t i = 0; i < k; i++)
+            x[i] = static_cast<uint8_t>(w[i]);
+        vexillary = is_vexillary(x, k);
+    } else {
+        vexillary = is_simple_leaf(c, w.data(), k, 0);
+    }
+    if (vexillary) {
+        BigCount count;
+        shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
+        double digits = 0;
+        if (!big_product(count, out, digits))
+            return digits > 0 ? Refusal::too_long : Refusal::too_large;
+        memo[w] = out;
+        return Refusal::none;
+    }
+    Limbs sum{0};
+    std::vector<uint32_t> block;
+    for (const std::vector<uint32_t> &v : transition_of(w)) {
+        Limbs product{1};
+        uint64_t length = 0;
+        Split split;
+        size_t from = 0, size = 0;
+        while (next_split(split, v.size(), [&v](size_t j) { return v[j]; }, from, size)) {
+            block.assign(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(from + size));
+            for (uint32_t &x : block)
+                x -= static_cast<uint32_t>(from);
+            const uint64_t pairs = lehmer_code(c, block.data(), size, 0);
+            length += pairs;
+            Limbs part;
+            const Refusal refusal = big_block(c, block, part, memo);
+            if (refusal != Refusal::none)
+                return refusal;
+            product = mul(mul(product, big_choose(length, pairs)), part);
+            if (digit_count(product) > max_digits)
+                return Refusal::too_long;
+        }
+        sum = sum_of(std::move(sum), product);
+        if (digit_count(sum) > max_digits) // each term is at most the answer
+            return Refusal::too_long;
+    }
+    memo[w] = sum;
+    out = std::move(sum);
+    return Refusal::none;
+}
+
 // A case's answer, or why it has none.
 struct Outcome {
     u128 count = 0;
@@ -3653,6 +3810,7 @@ struct Outcome {
 static void count_big(Case &c, const perm &w, Outcome &outcome)
 {
     BigCount count;
+    BigMemo memo;
     uint64_t length = 0;
     Split split;
     size_t from = 0, size = 0;
@@ -3677,13 +3835,14 @@ static void count_big(Case &c, const perm &w, Outcome &outcome)
             shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
             continue;
         }
-        c.refusal = Refusal::none;
-        const u128 v = count_permutation(c, block.data(), size);
-        if (c.refusal != Refusal::none) {
-            outcome.refusal = c.refusal;
+        Limbs part;
+        const Refusal refusal = big_block(c, block, part, memo);
+        if (refusal != Refusal::none) {
+            outcome.refusal = refusal;
+            outcome.digits = 0; // a part alone has more than max_digits
             return;
         }
-        count.whole.push_back(big_of(v));
+        count.whole.push_back(std::move(part));
     }
     count.factorial(length, 1);
     if (!big_product(count, outcome.big, outcome.digits)) {
@@ -3731,6 +3890,10 @@ static void write_about()
 [[noreturn]] static void refuse(const Outcome &outcome)
 {
     const Refusal refusal = outcome.refusal;
+    if (refusal == Refusal::too_long && outcome.digits == 0)
+        edge::fail_at(edge::last_place,
+                      "the number of swap maps has more than %zu digits, the most written exactly",
+                      max_digits);
     if (refusal == Refusal::too_long)
         edge::fail_at(edge::last_place,
                       outcome.exact_digits ? "the number of swap maps is a count of %.0f digits, more than the %zu written exactly"
