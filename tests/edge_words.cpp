@@ -1,8 +1,8 @@
 // Checks the edge's 128-bit type of two 64-bit halves (which targets without the
 // compiler's take) against the compiler's unsigned __int128, operation by operation, on
-// values at the edges of the halves and on seeded random values of every width; and that
+// values at the edges of the halves and on seeded random values of every width; that
 // text words load and store with their first byte lowest on this machine, whatever its
-// byte order.
+// byte order; and the decimal writer at every power of ten.
 // usage: edge-words [RANDOM_VALUES]
 #ifndef BATCHCALC_PORTABLE_INT128
 #define BATCHCALC_PORTABLE_INT128
@@ -71,6 +71,20 @@ static void check_pair(plain a, plain b)
     expect("compound", a, b, as_plain(z), (a + b) * b - a);
 }
 
+// put_u64(v) and put_i64(-(v / 2)) against snprintf's text.
+static void check_decimal(uint64_t v)
+{
+    char fast[32], text[32];
+    int length = std::snprintf(text, sizeof text, "%" PRIu64, v);
+    const char *end = edge::put_u64(fast, v);
+    expect("decimal text", v, 0, end - fast == length && std::memcmp(fast, text, size_t(length)) == 0, 1);
+    const int64_t negative = -static_cast<int64_t>(v / 2);
+    length = std::snprintf(text, sizeof text, "%" PRId64, negative);
+    end = edge::put_i64(fast, negative);
+    expect("signed decimal text", v / 2, 0,
+           end - fast == length && std::memcmp(fast, text, size_t(length)) == 0, 1);
+}
+
 int main(int argc, char **argv)
 {
     const long randoms = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500000;
@@ -103,6 +117,16 @@ int main(int argc, char **argv)
     unsigned char stored[8];
     edge::store_word(stored, 0x6867666564636261u);
     expect("stored word", 0, 0, std::memcmp(stored, "abcdefgh", 8) == 0, 1);
+
+    // The writer at each power of ten and its neighbours, where its branches on the length
+    // meet (8 to 9, 9-10 to 11 digits, 16 to 17), against snprintf; negatives too.
+    for (uint64_t power = 1;; power *= 10) {
+        for (const uint64_t v : {power - 1, power, power + 1})
+            check_decimal(v);
+        if (power > UINT64_MAX / 10)
+            break;
+    }
+    check_decimal(UINT64_MAX);
 
     std::printf("%zu edge pairs and %ld random pairs compared, %d mismatches\n",
                 edges.size() * edges.size(), randoms, failures);
