@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Times each program against its plain reference on fixed, seeded workloads.
 
-usage: bench/run.py [--build DIR] [--runs N] [--cpu N] [--memory] [PROGRAM...]
+usage: bench/run.py [--build DIR] [--runs N] [--cpu N] [--memory] [--only REGEX] [PROGRAM...]
        bench/run.py --goals [--build DIR] [--runs N] [--cpu N] [PROGRAM...]
+       bench/run.py --builds DIR... [--build DIR] [--runs N] [--cpu N] [--only REGEX]
+                    [PROGRAM...]
 
 All the programs of the build (DIR/programs.txt) unless some are named. --cpu N pins
 this script, and so every process it starts, to processor N (as taskset -c N does): on a
@@ -28,6 +30,18 @@ floor's, 1.0x being as fast as the machine allows. With --memory two more column
 the peak resident set size of ours and of the reference on the workload (/usr/bin/time,
 one more run each).
 
+Each table starts with the build it measured: the compiler and its version, the build
+type and the flags, and the width of the vectors the product's lanes take (what the
+build fixes with -march, PLAIN's 16 bytes, or on x86-64 the widest of AVX-512, AVX2 and
+SSE2 that this processor has, as the programs choose it at start-up). --only keeps the
+workloads whose name matches REGEX.
+
+--builds runs the same workloads (ours alone) on the build of --build and on each DIR,
+alternately, on the same input, after checking that every build writes the same output,
+and gives each time and its ratio to the first build's: a table of builds (say the
+default one against a distribution's flags, clang++, -march=native and -DPLAIN=ON) in
+one command.
+
 --goals times instead the workloads of GOALS below, ours and the floor alternately, and
 prints beside each ratio the most it may be: the programs whose work is mostly reading
 and writing, on inputs where values repeat (the classic ranges) and where they never do
@@ -37,6 +51,7 @@ in seconds (`s`) is a time of ours alone.
 import argparse
 import os
 import random
+import re
 import shlex
 import statistics
 import subprocess
@@ -129,14 +144,6 @@ def small_coefficients(rng):
     return " ".join(str(one()) for _ in range(9))
 
 
-def classic_chain(length, dim_hi):
-    """A chain of LENGTH matrices, its dimensions in 1..DIM_HI, one pair a line."""
-    def draw(rng):
-        dims = [rng.randint(1, dim_hi) for _ in range(length + 1)]
-        return f"{length}\n" + "\n".join(f"{dims[i]} {dims[i + 1]}" for i in range(length))
-    return draw
-
-
 def binomial_pair(n_lo, n_hi, m_hi=None):
     def draw(rng):
         n = rng.randint(n_lo, n_hi)
@@ -178,8 +185,8 @@ GOALS = [
      lambda: numbers_input(10**6, lcg_case(10001), "0 0 0 0\n"), "2.5x"),
     ("divclass", "10^6 numbers in 1..10^4",
      lambda: numbers_input(10**6, uniform(1, 10**4), "0\n"), "2.5x"),
-    ("matchain", "10^5 chains of 14, dimensions 1..100",
-     lambda: numbers_input(10**5, classic_chain(14, 100), "0\n"), "2x"),
+    ("matchain", "10^5 chains of 14, dimensions 1..100",  # as in matchain/bench.tsv
+     ["100000", "14", "14", "classic"], "2x"),
 ] + [
     # Start-up: one small case, against the floor's start-up (a minimal dynamic C program).
     (program, "one small case (start-up)", source, "1.1x") for program, source in [
@@ -188,6 +195,79 @@ GOALS = [
         ("matchain", lambda: b"2\n2 3\n3 4\n0\n"), ("romancount", lambda: b"5\n0\n"),
         ("coinways", lambda: b"11\n"), ("polyprint", lambda: b"0 0 0 0 0 0 0 1 1\n")]
 ]
+
+
+def cache_entries(build):
+    entries = {}
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        for line in f:
+            name, _, value = line.rstrip("\n").partition("=")
+            if ":" in name and not name.startswith(("//", "#")):
+                entries[name.split(":")[0]] = value
+    return entries
+
+
+def lane_bytes(compiler, flags, plain):
+    """The vector width of the product's lanes, as the programs choose it."""
+    if plain:
+        return "16 bytes (PLAIN)"
+    macros = subprocess.run([compiler, *shlex.split(flags), "-dM", "-E", "-x", "c++", "/dev/null"],
+                            capture_output=True, text=True).stdout
+    if "__AVX512F__ " in macros:
+        return "64 bytes (AVX-512, fixed by the flags)"
+    if "__AVX2__ " in macros:
+        return "32 bytes (AVX2, fixed by the flags)"
+    if "__x86_64__ " not in macros:
+        return "16 bytes"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            cpu = next((line.split() for line in f if line.startswith("flags")), [])
+    except OSError:
+        cpu = []
+    width = "64 bytes (AVX-512" if "avx512f" in cpu else "32 bytes (AVX2" if "avx2" in cpu else "16 bytes (SSE2"
+    return width + ", chosen at start-up)"
+
+
+def describe(build):
+    """One line on the build: compiler, type, flags, the lanes' width."""
+    try:
+        cache = cache_entries(build)
+    except OSError:
+        return f"{build}: no CMakeCache.txt"
+    compiler = cache.get("CMAKE_CXX_COMPILER", "c++")
+    version = subprocess.run([compiler, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
+    kind = cache.get("CMAKE_BUILD_TYPE", "") or "Release"  # CMakeLists.txt's default
+    flags = " ".join(f for f in (cache.get("CMAKE_CXX_FLAGS", ""),
+                                 cache.get(f"CMAKE_CXX_FLAGS_{kind.upper()}", "")) if f)
+    plain = cache.get("PLAIN", "OFF").upper() in ("ON", "1", "TRUE", "YES")
+    return (f"{os.path.relpath(build)}: {version}; {kind} build, flags '{flags}'"
+            f"{', PLAIN' if plain else ''}; lanes {lane_bytes(compiler, flags, plain)}")
+
+
+def builds_table(opts, scratch):
+    builds = [opts.build] + opts.builds
+    for k, build in enumerate(builds):
+        print(f"[{k}] {describe(build)}")
+    print(f"{'program':<11} {'workload':<44} " + " ".join(f"{f'[{k}]':>18}" for k in range(len(builds))))
+    for program in opts.programs:
+        gen = os.path.join(opts.build, "tests", program + "-gen")
+        for name, args, ours_cases, _, _ in load_workloads(program):
+            if opts.only and not re.search(opts.only, name):
+                continue
+            given = generate(gen, args, ours_cases, scratch)
+            commands = [[os.path.join(build, "bin", program)] for build in builds]
+            first = output_of(commands[0], given)
+            for build, command in zip(builds[1:], commands[1:]):
+                if output_of(command, given) != first:
+                    raise SystemExit(f"{program} {name}: {build} writes another output")
+            times = [[] for _ in builds]
+            for _ in range(opts.runs):
+                for k, command in enumerate(commands):
+                    times[k].append(timed(command, given))
+            medians = [statistics.median(t) for t in times]
+            cells = [f"{seconds(medians[0]):>18}"] + [
+                f"{seconds(m) + f' {m / medians[0]:.2f}x':>18}" for m in medians[1:]]
+            print(f"{program:<11} {f'{name} ({ours_cases})':<44} " + " ".join(cells), flush=True)
 
 
 def goals(opts, scratch):
@@ -241,12 +321,22 @@ def main():
     parser.add_argument("--goals", action="store_true",
                         help="time the reading-and-writing workloads against the floor"
                              " instead, each ratio beside the most it may be")
+    parser.add_argument("--builds", nargs="+", default=[], metavar="DIR",
+                        help="time the same workloads (ours alone) on --build and on each DIR,"
+                             " alternately, with each one's ratio to the first: a table of builds")
+    parser.add_argument("--only", metavar="REGEX",
+                        help="keep only the workloads whose name matches REGEX")
     parser.add_argument("programs", nargs="*", metavar="PROGRAM",
                         help="the programs to time (default: all of the build)")
     opts = parser.parse_args()
     opts.programs = opts.programs or configured(opts.build)
     if opts.cpu is not None:
         os.sched_setaffinity(0, {opts.cpu})
+    if opts.builds:
+        with tempfile.TemporaryDirectory() as scratch:
+            builds_table(opts, scratch)
+        return 0
+    print(describe(opts.build))
     if opts.goals:
         with tempfile.TemporaryDirectory() as scratch:
             goals(opts, scratch)
@@ -259,6 +349,8 @@ def main():
             ours_bin = os.path.join(opts.build, "bin", program)
             gen = os.path.join(opts.build, "tests", program + "-gen")
             for name, args, ours_cases, ref, ref_cases in load_workloads(program):
+                if opts.only and not re.search(opts.only, name):
+                    continue
                 ours_in = generate(gen, args, ours_cases, scratch)
                 ref_cmd, shell = None, False
                 if ref == "ref":

@@ -7,10 +7,11 @@
 // 4294967290); a larger one as itself. Each is written back as its decimal value. The end
 // of the input where a number would begin counts as the 0.
 //
-// Method: the divisor sum is the product of (1 + p + ... + p^e) over the prime powers
-// p^e of n, found by trial division by the primes below 4096, then for what remains a
-// deterministic Miller-Rabin test, and Pollard-Brent modulo it in Montgomery form (below
-// 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
+// Method: a number below 16384 is looked up in a table made by the compiler (and its line
+// kept once written). Otherwise the divisor sum is the product of (1 + p + ... + p^e)
+// over the prime powers p^e of n, found by trial division by the primes below 4096, then
+// for what remains a deterministic Miller-Rabin test, and Pollard-Brent modulo it in
+// Montgomery form (below 2^32, trial division by the primes to 65536 instead). sigma(n)/n < e^gamma ln ln n +
 // 0.6483 / ln ln n (Robin) is below 7 for n < 2^64, so the sum is exact in 128 bits.
 // As in the classic trial division, a sum that already passes the number ends the work;
 // so does an upper bound on the sum that stays below it, after each group of eight
@@ -766,6 +767,29 @@ static void write_class(const edge::Number &number, Class c)
     edge::out_done(at + pad + length + words[c].length);
 }
 
+// The lines of the numbers below small_end, each kept once written and copied whole when
+// the number comes again (as it does, in the classic range): 32 bytes a line, the longest
+// being 5 + 12, its length in the last byte (0: not written yet); 512 KiB, touched only
+// where numbers come.
+constexpr size_t line_slot = 32;
+static char line_cache[small_end][line_slot];
+
+static void write_small(const edge::Number &number, uint32_t n)
+{
+    char *slot = line_cache[n];
+    if (slot[line_slot - 1] == 0) {
+        char *start = edge::out_room(2 * 64); // write_class's room, which it then finds
+        write_class(number, classify(n));
+        const size_t length = static_cast<size_t>(edge::output_buffer + edge::output_used - start);
+        std::memcpy(slot, start, length);
+        slot[line_slot - 1] = static_cast<char>(length);
+        return;
+    }
+    char *at = edge::out_room(line_slot);
+    std::memcpy(at, slot, line_slot);
+    edge::out_done(at + slot[line_slot - 1]);
+}
+
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
@@ -773,7 +797,10 @@ int main(int argc, char **argv)
     bool more = edge::read_number(number, min_number, max_number);
     edge::out_str("PERFECTION OUTPUT\n");
     while (more && number.magnitude != 0) {
-        write_class(number, classify(classified_value(number)));
+        if (const uint64_t value = classified_value(number); value < small_end)
+            write_small(number, static_cast<uint32_t>(value));
+        else
+            write_class(number, classify(value));
         edge::end_case();
         more = edge::read_number(number, min_number, max_number);
     }

@@ -307,15 +307,136 @@ constexpr uint32_t limb_digits = 9;
 constexpr uint32_t limb_base = 1000000000;
 constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
-// The loops that vectorise (the schoolbook's rows, the transforms' passes) are built for
-// AVX-512 (x86-64-v4), AVX2 and any x86-64 by g++, the best one the processor has chosen
-// when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds the plain code alone, to
-// test it.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
-#define VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+// ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
+// point products, the Garner steps) are written over vectors of V bytes with the vector
+// extensions g++ and clang++ share, which each compiler lowers to the target's vector
+// unit (SSE and AVX, NEON, VSX, ...), so that no loop waits on the optimiser's mood (g++
+// -O2 vectorises few loops, clang took no clones). V is the target's widest vector: 64
+// bytes where the build has AVX-512, 32 with AVX2, else 16. A build for any x86-64 also
+// carries 32- and 64-byte copies of each kernel, for AVX2 and AVX-512, and takes the
+// widest the processor has when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds
+// the 16-byte code alone, what a target without x86's vector units compiles. The scalar
+// code each kernel stands for stays beside it, for the tails and for the tests.
+#if defined(__AVX512F__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NATIVE 64
+#elif defined(__AVX2__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NATIVE 32
 #else
-#define VECTOR_CLONES
+#define LANES_NATIVE 16
 #endif
+#if defined(__x86_64__) && !defined(__AVX2__) && !defined(BATCHCALC_PLAIN)
+#define LANES_DISPATCH 1
+#define LANES_FOR_AVX2 __attribute__((target("avx2")))
+#define LANES_FOR_AVX512 __attribute__((target("avx512f")))
+#else
+#define LANES_DISPATCH 0
+#endif
+// The kernels' helpers take and return vectors but are always inlined, so that no call
+// passes one: the warning that such a call's ABI differs with AVX does not apply.
+#define LANES_INLINE __attribute__((always_inline)) inline
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <size_t V> struct Lanes {
+    typedef uint32_t u32 __attribute__((vector_size(V)));
+    typedef uint64_t u64 __attribute__((vector_size(V)));
+    typedef uint32_t half __attribute__((vector_size(V / 2)));
+    typedef int i32 __attribute__((vector_size(V)));
+    typedef long long i64 __attribute__((vector_size(V)));
+    static constexpr size_t count = V / 4; // 32-bit lanes
+};
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 load_lanes(const uint32_t *x)
+{
+    typename Lanes<V>::u32 v;
+    std::memcpy(&v, x, V);
+    return v;
+}
+
+template <size_t V> LANES_INLINE void store_lanes(uint32_t *x, const typename Lanes<V>::u32 &v)
+{
+    std::memcpy(x, &v, V);
+}
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 splat(uint32_t x)
+{
+    return typename Lanes<V>::u32{} + x;
+}
+
+// [0, 4p) to [0, 2p) in every lane (p2 = 2p): a comparison gives all ones or zero.
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 reduce_lanes(const typename Lanes<V>::u32 &x, uint32_t p2)
+{
+    return x - ((typename Lanes<V>::u32)(x >= p2) & p2);
+}
+
+// The 64-bit products of the lanes in the low halves of the 64-bit words (those with an
+// even index on a little-endian target, odd on a big-endian one). g++ makes a 64-bit lane
+// product three multiplications on x86 whatever it knows of the operands, so there the
+// instruction that multiplies those halves is named; its builtins for AVX2 and AVX-512
+// are declared only once a function for those targets is (lanes_builtins_declared: never
+// defined, never called).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NAMED_PRODUCT 1
+__attribute__((target("avx2,avx512f"))) void lanes_builtins_declared();
+#else
+#define LANES_NAMED_PRODUCT 0
+#endif
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u64 mul_low_halves(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u64 u64v;
+#if LANES_NAMED_PRODUCT
+    typedef typename Lanes<V>::i32 i32v;
+    if constexpr (V == 16)
+        return (u64v)__builtin_ia32_pmuludq128((i32v)x, (i32v)y);
+    else if constexpr (V == 32)
+        return (u64v)__builtin_ia32_pmuludq256((i32v)x, (i32v)y);
+    else
+        return (u64v)__builtin_ia32_pmuludq512_mask((i32v)x, (i32v)y, typename Lanes<V>::i64{}, 0xff);
+#else
+    const u64v low = u64v{} + 0xffffffffu;
+    return ((u64v)x & low) * ((u64v)y & low);
+#endif
+}
+
+// The high 32 bits of x y in every lane: the products of the low halves and of the high
+// halves, each 64 bits, their high halves put back where their lanes were.
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    const u64v low = mul_low_halves<V>(x, y) >> 32;
+    const u64v high = mul_low_halves<V>((u32v)((u64v)x >> 32), (u32v)((u64v)y >> 32));
+    return (u32v)(low | (high & ~(u64v{} + 0xffffffffu)));
+}
+
+// The vector width the kernels run at: the build's, or on x86-64 the widest the
+// processor has.
+[[maybe_unused]] static size_t lane_bytes()
+{
+#if LANES_DISPATCH
+    static const size_t chosen = __builtin_cpu_supports("avx512f") ? 64 : __builtin_cpu_supports("avx2") ? 32 : 16;
+    return chosen;
+#else
+    return LANES_NATIVE;
+#endif
+}
+
+// KERNEL<V>(ARGS) at the width chosen: LANE_ENTRIES(KERNEL, PARAMS, ARGS) makes a
+// function KERNEL_at for each width the build carries, LANE_CALL(KERNEL, ARGS) calls the
+// one chosen.
+#if LANES_DISPATCH
+#define LANE_ENTRIES(kernel, params, args)                                                       \
+    static void kernel##_at16 params { kernel<16> args; }                                        \
+    LANES_FOR_AVX2 static void kernel##_at32 params { kernel<32> args; }                         \
+    LANES_FOR_AVX512 static void kernel##_at64 params { kernel<64> args; }
+#define LANE_CALL(kernel, args)                                                                  \
+    (lane_bytes() == 64 ? kernel##_at64 args : lane_bytes() == 32 ? kernel##_at32 args : kernel##_at16 args)
+#else
+#define LANE_ENTRIES(kernel, params, args) static void kernel##_at params { kernel<LANES_NATIVE> args; }
+#define LANE_CALL(kernel, args) kernel##_at args
+#endif
+
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
 // factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
@@ -355,7 +476,7 @@ static void carry_cells(uint64_t *cell, size_t from, size_t to)
 }
 
 // The rows i of a schoolbook product, each added into cell[i, i + lb).
-VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+[[maybe_unused]] static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
                                    const uint32_t *b, size_t lb)
 {
     for (size_t i = from; i < to; i++) {
@@ -365,6 +486,33 @@ VECTOR_CLONES static void add_rows(uint64_t *cell, const uint32_t *a, size_t fro
             row[j] += ai * b[j];
     }
 }
+
+// add_rows in lanes of 64-bit cells: a run of b's limbs widened to 64 bits, times a[i].
+template <size_t V>
+LANES_INLINE void add_rows_lanes(uint64_t *cell, const uint32_t *a, size_t from, size_t to, const uint32_t *b,
+                                 size_t lb)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    constexpr size_t cells = V / 8;
+    const size_t whole = lb - lb % cells;
+    for (size_t i = from; i < to; i++) {
+        const u32v ai = splat<V>(a[i]);
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < whole; j += cells) {
+            typename Lanes<V>::half bj;
+            std::memcpy(&bj, b + j, V / 2);
+            u64v sum;
+            std::memcpy(&sum, row + j, V);
+            sum += mul_low_halves<V>((u32v)__builtin_convertvector(bj, u64v), ai);
+            std::memcpy(row + j, &sum, V);
+        }
+        for (size_t j = whole; j < lb; j++)
+            row[j] += uint64_t(a[i]) * b[j];
+    }
+}
+LANE_ENTRIES(add_rows_lanes, (uint64_t *cell, const uint32_t *a, size_t from, size_t to, const uint32_t *b, size_t lb),
+             (cell, a, from, to, b, lb))
 
 // Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
 // keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
@@ -390,7 +538,7 @@ static Limbs mul_school(const Limbs &a, const Limbs &b)
     std::vector<uint64_t> cell(a.size() + b.size(), 0);
     for (size_t i = 0; i < a.size(); i += school_rows) {
         const size_t end = std::min(a.size(), i + school_rows);
-        add_rows(cell.data(), a.data(), i, end, b.data(), b.size());
+        LANE_CALL(add_rows_lanes, (cell.data(), a.data(), i, end, b.data(), b.size()));
         if (end < a.size())
             shrink_cells(cell.data(), i, end + b.size());
     }
@@ -560,7 +708,7 @@ static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uin
 // either way, and one copy of each pass for each prime made three times the code, all
 // of it read into memory by any run that multiplies by transforms.
 template <bool inverse, size_t fixed_q>
-VECTOR_CLONES static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
                                         uint32_t p)
 {
     if constexpr (fixed_q != 0)
@@ -587,6 +735,169 @@ static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint3
         radix4_blocks<inverse, 0>(a, n, q, root, p);
 }
 
+// ---- The passes in lanes: radix4_blocks on vectors of V bytes.
+template <size_t V> struct RootLanes {
+    typename Lanes<V>::u32 w, quotient;
+};
+
+template <size_t V> LANES_INLINE RootLanes<V> splat_root(Root r)
+{
+    return {splat<V>(r.w), splat<V>(r.quotient)};
+}
+
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 mul_root_lanes(const typename Lanes<V>::u32 &x, const RootLanes<V> &r, uint32_t p)
+{
+    return x * r.w - mul_high<V>(x, r.quotient) * p;
+}
+
+// forward_radix4 (or inverse_radix4) in every lane.
+template <size_t V, bool inverse>
+LANES_INLINE void radix4_lanes(typename Lanes<V>::u32 &x0, typename Lanes<V>::u32 &x1, typename Lanes<V>::u32 &x2,
+                               typename Lanes<V>::u32 &x3, const RootLanes<V> &w1, const RootLanes<V> &w2,
+                               const RootLanes<V> &w3, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p2 = 2 * p;
+    if constexpr (!inverse) {
+        const u32v a0 = reduce_lanes<V>(x0, p2), a1 = reduce_lanes<V>(x1, p2);
+        const u32v t2 = mul_root_lanes<V>(x2, w1, p), t3 = mul_root_lanes<V>(x3, w1, p);
+        const u32v b0 = reduce_lanes<V>(a0 + t2, p2), b2 = reduce_lanes<V>(a0 - t2 + p2, p2);
+        const u32v u1 = mul_root_lanes<V>(a1 + t3, w2, p), u3 = mul_root_lanes<V>(a1 - t3 + p2, w3, p);
+        x0 = b0 + u1;
+        x1 = b0 - u1 + p2;
+        x2 = b2 + u3;
+        x3 = b2 - u3 + p2;
+    } else {
+        const u32v s0 = reduce_lanes<V>(x0 + x1, p2), d1 = mul_root_lanes<V>(x0 - x1 + p2, w2, p);
+        const u32v s2 = reduce_lanes<V>(x2 + x3, p2), d3 = mul_root_lanes<V>(x2 - x3 + p2, w3, p);
+        x0 = reduce_lanes<V>(s0 + s2, p2);
+        x2 = mul_root_lanes<V>(s0 - s2 + p2, w1, p);
+        x1 = reduce_lanes<V>(d1 + d3, p2);
+        x3 = mul_root_lanes<V>(d1 - d3 + p2, w1, p);
+    }
+}
+
+// Lane l of the result is lane I::at(l, k) of v0, v1, v2, v3 taken one after another:
+// two shuffles of pairs, and one that takes each lane from the pair that has it.
+template <size_t V, class I, size_t k, size_t... l>
+LANES_INLINE typename Lanes<V>::u32 pick_lanes(const typename Lanes<V>::u32 &v0, const typename Lanes<V>::u32 &v1,
+                                               const typename Lanes<V>::u32 &v2, const typename Lanes<V>::u32 &v3,
+                                               std::index_sequence<l...>)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const u32v low = __builtin_shufflevector(v0, v1, (I::at(l, k) < 2 * n ? I::at(l, k) : 0)...);
+    const u32v high = __builtin_shufflevector(v2, v3, (I::at(l, k) >= 2 * n ? I::at(l, k) - 2 * n : 0)...);
+    return __builtin_shufflevector(low, high, (I::at(l, k) < 2 * n ? l : n + l)...);
+}
+
+template <size_t V, class I, size_t k>
+LANES_INLINE typename Lanes<V>::u32 pick(const typename Lanes<V>::u32 &v0, const typename Lanes<V>::u32 &v1,
+                                         const typename Lanes<V>::u32 &v2, const typename Lanes<V>::u32 &v3)
+{
+    return pick_lanes<V, I, k>(v0, v1, v2, v3, std::make_index_sequence<Lanes<V>::count>());
+}
+
+// A pass with q = Q below the lanes takes 4 n values (n lanes), n / Q blocks of 4Q, at
+// once. Lane l of x_k is value Q k + l % Q of block l / Q, and back.
+template <size_t n, size_t Q> struct BlockValues {
+    static constexpr size_t at(size_t l, size_t k) { return 4 * Q * (l / Q) + Q * k + l % Q; }
+};
+template <size_t n, size_t Q> struct BlockPlaces { // value e = t n + l: x_k with k = e % 4Q / Q
+    static constexpr size_t at(size_t l, size_t t)
+    {
+        return (t * n + l) % (4 * Q) / Q * n + (t * n + l) / (4 * Q) * Q + (t * n + l) % Q;
+    }
+};
+// The roots of block l / Q as 32-bit words: w1 from root[j], w then quotient (k = 0, 1);
+// w2 and w3 from root[2j], w2's two words then w3's (k = 0 to 3).
+template <size_t Q> struct FirstRoot {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * (l / Q) + k; }
+};
+template <size_t Q> struct LaterRoots {
+    static constexpr size_t at(size_t l, size_t k) { return 4 * (l / Q) + k; }
+};
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 load_roots(const Root *root)
+{
+    typename Lanes<V>::u32 v;
+    std::memcpy(&v, root, V);
+    return v;
+}
+
+// The pass with q = Q < n lanes, for a transform of at least 16 n values: root[j + n) and
+// root[2j + 2n) are read, within the table's n / 2 entries (j < n / 4Q).
+template <size_t V, bool inverse, size_t Q>
+LANES_INLINE void radix4_short_lanes(uint32_t *a, size_t size, const Root *root, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    for (size_t j = 0; j < size / (4 * Q); j += n / Q) {
+        uint32_t *x = a + 4 * Q * j;
+        const u32v v0 = load_lanes<V>(x), v1 = load_lanes<V>(x + n), v2 = load_lanes<V>(x + 2 * n),
+                   v3 = load_lanes<V>(x + 3 * n);
+        u32v x0 = pick<V, BlockValues<n, Q>, 0>(v0, v1, v2, v3), x1 = pick<V, BlockValues<n, Q>, 1>(v0, v1, v2, v3),
+             x2 = pick<V, BlockValues<n, Q>, 2>(v0, v1, v2, v3), x3 = pick<V, BlockValues<n, Q>, 3>(v0, v1, v2, v3);
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> w1 = {pick<V, FirstRoot<Q>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<Q>, 1>(r0, r1, r0, r1)};
+        const u32v s0 = load_roots<V>(root + 2 * j), s1 = load_roots<V>(root + 2 * j + n / 2),
+                   s2 = load_roots<V>(root + 2 * j + n), s3 = load_roots<V>(root + 2 * j + 3 * n / 2);
+        const RootLanes<V> w2 = {pick<V, LaterRoots<Q>, 0>(s0, s1, s2, s3), pick<V, LaterRoots<Q>, 1>(s0, s1, s2, s3)};
+        const RootLanes<V> w3 = {pick<V, LaterRoots<Q>, 2>(s0, s1, s2, s3), pick<V, LaterRoots<Q>, 3>(s0, s1, s2, s3)};
+        radix4_lanes<V, inverse>(x0, x1, x2, x3, w1, w2, w3, p);
+        store_lanes<V>(x, pick<V, BlockPlaces<n, Q>, 0>(x0, x1, x2, x3));
+        store_lanes<V>(x + n, pick<V, BlockPlaces<n, Q>, 1>(x0, x1, x2, x3));
+        store_lanes<V>(x + 2 * n, pick<V, BlockPlaces<n, Q>, 2>(x0, x1, x2, x3));
+        store_lanes<V>(x + 3 * n, pick<V, BlockPlaces<n, Q>, 3>(x0, x1, x2, x3));
+    }
+}
+
+// radix4_pass in lanes: along the values of each block where q fills the lanes, across
+// blocks for q = 1 and 4 (q is a power of 4), the plain pass for short transforms.
+template <size_t V, bool inverse>
+LANES_INLINE void radix4_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (q >= n) {
+        for (size_t j = 0; j < size / (4 * q); j++) {
+            const RootLanes<V> w1 = splat_root<V>(root[j]), w2 = splat_root<V>(root[2 * j]),
+                               w3 = splat_root<V>(root[2 * j + 1]);
+            uint32_t *x = a + 4 * q * j;
+            for (size_t i = 0; i < q; i += n) {
+                u32v x0 = load_lanes<V>(x + i), x1 = load_lanes<V>(x + q + i), x2 = load_lanes<V>(x + 2 * q + i),
+                     x3 = load_lanes<V>(x + 3 * q + i);
+                radix4_lanes<V, inverse>(x0, x1, x2, x3, w1, w2, w3, p);
+                store_lanes<V>(x + i, x0);
+                store_lanes<V>(x + q + i, x1);
+                store_lanes<V>(x + 2 * q + i, x2);
+                store_lanes<V>(x + 3 * q + i, x3);
+            }
+        }
+        return;
+    }
+    if (size >= 16 * n) {
+        if (q == 1)
+            return radix4_short_lanes<V, inverse, 1>(a, size, root, p);
+        if constexpr (n > 4)
+            if (q == 4)
+                return radix4_short_lanes<V, inverse, 4>(a, size, root, p);
+    }
+    radix4_pass<inverse>(a, size, q, root, p);
+}
+
+template <size_t V> LANES_INLINE void forward_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    radix4_pass_lanes<V, false>(a, size, q, root, p);
+}
+template <size_t V> LANES_INLINE void inverse_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    radix4_pass_lanes<V, true>(a, size, q, root, p);
+}
+LANE_ENTRIES(forward_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
+LANE_ENTRIES(inverse_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
+
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
 // out; the result is in bit-reversed order, which the pointwise product does not mind.
 // Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
@@ -606,7 +917,7 @@ template <int P> static void forward_ntt(uint32_t *a, size_t n)
         q /= 2;
     }
     for (; q >= 1; q /= 4)
-        radix4_pass<false>(a, n, q, root, ntt_prime[P]);
+        LANE_CALL(forward_pass_lanes, (a, n, q, root, ntt_prime[P]));
 }
 
 // The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
@@ -620,7 +931,7 @@ template <int P> static void inverse_ntt(uint32_t *a, size_t n)
     const Root *root = roots<P>(n / 2);
     size_t q = 1;
     for (; 4 * q <= n; q *= 4)
-        radix4_pass<true>(a, n, q, root, ntt_prime[P]);
+        LANE_CALL(inverse_pass_lanes, (a, n, q, root, ntt_prime[P]));
     if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
         const size_t h = n / 2;
         for (size_t i = 0; i < h; i++) {
@@ -726,7 +1037,7 @@ __attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint
 // garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
 // shape s left them, coefficient C t + r at x3[r m + t].
 template <size_t C>
-VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
                                        size_t m, size_t length)
 {
     for (size_t r = 0; r < C && r < length; r++) {
@@ -736,6 +1047,93 @@ VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__rest
     }
 }
 
+// garner_step in lanes, with its constants made once.
+template <size_t V> struct GarnerRoots {
+    RootLanes<V> inverse2 = splat_root<V>(make_root(p1_inverse_mod_p2, p2));
+    RootLanes<V> inverse3 = splat_root<V>(make_root(p1p2_inverse_mod_p3, p3));
+    RootLanes<V> one3 = splat_root<V>(make_root(1, p3));
+    RootLanes<V> p1_mod_p3 = splat_root<V>(make_root(p1 % p3, p3));
+};
+
+template <size_t V>
+LANES_INLINE void garner_step_lanes(typename Lanes<V>::u32 &x1, typename Lanes<V>::u32 &x2, typename Lanes<V>::u32 &x3,
+                                    const GarnerRoots<V> &g)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    const u32v r1 = reduce_lanes<V>(x1, q1), r2 = reduce_lanes<V>(x2, q2), r3 = reduce_lanes<V>(x3, q3);
+    const u32v u = reduce_lanes<V>(reduce_lanes<V>(r1, q2), q2);
+    const u32v t2 = reduce_lanes<V>(mul_root_lanes<V>(r2 + q2 - u, g.inverse2, q2), q2);
+    const u32v x12 = mul_root_lanes<V>(r1, g.one3, q3) + mul_root_lanes<V>(t2, g.p1_mod_p3, q3);
+    x3 = reduce_lanes<V>(mul_root_lanes<V>(r3 + 4 * q3 - x12, g.inverse3, q3), q3);
+    x1 = r1;
+    x2 = t2;
+}
+
+// garner_steps<1> in lanes, the tail by garner_step.
+template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t i = 0;
+    for (; i + n <= length; i += n) {
+        u32v a = load_lanes<V>(x1 + i), b = load_lanes<V>(x2 + i), c = load_lanes<V>(x3 + i);
+        garner_step_lanes<V>(a, b, c, g);
+        store_lanes<V>(x1 + i, a);
+        store_lanes<V>(x2 + i, b);
+        store_lanes<V>(x3 + i, c);
+    }
+    for (; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i]);
+}
+
+// garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
+// from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
+// are in order already, in block r. The rest one by one.
+struct Thirds {
+    static constexpr size_t at(size_t l, size_t r) { return 3 * l + r; }
+};
+template <size_t n> struct ThirdsBack { // value e = u n + l is lane e / 3 of third e % 3
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 3 * n + (u * n + l) / 3; }
+};
+
+template <size_t V>
+LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 3 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 3 * t, *y2 = x2 + 3 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n), a2 = load_lanes<V>(y1 + 2 * n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n), b2 = load_lanes<V>(y2 + 2 * n);
+        u32v u0 = pick<V, Thirds, 0>(a0, a1, a2, a2), u1 = pick<V, Thirds, 1>(a0, a1, a2, a2),
+             u2 = pick<V, Thirds, 2>(a0, a1, a2, a2);
+        u32v v0 = pick<V, Thirds, 0>(b0, b1, b2, b2), v1 = pick<V, Thirds, 1>(b0, b1, b2, b2),
+             v2 = pick<V, Thirds, 2>(b0, b1, b2, b2);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t), c2 = load_lanes<V>(x3 + 2 * m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        garner_step_lanes<V>(u2, v2, c2, g);
+        store_lanes<V>(y1, pick<V, ThirdsBack<n>, 0>(u0, u1, u2, u2));
+        store_lanes<V>(y1 + n, pick<V, ThirdsBack<n>, 1>(u0, u1, u2, u2));
+        store_lanes<V>(y1 + 2 * n, pick<V, ThirdsBack<n>, 2>(u0, u1, u2, u2));
+        store_lanes<V>(y2, pick<V, ThirdsBack<n>, 0>(v0, v1, v2, v2));
+        store_lanes<V>(y2 + n, pick<V, ThirdsBack<n>, 1>(v0, v1, v2, v2));
+        store_lanes<V>(y2 + 2 * n, pick<V, ThirdsBack<n>, 2>(v0, v1, v2, v2));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+        store_lanes<V>(x3 + 2 * m + t, c2);
+    }
+    for (size_t i = 3 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
+}
+LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length))
+LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length))
+
 // The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
 // order) and x3 (as the transforms of shape s left them), written to out[0, length],
 // which may be x1: limb i is written once x1[i] is read. The product has at most
@@ -743,7 +1141,10 @@ VECTOR_CLONES static void garner_steps(uint32_t *__restrict x1, uint32_t *__rest
 template <size_t C>
 static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
 {
-    garner_steps<C>(x1, x2, x3, m, length);
+    if constexpr (C == 1)
+        LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else
+        LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
     uint64_t carry = 0;
     for (size_t t = 0, i = 0; i < length; t++)
         for (size_t r = 0; r < C && i < length; r++, i++) {
@@ -794,7 +1195,7 @@ static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shap
 // products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
 // transform's factor m. The prime is an argument, as in radix4_blocks.
 template <bool square>
-VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
                                     Modulus mod)
 {
     const uint32_t p = mod.p;
@@ -802,6 +1203,42 @@ VECTOR_CLONES static void pointwise(uint32_t *__restrict fa, const uint32_t *__r
     for (size_t i = 0; i < size; i++)
         fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
 }
+
+// pointwise in lanes. Montgomery's x y / 2^32 as in redc: with t = x y and m = t (-1 / p)
+// mod 2^32, t + m p is a multiple of 2^32, so its low halves add up to 0 or to 2^32,
+// which carries 1 exactly when t's low half is not 0: the quotient is the high halves of
+// x y and m p, plus that carry.
+template <size_t V, bool square>
+LANES_INLINE void pointwise_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const uint32_t p = mod.p, two_p = 2 * p;
+    const RootLanes<V> s = splat_root<V>(scale);
+    const u32v pv = splat<V>(p);
+    size_t i = 0;
+    for (; i + n <= size; i += n) {
+        const u32v x = reduce_lanes<V>(load_lanes<V>(fa + i), two_p);
+        const u32v y = square ? x : reduce_lanes<V>(load_lanes<V>(fb + i), two_p);
+        const u32v t = x * y, m = t * mod.minus_p_inverse;
+        const u32v r = mul_high<V>(x, y) + mul_high<V>(m, pv) - (u32v)(t != 0);
+        store_lanes<V>(fa + i, mul_root_lanes<V>(r, s, p));
+    }
+    if (i < size)
+        pointwise<square>(fa + i, square ? nullptr : fb + i, size - i, scale, mod);
+}
+template <size_t V> LANES_INLINE void product_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    pointwise_lanes<V, false>(fa, fb, size, scale, mod);
+}
+template <size_t V> LANES_INLINE void square_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    pointwise_lanes<V, true>(fa, fb, size, scale, mod);
+}
+LANE_ENTRIES(product_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
+             (fa, fb, size, scale, mod))
+LANE_ENTRIES(square_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
+             (fa, fb, size, scale, mod))
 
 static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
 {
@@ -830,7 +1267,7 @@ __attribute__((always_inline)) static inline void product3(uint32_t *a, const ui
 }
 
 template <bool square>
-VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
                                      const Root *__restrict root, Root scale, Modulus mod)
 {
     for (size_t j = 0; j < m / 2; j++) {
@@ -839,16 +1276,130 @@ VECTOR_CLONES static void pointwise3(uint32_t *__restrict fa, const uint32_t *__
     }
 }
 
+// product3 in lanes. The sums of products of residues below p, below 3 p^2, are kept in
+// 64 bits, those of the lanes in the low halves of the 64-bit words apart from those in
+// the high halves, as mul_low_halves makes them.
+template <size_t V> struct WideLanes {
+    typename Lanes<V>::u64 low, high;
+};
+
+template <size_t V> LANES_INLINE WideLanes<V> wide_product(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    return {mul_low_halves<V>(x, y), mul_low_halves<V>((u32v)((u64v)x >> 32), (u32v)((u64v)y >> 32))};
+}
+
+template <size_t V> LANES_INLINE WideLanes<V> wide_sum(const WideLanes<V> &x, const WideLanes<V> &y)
+{
+    return {x.low + y.low, x.high + y.high};
+}
+
+// redc in every lane: the low halves of the sums give m, each sum plus m p is shifted.
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 redc_lanes(const WideLanes<V> &x, const typename Lanes<V>::u32 &pv, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    const u32v m = (u32v)((x.low & (u64v{} + 0xffffffffu)) | (x.high << 32)) * mod.minus_p_inverse;
+    const u64v low = (x.low + mul_low_halves<V>(m, pv)) >> 32;
+    const u64v high = (x.high + mul_low_halves<V>((u32v)((u64v)m >> 32), pv)) >> 32;
+    return (u32v)(low | (high << 32));
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 &a2,
+                                 typename Lanes<V>::u32 b0, typename Lanes<V>::u32 b1, typename Lanes<V>::u32 b2,
+                                 const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p),
+               x2 = reduce_lanes<V>(reduce_lanes<V>(a2, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p),
+               y2 = reduce_lanes<V>(reduce_lanes<V>(b2, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x1, y2), wide_product<V>(x2, y1)), pv, mod), e, p);
+    u32v t1 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x2, y2), pv, mod), e, p);
+    if constexpr (negate)
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod) + t1,
+                           scale, p);
+    a2 = mul_root_lanes<V>(
+        redc_lanes<V>(wide_sum<V>(wide_sum<V>(wide_product<V>(x0, y2), wide_product<V>(x1, y1)), wide_product<V>(x2, y0)),
+                      pv, mod),
+        scale, p);
+}
+
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
+// pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
+// (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
+template <size_t V, bool square>
+LANES_INLINE void pointwise3_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise3<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[3], odd[3], b_even[3], b_odd[3];
+        for (size_t r = 0; r < 3; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product3_lanes<V, false>(even[0], even[1], even[2], b_even[0], b_even[1], b_even[2], e, s, mod);
+        product3_lanes<V, true>(odd[0], odd[1], odd[2], b_odd[0], b_odd[1], b_odd[2], e, s, mod);
+        for (size_t r = 0; r < 3; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise3_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise3_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod))
+
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.
 template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
 {
     constexpr uint64_t p = ntt_prime[P];
     const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
-    if (s.c == 1)
-        pointwise<square>(fa, fb, s.m, scale, modulus(P));
+    if (s.c == 1 && square)
+        LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 1)
+        LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (square)
+        LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else
-        pointwise3<square>(fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P));
+        LANE_CALL(product3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     for (size_t r = 0; r < s.c; r++)
         inverse_ntt<P>(fa + r * s.m, s.m);
 }

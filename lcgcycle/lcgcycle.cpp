@@ -3,7 +3,8 @@
 // x -> (a*x + c) rem m falls into, the remainder truncated toward zero (sign of the
 // dividend), values before the cycle not counted: "Case 1: 6".
 //
-// Any 32-bit a, c, seed and m != 0 are answered exactly in constant memory. With M = |m|
+// Any 32-bit a, c, seed and m != 0 are answered exactly in bounded memory (at most 11.5 MB
+// of tables of orders modulo the primes below 10^4, made as they are asked). With M = |m|
 // (x rem m = x rem M) the residue r = x mod M in [0, M) follows the plain affine map
 // r -> (a*r + c) mod M whatever the signs, since x' = a*x + c - q*M. Its eventual period L
 // comes from number theory (`residue_period`). After the first step every value lies in
@@ -525,7 +526,9 @@ static void orders_of_powers(uint16_t *order, uint32_t n, const Factors &f)
 // walked in eight interleaved chains of powers. Returns nullptr without the memory.
 static uint16_t *make_order_table(uint32_t p, const Modulus &m)
 {
-    uint16_t *table = new (std::nothrow) uint16_t[p];
+    // by malloc, which returns nullptr where new would call the edge's handler and end the
+    // run: a table is only ever a saving
+    uint16_t *table = static_cast<uint16_t *>(std::malloc(p * sizeof(uint16_t)));
     static uint16_t by_power[order_table_end]; // the orders of g^k, by k
     if (table == nullptr)
         return nullptr;
@@ -675,13 +678,18 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
         uint64_t q = 1;
         for (int k = 0; k < m.power[i]; k++)
             q *= m.prime[i];
-        const Modulus p = m.index[i] >= 0 ? Modulus{m.prime[i], tables.magic[m.index[i]]}
-                                          : modulus_of(m.prime[i]);
+        // the prime's reduction from the tables (2's a constant), without a division
+        const Modulus p = m.index[i] >= 0  ? Modulus{m.prime[i], tables.magic[m.index[i]]}
+                          : m.prime[i] == 2 ? Modulus{2, UINT64_MAX / 2}
+                                            : modulus_of(m.prime[i]);
+        // x mod q: by the prime's reduction where q is the prime, else a 32-bit division
+        auto down = [&](uint64_t x) { return q == p.q ? reduce(p, x) : reduced(x, q); };
         const uint64_t part = q == modulus
                                   ? prime_power_period(f.mul, f.add, r, q, m.power[i], p, m.index[i])
-                                  : prime_power_period(reduced(f.mul, q), reduced(f.add, q),
-                                                       reduced(r, q), q, m.power[i], p, m.index[i]);
-        period = period == 1 ? part : period / std::gcd(period, part) * part;
+                                  : prime_power_period(down(f.mul), down(f.add), down(r), q,
+                                                       m.power[i], p, m.index[i]);
+        if (part != 1)
+            period = period == 1 ? part : period / std::gcd(period, part) * part;
     }
     return period;
 }

@@ -17,7 +17,12 @@
 // short by the end of the input, is refused.
 #include <algorithm>
 #include <bit>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 #include <cstdint>
 
@@ -373,6 +378,30 @@ static char *print(char *at, const Split &split_of, int32_t n)
 
 static uint32_t u(int32_t x) { return static_cast<uint32_t>(x); } // the value modulo 2^32
 
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+// Whether the processor and the system run AVX2 (the processor's word by cpuid, the system's
+// by xgetbv: it saves the 256-bit registers), asked at the first vector step, not at
+// start-up: no constructor of the compiler's runtime, no guarded static (whose lock drags
+// the C++ library's exceptions in), so that a run of one small case starts as fast as the
+// other programs.
+static bool has_avx2()
+{
+    static int known = -1; // -1: not asked yet
+    if (known < 0) {
+        unsigned a, b, c, d;
+        known = 0;
+        if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0) {
+            uint32_t saved, high;
+            __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+            (void)high;
+            if ((saved & 6) == 6 && __get_cpuid_count(7, 0, &a, &b, &c, &d))
+                known = (b & bit_AVX2) != 0;
+        }
+    }
+    return known == 1;
+}
+#endif
+
 // Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
 // unsigned arithmetic does): SSE2 or NEON registers, and AVX2 ones.
 typedef uint32_t Lanes4 __attribute__((vector_size(16)));
@@ -453,29 +482,58 @@ static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *co
                             int32_t j0)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (has_avx2())
         return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
 #endif
     candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
 }
+
+// Room for `count` values of T, kept from chain to chain and grown as a chain needs
+// (malloc, not std::vector: the C++ library's containers and exceptions, linked in, made
+// the program 9 times the size of the others and its start-up a third longer). Memory
+// that cannot be had refuses the case as for operator new, by the edge's handler.
+template <typename T> struct Room {
+    T *values = nullptr;
+    size_t capacity = 0;
+
+    T *take(size_t count)
+    {
+        if (count > capacity) {
+            std::free(values);
+            capacity = 0;
+            values = static_cast<T *>(std::malloc(count * sizeof(T)));
+            if (values == nullptr) {
+                const std::new_handler refuse = std::get_new_handler();
+                if (refuse != nullptr)
+                    refuse();
+                std::abort();
+            }
+            capacity = count;
+        }
+        return values;
+    }
+};
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
 // longer than short_chain, and returns the split table.
 // Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
 static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 {
-    static std::vector<uint32_t> cost;
-    static std::vector<uint16_t> split;
-    static std::vector<const uint32_t *> row;
-    static std::vector<int32_t> d;
+    static Room<uint32_t> cost_room;
+    static Room<uint16_t> split_room;
+    static Room<const uint32_t *> row_room;
+    static Room<int32_t> d_room;
     const size_t cells = row_start(n, n + 1);
     // tile cells past the last row's end are read, and left unused
-    cost.assign(cells + tile, 0);
-    split.assign(cells, 0);
-    d.assign(d_given, d_given + n + 1);
-    d.resize(static_cast<size_t>(n) + 1 + tile, 0); // the columns of the last tile past n
-    row.resize(static_cast<size_t>(n) + 1);
+    uint32_t *const cost = cost_room.take(cells + tile);
+    std::memset(cost, 0, (cells + tile) * sizeof *cost);
+    uint16_t *const split = split_room.take(cells);
+    std::memset(split, 0, cells * sizeof *split);
+    const size_t dimensions = static_cast<size_t>(n) + 1;
+    int32_t *const d = d_room.take(dimensions + tile);
+    std::memcpy(d, d_given, dimensions * sizeof *d);
+    std::memset(d + dimensions, 0, tile * sizeof *d); // the columns of the last tile past n
+    const uint32_t **const row = row_room.take(dimensions);
     for (int32_t i = 1; i <= n; i++)
         row[static_cast<size_t>(i)] = &cost[row_start(n, i)];
     for (int32_t j0 = 2; j0 <= n; j0 += tile) {
@@ -490,7 +548,7 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
             }
             const int32_t first = std::max(i + 1, j0); // the row's first cell in the tile
             if (i < j0)
-                tile_candidates(best, best_k, cost_i, row.data(), d.data(), i, j0);
+                tile_candidates(best, best_k, cost_i, row, d, i, j0);
             // the splits k within the tile, each for the cells right of it
             for (int32_t k = std::max(i, j0); k < j_end - 1; k++) {
                 const uint32_t left = k == i ? 0 : best[k - j0];
@@ -510,7 +568,7 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
             }
         }
     }
-    return split.data();
+    return split;
 }
 
 // The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
@@ -573,8 +631,7 @@ __attribute__((target("avx2"))) static void diagonals_avx2(const uint32_t *dimen
 static void fill_diagonals(const uint32_t *dimension, int32_t n)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (has_avx2())
         return diagonals_avx2(dimension, n);
 #endif
     diagonals_in_lanes<Lanes4>(dimension, n);
@@ -715,8 +772,7 @@ __attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
 static void count_lanes(Group &group)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (has_avx2())
         return count_lanes_avx2(group);
 #endif
     count_in_lanes<Lanes4, SignedLanes4>(group);

@@ -29,15 +29,18 @@
 // Budgets, per case: a list of at most 2^22 values (about 130 MiB with its working
 // copies); at most max_work values examined in transitions (a block of k values costs k
 // each time it is not remembered; a few seconds of work). A case beyond one of them,
-// or whose count passes 2^128 - 1, ends the run with a message naming the case, after
+// or whose count is too long to write (max_digits) or, past 2^128 - 1, not counted in big
+// numbers (count_big), ends the run with a message naming the case, after
 // the answers before it.
 //
 // Counts and values are in the 32-bit range; the end of the input inside a list is
 // refused.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <sys/mman.h>
 #include <vector>
@@ -80,6 +83,11 @@ constexpr size_t max_long_memo_values = size_t{1} << 23;
 // Long blocks under way, one inside another, hold a copy of their values each, counted
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
+
+// The longest count written, as binomial's, and its limbs (which the product block's
+// transforms are sized for).
+constexpr size_t max_digits = 1000000;
+constexpr uint64_t max_limbs = max_digits / 9 + 1;
 
 constexpr const char *program_name = "swapcount";
 
@@ -349,7 +357,7 @@ constexpr u128 u128_max = ~static_cast<u128>(0);
 // Why a case has no answer. The count notes the first reason in its Refusal and goes on
 // with zeros (no undefined behaviour, no answer written) until it returns to main, which
 // writes the message (refuse).
-enum class Refusal : uint8_t { none, too_large, over_budget };
+enum class Refusal : uint8_t { none, too_large, over_budget, too_long };
 
 static u128 too_large(Refusal &refusal)
 {
@@ -563,6 +571,13 @@ template <class T> struct MemoAllocator {
 };
 template <class T> using memo_vector = std::vector<T, MemoAllocator<T>>;
 
+// The memory all memo tables of the run hold (both buffers of each), and the most they
+// may: past it they stop growing, so that a tangled list is refused by its work budget
+// before its memory runs out (under ulimit -v 262144 the tables once took the whole).
+static size_t memo_bytes = 0;
+constexpr size_t memo_bytes_max = size_t{208} << 20;
+constexpr size_t memo_bytes_kept = size_t{64} << 20;
+
 // Remembered counts of packed blocks: open addressing on the packed block (never 0, since a
 // block holds at least 2 values), linear probing, at most three quarters full (against half
 // full, the heaviest lists of 16 values take half the memory and 7% less time, the pages
@@ -617,10 +632,12 @@ template <class Key> struct PackedMemo {
             seen ^= slots[slot(children[i])].key;
         sink = seen;
     }
+    // A memo that may not grow (see memo_bytes_max) only stops remembering: it costs
+    // time, never an answer.
     void insert(Key key, u128 value)
     {
-        if (4 * (used + 1) > 3 * slots.size())
-            grow();
+        if (8 * (used + 1) > 7 * slots.size() && !grow())
+            return;
         place(key, static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64));
     }
     void place(Key key, uint64_t low, uint64_t high)
@@ -632,9 +649,14 @@ template <class Key> struct PackedMemo {
         used += slots[i].key == 0;
         slots[i] = Slot{key, low, high};
     }
-    void grow()
+    size_t bytes() const { return (slots.capacity() + old_slots.capacity()) * sizeof(Slot); }
+    bool grow()
     {
         size_t size = slots.empty() ? short_memo_start : 2 * slots.size();
+        const size_t held = bytes();
+        const size_t after = (std::max(size, old_slots.capacity()) + slots.capacity()) * sizeof(Slot);
+        if (after > held && memo_bytes + (after - held) > memo_bytes_max)
+            return false;
         slots.swap(old_slots);
         slots.assign(size, Slot{});
         shift = 64 - std::countr_zero(size);
@@ -642,6 +664,10 @@ template <class Key> struct PackedMemo {
         for (const Slot &s : old_slots)
             if (s.key != 0)
                 place(s.key, s.low, s.high);
+        if (memo_bytes + bytes() - held > memo_bytes_kept)
+            old_slots = memo_vector<Slot>(); // the memory past memo_bytes_kept is not kept
+        memo_bytes = memo_bytes + bytes() - held;
+        return true;
     }
     void clear()
     {
@@ -794,6 +820,7 @@ struct Case {
     Refusal refusal = Refusal::none;
     uint64_t work = 0;  // values of the blocks examined so far
     uint64_t work_limit = max_work; // tests/worst_lists.cpp lifts it to see past it
+    uint64_t parts_work = 0; // arrangements listed by counts from two parts (each about a value's cost)
     size_t layer_max = layer_sum_max_values; // the tests change it to count by transitions alone
     std::vector<Node> stack;                 // the transitions under way, the list at the bottom
     size_t depth = 0;
@@ -824,6 +851,7 @@ struct Case {
         long_memo.clear();
         refusal = Refusal::none;
         work = 0;
+        parts_work = 0;
         depth = 0;
     }
     void charge(size_t values)
@@ -1670,6 +1698,1552 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
     }
 }
 
+// ==== block product: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// Decimal numbers: nine digits to a limb (base 10^9, least significant limb first, no zero
+// limb on top), so that the digits counted are read straight off the limbs.
+
+typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
+constexpr uint32_t limb_digits = 9;
+constexpr uint32_t limb_base = 1000000000;
+constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+
+// ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
+// point products, the Garner steps) are written over vectors of V bytes with the vector
+// extensions g++ and clang++ share, which each compiler lowers to the target's vector
+// unit (SSE and AVX, NEON, VSX, ...), so that no loop waits on the optimiser's mood (g++
+// -O2 vectorises few loops, clang took no clones). V is the target's widest vector: 64
+// bytes where the build has AVX-512, 32 with AVX2, else 16. A build for any x86-64 also
+// carries 32- and 64-byte copies of each kernel, for AVX2 and AVX-512, and takes the
+// widest the processor has when the program starts. -DPLAIN=ON (BATCHCALC_PLAIN) builds
+// the 16-byte code alone, what a target without x86's vector units compiles. The scalar
+// code each kernel stands for stays beside it, for the tails and for the tests.
+#if defined(__AVX512F__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NATIVE 64
+#elif defined(__AVX2__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NATIVE 32
+#else
+#define LANES_NATIVE 16
+#endif
+#if defined(__x86_64__) && !defined(__AVX2__) && !defined(BATCHCALC_PLAIN)
+#define LANES_DISPATCH 1
+#define LANES_FOR_AVX2 __attribute__((target("avx2")))
+#define LANES_FOR_AVX512 __attribute__((target("avx512f")))
+#else
+#define LANES_DISPATCH 0
+#endif
+// The kernels' helpers take and return vectors but are always inlined, so that no call
+// passes one: the warning that such a call's ABI differs with AVX does not apply.
+#define LANES_INLINE __attribute__((always_inline)) inline
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <size_t V> struct Lanes {
+    typedef uint32_t u32 __attribute__((vector_size(V)));
+    typedef uint64_t u64 __attribute__((vector_size(V)));
+    typedef uint32_t half __attribute__((vector_size(V / 2)));
+    typedef int i32 __attribute__((vector_size(V)));
+    typedef long long i64 __attribute__((vector_size(V)));
+    static constexpr size_t count = V / 4; // 32-bit lanes
+};
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 load_lanes(const uint32_t *x)
+{
+    typename Lanes<V>::u32 v;
+    std::memcpy(&v, x, V);
+    return v;
+}
+
+template <size_t V> LANES_INLINE void store_lanes(uint32_t *x, const typename Lanes<V>::u32 &v)
+{
+    std::memcpy(x, &v, V);
+}
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 splat(uint32_t x)
+{
+    return typename Lanes<V>::u32{} + x;
+}
+
+// [0, 4p) to [0, 2p) in every lane (p2 = 2p): a comparison gives all ones or zero.
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 reduce_lanes(const typename Lanes<V>::u32 &x, uint32_t p2)
+{
+    return x - ((typename Lanes<V>::u32)(x >= p2) & p2);
+}
+
+// The 64-bit products of the lanes in the low halves of the 64-bit words (those with an
+// even index on a little-endian target, odd on a big-endian one). g++ makes a 64-bit lane
+// product three multiplications on x86 whatever it knows of the operands, so there the
+// instruction that multiplies those halves is named; its builtins for AVX2 and AVX-512
+// are declared only once a function for those targets is (lanes_builtins_declared: never
+// defined, never called).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BATCHCALC_PLAIN)
+#define LANES_NAMED_PRODUCT 1
+__attribute__((target("avx2,avx512f"))) void lanes_builtins_declared();
+#else
+#define LANES_NAMED_PRODUCT 0
+#endif
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u64 mul_low_halves(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u64 u64v;
+#if LANES_NAMED_PRODUCT
+    typedef typename Lanes<V>::i32 i32v;
+    if constexpr (V == 16)
+        return (u64v)__builtin_ia32_pmuludq128((i32v)x, (i32v)y);
+    else if constexpr (V == 32)
+        return (u64v)__builtin_ia32_pmuludq256((i32v)x, (i32v)y);
+    else
+        return (u64v)__builtin_ia32_pmuludq512_mask((i32v)x, (i32v)y, typename Lanes<V>::i64{}, 0xff);
+#else
+    const u64v low = u64v{} + 0xffffffffu;
+    return ((u64v)x & low) * ((u64v)y & low);
+#endif
+}
+
+// The high 32 bits of x y in every lane: the products of the low halves and of the high
+// halves, each 64 bits, their high halves put back where their lanes were.
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    const u64v low = mul_low_halves<V>(x, y) >> 32;
+    const u64v high = mul_low_halves<V>((u32v)((u64v)x >> 32), (u32v)((u64v)y >> 32));
+    return (u32v)(low | (high & ~(u64v{} + 0xffffffffu)));
+}
+
+// The vector width the kernels run at: the build's, or on x86-64 the widest the
+// processor has.
+[[maybe_unused]] static size_t lane_bytes()
+{
+#if LANES_DISPATCH
+    static const size_t chosen = __builtin_cpu_supports("avx512f") ? 64 : __builtin_cpu_supports("avx2") ? 32 : 16;
+    return chosen;
+#else
+    return LANES_NATIVE;
+#endif
+}
+
+// KERNEL<V>(ARGS) at the width chosen: LANE_ENTRIES(KERNEL, PARAMS, ARGS) makes a
+// function KERNEL_at for each width the build carries, LANE_CALL(KERNEL, ARGS) calls the
+// one chosen.
+#if LANES_DISPATCH
+#define LANE_ENTRIES(kernel, params, args)                                                       \
+    static void kernel##_at16 params { kernel<16> args; }                                        \
+    LANES_FOR_AVX2 static void kernel##_at32 params { kernel<32> args; }                         \
+    LANES_FOR_AVX512 static void kernel##_at64 params { kernel<64> args; }
+#define LANE_CALL(kernel, args)                                                                  \
+    (lane_bytes() == 64 ? kernel##_at64 args : lane_bytes() == 32 ? kernel##_at32 args : kernel##_at16 args)
+#else
+#define LANE_ENTRIES(kernel, params, args) static void kernel##_at params { kernel<LANES_NATIVE> args; }
+#define LANE_CALL(kernel, args) kernel##_at args
+#endif
+
+
+// Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
+static void mul_small(Limbs &x, uint64_t factor)
+{
+    uint64_t carry = 0;
+    for (uint32_t &limb : x) {
+        uint64_t value = uint64_t(limb) * factor + carry;
+        limb = static_cast<uint32_t>(value % limb_base);
+        carry = value / limb_base;
+    }
+    for (; carry != 0; carry /= limb_base)
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+static void trim(Limbs &x)
+{
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
+}
+
+// Rows of the schoolbook product summed into 64-bit cells between two carry passes: a
+// cell below 10^9 plus 17 limb products below 10^18 each stays below 1.71 10^19 < 2^64.
+constexpr size_t school_rows = 17;
+
+// Carries cell[from, to) into limbs below 10^9, in place. A cell below 1.71 10^19 plus a
+// carry below 1.9 10^10 still fits 64 bits; the rows summed so far make a number below
+// 10^(9 to), so no carry leaves cell to - 1.
+static void carry_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t carry = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i] + carry;
+        cell[i] = v % limb_base;
+        carry = v / limb_base;
+    }
+}
+
+// The rows i of a schoolbook product, each added into cell[i, i + lb).
+[[maybe_unused]] static void add_rows(uint64_t *cell, const uint32_t *a, size_t from, size_t to,
+                                   const uint32_t *b, size_t lb)
+{
+    for (size_t i = from; i < to; i++) {
+        const uint64_t ai = a[i];
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < lb; j++)
+            row[j] += ai * b[j];
+    }
+}
+
+// add_rows in lanes of 64-bit cells: a run of b's limbs widened to 64 bits, times a[i].
+template <size_t V>
+LANES_INLINE void add_rows_lanes(uint64_t *cell, const uint32_t *a, size_t from, size_t to, const uint32_t *b,
+                                 size_t lb)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    constexpr size_t cells = V / 8;
+    const size_t whole = lb - lb % cells;
+    for (size_t i = from; i < to; i++) {
+        const u32v ai = splat<V>(a[i]);
+        uint64_t *row = cell + i;
+        for (size_t j = 0; j < whole; j += cells) {
+            typename Lanes<V>::half bj;
+            std::memcpy(&bj, b + j, V / 2);
+            u64v sum;
+            std::memcpy(&sum, row + j, V);
+            sum += mul_low_halves<V>((u32v)__builtin_convertvector(bj, u64v), ai);
+            std::memcpy(row + j, &sum, V);
+        }
+        for (size_t j = whole; j < lb; j++)
+            row[j] += uint64_t(a[i]) * b[j];
+    }
+}
+LANE_ENTRIES(add_rows_lanes, (uint64_t *cell, const uint32_t *a, size_t from, size_t to, const uint32_t *b, size_t lb),
+             (cell, a, from, to, b, lb))
+
+// Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
+// keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
+// 2^64 / 10^9 < 1.85 10^10). No carry leaves cell to - 1: the cells, none negative, make
+// a number below 10^(9 to), so that cell is below 10^9. Unlike carry_cells, no cell
+// waits for the one below it, so the divisions overlap.
+static void shrink_cells(uint64_t *cell, size_t from, size_t to)
+{
+    uint64_t below = 0;
+    for (size_t i = from; i < to; i++) {
+        const uint64_t v = cell[i];
+        cell[i] = v % limb_base + below;
+        below = v / limb_base;
+    }
+}
+
+// Schoolbook product, for operands where one side is short: the cells the rows reached
+// shrunk after every school_rows rows (a cell below 1.95 10^10 plus 17 limb products
+// below 10^18 stays below 1.71 10^19 < 2^64), and carried once at the end.
+// Time: O(|a| |b|).
+static Limbs mul_school(const Limbs &a, const Limbs &b)
+{
+    std::vector<uint64_t> cell(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); i += school_rows) {
+        const size_t end = std::min(a.size(), i + school_rows);
+        LANE_CALL(add_rows_lanes, (cell.data(), a.data(), i, end, b.data(), b.size()));
+        if (end < a.size())
+            shrink_cells(cell.data(), i, end + b.size());
+    }
+    carry_cells(cell.data(), 0, cell.size());
+    Limbs r(cell.begin(), cell.end()); // every cell is below 10^9 now
+    trim(r);
+    return r;
+}
+
+// x[at, ...) += y, x long enough for the sum.
+static void add_at(Limbs &x, size_t at, const Limbs &y)
+{
+    uint32_t carry = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
+        carry = v >= limb_base;
+        x[at + i] = v - (limb_base & (0u - carry));
+    }
+    for (; carry != 0; i++) {
+        const uint32_t v = x[at + i] + 1;
+        carry = v == limb_base;
+        x[at + i] = carry ? 0 : v;
+    }
+}
+
+// x -= y, where x >= y. (Squares alone subtract; not every program squares.)
+[[maybe_unused]] static void subtract(Limbs &x, const Limbs &y)
+{
+    uint32_t borrow = 0;
+    size_t i = 0;
+    for (; i < y.size(); i++) {
+        const uint32_t sub = y[i] + borrow;
+        borrow = x[i] < sub;
+        x[i] = x[i] - sub + (limb_base & (0u - borrow)); // modulo 2^32, then below 10^9
+    }
+    for (; borrow != 0; i++) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? limb_base - 1 : x[i] - 1;
+    }
+    trim(x);
+}
+
+// ---- Number-theoretic transforms modulo three primes below 2^30, each with 2^23 dividing
+// p - 1 and 3 generating its multiplicative group. A cyclic product of length L <= 2^23
+// over limbs below 10^9 has coefficients below L * 10^18, which the three primes' product
+// (7.8 * 10^25) exceeds for L <= 2^26, so each coefficient is recovered exactly from its
+// three residues. Counts of max_digits digits need L <= 2^17.
+//
+// Arithmetic is lazy (Harvey's butterflies): values held in [0, 4p), which fits 32 bits
+// since p < 2^30; a multiplication by a fixed root w uses Shoup's precomputed quotient
+// floor(w 2^32 / p) and returns a value in [0, 2p) for any 32-bit input.
+
+constexpr uint32_t ntt_prime[3] = {998244353, 469762049, 167772161};
+constexpr uint32_t ntt_generator = 3;
+
+static constexpr uint64_t power_mod(uint64_t x, uint64_t e, uint64_t p)
+{
+    uint64_t result = 1;
+    for (x %= p; e != 0; e >>= 1, x = x * x % p)
+        if (e & 1)
+            result = result * x % p;
+    return result;
+}
+
+// A root and its Shoup quotient.
+struct Root {
+    uint32_t w, quotient;
+};
+
+static Root make_root(uint64_t w, uint64_t p)
+{
+    return {static_cast<uint32_t>(w), static_cast<uint32_t>((w << 32) / p)};
+}
+
+// x w mod p, in [0, 2p), for any 32-bit x: x w - floor(x q / 2^32) p lies in [0, 2p)
+// when q = floor(w 2^32 / p) (Shoup); computed modulo 2^32, where it is exact.
+static uint32_t mul_root(uint32_t x, Root r, uint32_t p)
+{
+    const uint32_t q = static_cast<uint32_t>((static_cast<uint64_t>(x) * r.quotient) >> 32);
+    return x * r.w - q * p;
+}
+
+// The roots of the transforms, kept for the run: root_table[P][j] = w^r for any power of
+// two m > j, where w is a primitive root of unity of order 2m and r is j with its log2(m)
+// bits reversed (the same value for every such m). The stage of a transform with b blocks
+// uses the entries below b whatever the transform's length, so one table serves every
+// length and grows by doubling: entry m + i = entry i times a primitive root of order 4m.
+// The inverse transform takes the same roots (see inverse_ntt), so there is one table a
+// prime.
+static std::vector<Root> root_table[3];
+
+template <int P> static const Root *roots(size_t half)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    std::vector<Root> &t = root_table[P];
+    if (t.empty())
+        t.push_back(make_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
+        const uint64_t w = power_mod(ntt_generator, (p - 1) / (4 * m), p);
+        for (size_t i = 0; i < m; i++)
+            t.push_back(make_root(t[i].w * w % p, p));
+    }
+    return t.data();
+}
+
+// The three tables grown for transforms of length n before a product takes its residues:
+// a table grows by a copy, the old one freed only after it, and when that happened inside
+// the largest product it added a quarter of a megabyte to the peak.
+static void grow_roots(size_t n)
+{
+    roots<0>(n / 2);
+    roots<1>(n / 2);
+    roots<2>(n / 2);
+}
+
+// Lazy reductions: [0, 4p) to [0, 2p).
+static uint32_t reduce_2p(uint32_t x, uint32_t p)
+{
+    return x >= 2 * p ? x - 2 * p : x;
+}
+
+template <int P> static uint32_t reduce_2p(uint32_t x)
+{
+    return reduce_2p(x, ntt_prime[P]);
+}
+
+// Two stages of the forward transform on x[0], x[q], x[2q], x[3q] (radix 4): a block of
+// 4q values modulo x^4q - w1^2 is split modulo x^2q - w1 and x^2q + w1, (x, y) ->
+// (x + w1 y, x - w1 y), and these modulo x^q -+ w2 and x^q -+ w3. Values in [0, 4p) in
+// and out.
+static void forward_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
+{
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = reduce_2p(x[0], p), a1 = reduce_2p(x[q], p);
+    const uint32_t t2 = mul_root(x[2 * q], w1, p), t3 = mul_root(x[3 * q], w1, p);
+    const uint32_t b0 = reduce_2p(a0 + t2, p), b2 = reduce_2p(a0 - t2 + p2, p);
+    const uint32_t u1 = mul_root(a1 + t3, w2, p), u3 = mul_root(a1 - t3 + p2, w3, p);
+    x[0] = b0 + u1;
+    x[q] = b0 - u1 + p2;
+    x[2 * q] = b2 + u3;
+    x[3 * q] = b2 - u3 + p2;
+}
+
+// The inverse of forward_radix4 times 4: (u, v) -> (u + v, (u - v) / w) = 2 (x, y) for
+// each stage, in reverse order (w1, w2, w3 the inverse roots). Values in [0, 2p) in and
+// out.
+static void inverse_radix4(uint32_t *x, size_t q, Root w1, Root w2, Root w3, uint32_t p)
+{
+    const uint32_t p2 = 2 * p;
+    const uint32_t a0 = x[0], a1 = x[q], a2 = x[2 * q], a3 = x[3 * q];
+    const uint32_t s0 = reduce_2p(a0 + a1, p), d1 = mul_root(a0 - a1 + p2, w2, p);
+    const uint32_t s2 = reduce_2p(a2 + a3, p), d3 = mul_root(a2 - a3 + p2, w3, p);
+    x[0] = reduce_2p(s0 + s2, p);
+    x[2 * q] = mul_root(s0 - s2 + p2, w1, p);
+    x[q] = reduce_2p(d1 + d3, p);
+    x[3 * q] = mul_root(d1 - d3 + p2, w1, p);
+}
+
+// One pass of radix-4 steps over a[0, n), blocks of 4q values, block j with the roots j,
+// 2j, 2j + 1. The passes with q = 1 and 4 run over the blocks in the inner loop, so that
+// they vectorise as the longer passes do over the values of a block: measured 2.25 and
+// 1.7 ns a butterfly the plain way against 1.1 and 1.1 this way, 0.8 for long blocks.
+// The prime is an argument, not a template's: in vector lanes it is a broadcast value
+// either way, and one copy of each pass for each prime made three times the code, all
+// of it read into memory by any run that multiplies by transforms.
+template <bool inverse, size_t fixed_q>
+static void radix4_blocks(uint32_t *__restrict a, size_t n, size_t q, const Root *__restrict root,
+                                        uint32_t p)
+{
+    if constexpr (fixed_q != 0)
+        q = fixed_q;
+    for (size_t j = 0; j < n / (4 * q); j++) {
+        const Root w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+        uint32_t *x = a + 4 * q * j;
+        for (size_t i = 0; i < q; i++)
+            if constexpr (inverse)
+                inverse_radix4(x + i, q, w1, w2, w3, p);
+            else
+                forward_radix4(x + i, q, w1, w2, w3, p);
+    }
+}
+
+template <bool inverse>
+static void radix4_pass(uint32_t *a, size_t n, size_t q, const Root *root, uint32_t p)
+{
+    if (q == 1)
+        radix4_blocks<inverse, 1>(a, n, q, root, p);
+    else if (q == 4)
+        radix4_blocks<inverse, 4>(a, n, q, root, p);
+    else
+        radix4_blocks<inverse, 0>(a, n, q, root, p);
+}
+
+// ---- The passes in lanes: radix4_blocks on vectors of V bytes.
+template <size_t V> struct RootLanes {
+    typename Lanes<V>::u32 w, quotient;
+};
+
+template <size_t V> LANES_INLINE RootLanes<V> splat_root(Root r)
+{
+    return {splat<V>(r.w), splat<V>(r.quotient)};
+}
+
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 mul_root_lanes(const typename Lanes<V>::u32 &x, const RootLanes<V> &r, uint32_t p)
+{
+    return x * r.w - mul_high<V>(x, r.quotient) * p;
+}
+
+// forward_radix4 (or inverse_radix4) in every lane.
+template <size_t V, bool inverse>
+LANES_INLINE void radix4_lanes(typename Lanes<V>::u32 &x0, typename Lanes<V>::u32 &x1, typename Lanes<V>::u32 &x2,
+                               typename Lanes<V>::u32 &x3, const RootLanes<V> &w1, const RootLanes<V> &w2,
+                               const RootLanes<V> &w3, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p2 = 2 * p;
+    if constexpr (!inverse) {
+        const u32v a0 = reduce_lanes<V>(x0, p2), a1 = reduce_lanes<V>(x1, p2);
+        const u32v t2 = mul_root_lanes<V>(x2, w1, p), t3 = mul_root_lanes<V>(x3, w1, p);
+        const u32v b0 = reduce_lanes<V>(a0 + t2, p2), b2 = reduce_lanes<V>(a0 - t2 + p2, p2);
+        const u32v u1 = mul_root_lanes<V>(a1 + t3, w2, p), u3 = mul_root_lanes<V>(a1 - t3 + p2, w3, p);
+        x0 = b0 + u1;
+        x1 = b0 - u1 + p2;
+        x2 = b2 + u3;
+        x3 = b2 - u3 + p2;
+    } else {
+        const u32v s0 = reduce_lanes<V>(x0 + x1, p2), d1 = mul_root_lanes<V>(x0 - x1 + p2, w2, p);
+        const u32v s2 = reduce_lanes<V>(x2 + x3, p2), d3 = mul_root_lanes<V>(x2 - x3 + p2, w3, p);
+        x0 = reduce_lanes<V>(s0 + s2, p2);
+        x2 = mul_root_lanes<V>(s0 - s2 + p2, w1, p);
+        x1 = reduce_lanes<V>(d1 + d3, p2);
+        x3 = mul_root_lanes<V>(d1 - d3 + p2, w1, p);
+    }
+}
+
+// Lane l of the result is lane I::at(l, k) of v0, v1, v2, v3 taken one after another:
+// two shuffles of pairs, and one that takes each lane from the pair that has it.
+template <size_t V, class I, size_t k, size_t... l>
+LANES_INLINE typename Lanes<V>::u32 pick_lanes(const typename Lanes<V>::u32 &v0, const typename Lanes<V>::u32 &v1,
+                                               const typename Lanes<V>::u32 &v2, const typename Lanes<V>::u32 &v3,
+                                               std::index_sequence<l...>)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const u32v low = __builtin_shufflevector(v0, v1, (I::at(l, k) < 2 * n ? I::at(l, k) : 0)...);
+    const u32v high = __builtin_shufflevector(v2, v3, (I::at(l, k) >= 2 * n ? I::at(l, k) - 2 * n : 0)...);
+    return __builtin_shufflevector(low, high, (I::at(l, k) < 2 * n ? l : n + l)...);
+}
+
+template <size_t V, class I, size_t k>
+LANES_INLINE typename Lanes<V>::u32 pick(const typename Lanes<V>::u32 &v0, const typename Lanes<V>::u32 &v1,
+                                         const typename Lanes<V>::u32 &v2, const typename Lanes<V>::u32 &v3)
+{
+    return pick_lanes<V, I, k>(v0, v1, v2, v3, std::make_index_sequence<Lanes<V>::count>());
+}
+
+// A pass with q = Q below the lanes takes 4 n values (n lanes), n / Q blocks of 4Q, at
+// once. Lane l of x_k is value Q k + l % Q of block l / Q, and back.
+template <size_t n, size_t Q> struct BlockValues {
+    static constexpr size_t at(size_t l, size_t k) { return 4 * Q * (l / Q) + Q * k + l % Q; }
+};
+template <size_t n, size_t Q> struct BlockPlaces { // value e = t n + l: x_k with k = e % 4Q / Q
+    static constexpr size_t at(size_t l, size_t t)
+    {
+        return (t * n + l) % (4 * Q) / Q * n + (t * n + l) / (4 * Q) * Q + (t * n + l) % Q;
+    }
+};
+// The roots of block l / Q as 32-bit words: w1 from root[j], w then quotient (k = 0, 1);
+// w2 and w3 from root[2j], w2's two words then w3's (k = 0 to 3).
+template <size_t Q> struct FirstRoot {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * (l / Q) + k; }
+};
+template <size_t Q> struct LaterRoots {
+    static constexpr size_t at(size_t l, size_t k) { return 4 * (l / Q) + k; }
+};
+
+template <size_t V> LANES_INLINE typename Lanes<V>::u32 load_roots(const Root *root)
+{
+    typename Lanes<V>::u32 v;
+    std::memcpy(&v, root, V);
+    return v;
+}
+
+// The pass with q = Q < n lanes, for a transform of at least 16 n values: root[j + n) and
+// root[2j + 2n) are read, within the table's n / 2 entries (j < n / 4Q).
+template <size_t V, bool inverse, size_t Q>
+LANES_INLINE void radix4_short_lanes(uint32_t *a, size_t size, const Root *root, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    for (size_t j = 0; j < size / (4 * Q); j += n / Q) {
+        uint32_t *x = a + 4 * Q * j;
+        const u32v v0 = load_lanes<V>(x), v1 = load_lanes<V>(x + n), v2 = load_lanes<V>(x + 2 * n),
+                   v3 = load_lanes<V>(x + 3 * n);
+        u32v x0 = pick<V, BlockValues<n, Q>, 0>(v0, v1, v2, v3), x1 = pick<V, BlockValues<n, Q>, 1>(v0, v1, v2, v3),
+             x2 = pick<V, BlockValues<n, Q>, 2>(v0, v1, v2, v3), x3 = pick<V, BlockValues<n, Q>, 3>(v0, v1, v2, v3);
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> w1 = {pick<V, FirstRoot<Q>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<Q>, 1>(r0, r1, r0, r1)};
+        const u32v s0 = load_roots<V>(root + 2 * j), s1 = load_roots<V>(root + 2 * j + n / 2),
+                   s2 = load_roots<V>(root + 2 * j + n), s3 = load_roots<V>(root + 2 * j + 3 * n / 2);
+        const RootLanes<V> w2 = {pick<V, LaterRoots<Q>, 0>(s0, s1, s2, s3), pick<V, LaterRoots<Q>, 1>(s0, s1, s2, s3)};
+        const RootLanes<V> w3 = {pick<V, LaterRoots<Q>, 2>(s0, s1, s2, s3), pick<V, LaterRoots<Q>, 3>(s0, s1, s2, s3)};
+        radix4_lanes<V, inverse>(x0, x1, x2, x3, w1, w2, w3, p);
+        store_lanes<V>(x, pick<V, BlockPlaces<n, Q>, 0>(x0, x1, x2, x3));
+        store_lanes<V>(x + n, pick<V, BlockPlaces<n, Q>, 1>(x0, x1, x2, x3));
+        store_lanes<V>(x + 2 * n, pick<V, BlockPlaces<n, Q>, 2>(x0, x1, x2, x3));
+        store_lanes<V>(x + 3 * n, pick<V, BlockPlaces<n, Q>, 3>(x0, x1, x2, x3));
+    }
+}
+
+// radix4_pass in lanes: along the values of each block where q fills the lanes, across
+// blocks for q = 1 and 4 (q is a power of 4), the plain pass for short transforms.
+template <size_t V, bool inverse>
+LANES_INLINE void radix4_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (q >= n) {
+        for (size_t j = 0; j < size / (4 * q); j++) {
+            const RootLanes<V> w1 = splat_root<V>(root[j]), w2 = splat_root<V>(root[2 * j]),
+                               w3 = splat_root<V>(root[2 * j + 1]);
+            uint32_t *x = a + 4 * q * j;
+            for (size_t i = 0; i < q; i += n) {
+                u32v x0 = load_lanes<V>(x + i), x1 = load_lanes<V>(x + q + i), x2 = load_lanes<V>(x + 2 * q + i),
+                     x3 = load_lanes<V>(x + 3 * q + i);
+                radix4_lanes<V, inverse>(x0, x1, x2, x3, w1, w2, w3, p);
+                store_lanes<V>(x + i, x0);
+                store_lanes<V>(x + q + i, x1);
+                store_lanes<V>(x + 2 * q + i, x2);
+                store_lanes<V>(x + 3 * q + i, x3);
+            }
+        }
+        return;
+    }
+    if (size >= 16 * n) {
+        if (q == 1)
+            return radix4_short_lanes<V, inverse, 1>(a, size, root, p);
+        if constexpr (n > 4)
+            if (q == 4)
+                return radix4_short_lanes<V, inverse, 4>(a, size, root, p);
+    }
+    radix4_pass<inverse>(a, size, q, root, p);
+}
+
+template <size_t V> LANES_INLINE void forward_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    radix4_pass_lanes<V, false>(a, size, q, root, p);
+}
+template <size_t V> LANES_INLINE void inverse_pass_lanes(uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p)
+{
+    radix4_pass_lanes<V, true>(a, size, q, root, p);
+}
+LANE_ENTRIES(forward_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
+LANE_ENTRIES(inverse_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
+
+// The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
+// out; the result is in bit-reversed order, which the pointwise product does not mind.
+// Every stage splits each block modulo x^2h - w^2 into halves modulo x^h - w and x^h + w,
+// two stages to a pass, after a single one when log2 n is odd. Time: O(n log n).
+template <int P> static void forward_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) { // one stage, its one block's root is 1
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = reduce_2p<P>(a[i]), t = reduce_2p<P>(a[i + h]);
+            a[i] = u + t;
+            a[i + h] = u - t + p2;
+        }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        LANE_CALL(forward_pass_lanes, (a, n, q, root, ntt_prime[P]));
+}
+
+// The inverse of forward_ntt times n, in place. Values in [0, 2p) in and out. The steps of
+// the inverse with the roots w in place of their inverses 1 / w give the inverse for the
+// primitive root 1 / w: the same coefficients with the index negated modulo n, which a
+// reversal of a[1, n) puts back in place (the table of the inverse roots, as long as the
+// forward one, is not needed).
+template <int P> static void inverse_ntt(uint32_t *a, size_t n)
+{
+    constexpr uint32_t p2 = 2 * ntt_prime[P];
+    const Root *root = roots<P>(n / 2);
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        LANE_CALL(inverse_pass_lanes, (a, n, q, root, ntt_prime[P]));
+    if (q < n) { // log2 n is odd: the first stage, its root is 1, is left
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint32_t u = a[i], v = a[i + h];
+            a[i] = reduce_2p<P>(u + v);
+            a[i + h] = reduce_2p<P>(u - v + p2);
+        }
+    }
+    std::reverse(a + 1, a + n);
+}
+
+// A prime and -1 / p modulo 2^32, for redc.
+struct Modulus {
+    uint32_t p, minus_p_inverse;
+};
+
+// p^(2^31 - 1) = 1 / p modulo 2^32, where every odd residue's order divides 2^30.
+constexpr Modulus modulus(int P)
+{
+    return {ntt_prime[P], static_cast<uint32_t>(-power_mod(ntt_prime[P], (1ULL << 31) - 1, 1ULL << 32))};
+}
+
+// x / 2^32 mod p, in [0, 2p), for x < 2^32 p (Montgomery): x + m p with
+// m = -x / p mod 2^32 is a multiple of 2^32 below 2^33 p < 2^63, and the quotient is
+// below 2p.
+static uint32_t redc(uint64_t x, Modulus mod)
+{
+    const uint32_t m = static_cast<uint32_t>(x) * mod.minus_p_inverse;
+    return static_cast<uint32_t>((x + static_cast<uint64_t>(m) * mod.p) >> 32);
+}
+
+// x y / 2^32 mod p, in [0, 2p), for x, y < 2p: x y < 4 p^2 < 2^32 p.
+static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
+{
+    return redc(static_cast<uint64_t>(x) * y, mod);
+}
+
+// ---- Transform shapes. A transform of size c m, c = 1 or 3 and m a power of two, takes
+// a polynomial modulo x^(c m) - 1 as c polynomials in y = x^c: a = A_0(y) + x A_1(y) +
+// ... + x^(c - 1) A_(c - 1)(y), A_r holding the coefficients r, r + c, r + 2c, ..., each
+// in its block of m values. A transform of length m of each block gives at position k
+// the residue of a modulo x^c - e_k, where e_k is the point that forward_ntt evaluates at
+// position k: root[k / 2] for an even k, -root[k / 2] for an odd one (the stages split a
+// block b modulo x^2h - root[b]^2 into blocks 2b and 2b + 1 modulo x^h - root[b] and
+// x^h + root[b]). A product is then c transforms of each operand, a product of the
+// residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
+// needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
+// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+struct Shape {
+    size_t c, m;
+    size_t size() const { return c * m; }
+};
+
+// The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
+// pointwise3 takes by pairs).
+static Shape transform_shape(size_t length)
+{
+    const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
+    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+}
+
+// The relative cost of a transform, for choosing between ways to multiply: its size times
+// its stages, with the products modulo x^3 - e_k counted as two more stages.
+static uint64_t transform_cost(Shape s)
+{
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+}
+
+// The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
+// c = r1 + p1 t2 + p1 p2 t3 with t2 < p2, t3 < p3. Splitting p1 p2 = hi 10^9 + lo,
+// c = (r1 + p1 t2 + t3 lo) + 10^9 t3 hi, where the first part stays below 6.4 * 10^17 and
+// the second below 7.9 * 10^16 * 10^9; with a carry below 8 * 10^16 every step fits 64
+// bits, and the coefficients are turned into limbs with no wider arithmetic. t2 and t3
+// are found first, for every coefficient at once, in 32-bit lanes; then the carries run.
+constexpr uint64_t p1 = ntt_prime[0], p2 = ntt_prime[1], p3 = ntt_prime[2];
+constexpr uint64_t p1_inverse_mod_p2 = power_mod(p1, p2 - 2, p2);
+constexpr uint64_t p1p2_inverse_mod_p3 = power_mod(p1 * p2 % p3, p3 - 2, p3);
+constexpr uint64_t p1p2_high = p1 * p2 / limb_base, p1p2_low = p1 * p2 % limb_base;
+
+// From the residues x1, x2, x3 of a coefficient, each below twice its prime: r1 in x1, t2
+// in x2, t3 in x3. t2 = (r2 - r1) / p1 mod p2, r1 < p1 < 3 p2 brought below p2 by two
+// subtractions; t3 = (r3 - (r1 + p1 t2)) / (p1 p2) mod p3, with r1 + p1 t2 taken modulo
+// p3 as r1 + (p1 mod p3) t2, below 4 p3, and r3 + 4 p3 - that below 5 p3 < 2^32.
+__attribute__((always_inline)) static inline void garner_step(uint32_t &x1, uint32_t &x2, uint32_t &x3)
+{
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    static_assert(p1 < 3 * p2 && 5 * p3 < (uint64_t(1) << 32), "the bounds of garner_step");
+    const Root inverse2 = {static_cast<uint32_t>(p1_inverse_mod_p2), static_cast<uint32_t>((p1_inverse_mod_p2 << 32) / p2)};
+    const Root inverse3 = {static_cast<uint32_t>(p1p2_inverse_mod_p3), static_cast<uint32_t>((p1p2_inverse_mod_p3 << 32) / p3)};
+    const Root one3 = {1, static_cast<uint32_t>((uint64_t(1) << 32) / p3)};
+    const Root p1_mod_p3 = {static_cast<uint32_t>(p1 % p3), static_cast<uint32_t>(((p1 % p3) << 32) / p3)};
+    const uint32_t r1 = x1 >= q1 ? x1 - q1 : x1, r2 = x2 >= q2 ? x2 - q2 : x2, r3 = x3 >= q3 ? x3 - q3 : x3;
+    uint32_t u = r1 >= q2 ? r1 - q2 : r1;
+    u = u >= q2 ? u - q2 : u;
+    uint32_t t2 = mul_root(r2 + q2 - u, inverse2, q2);
+    t2 = t2 >= q2 ? t2 - q2 : t2;
+    const uint32_t x12 = mul_root(r1, one3, q3) + mul_root(t2, p1_mod_p3, q3);
+    uint32_t t3 = mul_root(r3 + 4 * q3 - x12, inverse3, q3);
+    t3 = t3 >= q3 ? t3 - q3 : t3;
+    x1 = r1, x2 = t2, x3 = t3;
+}
+
+// garner_step on coefficients [0, length): x1 and x2 in order, x3 as the transforms of
+// shape s left them, coefficient C t + r at x3[r m + t].
+template <size_t C>
+static void garner_steps(uint32_t *__restrict x1, uint32_t *__restrict x2, uint32_t *__restrict x3,
+                                       size_t m, size_t length)
+{
+    for (size_t r = 0; r < C && r < length; r++) {
+        const size_t count = (length - r + C - 1) / C;
+        for (size_t t = 0; t < count; t++)
+            garner_step(x1[C * t + r], x2[C * t + r], x3[r * m + t]);
+    }
+}
+
+// garner_step in lanes, with its constants made once.
+template <size_t V> struct GarnerRoots {
+    RootLanes<V> inverse2 = splat_root<V>(make_root(p1_inverse_mod_p2, p2));
+    RootLanes<V> inverse3 = splat_root<V>(make_root(p1p2_inverse_mod_p3, p3));
+    RootLanes<V> one3 = splat_root<V>(make_root(1, p3));
+    RootLanes<V> p1_mod_p3 = splat_root<V>(make_root(p1 % p3, p3));
+};
+
+template <size_t V>
+LANES_INLINE void garner_step_lanes(typename Lanes<V>::u32 &x1, typename Lanes<V>::u32 &x2, typename Lanes<V>::u32 &x3,
+                                    const GarnerRoots<V> &g)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr uint32_t q1 = p1, q2 = p2, q3 = p3;
+    const u32v r1 = reduce_lanes<V>(x1, q1), r2 = reduce_lanes<V>(x2, q2), r3 = reduce_lanes<V>(x3, q3);
+    const u32v u = reduce_lanes<V>(reduce_lanes<V>(r1, q2), q2);
+    const u32v t2 = reduce_lanes<V>(mul_root_lanes<V>(r2 + q2 - u, g.inverse2, q2), q2);
+    const u32v x12 = mul_root_lanes<V>(r1, g.one3, q3) + mul_root_lanes<V>(t2, g.p1_mod_p3, q3);
+    x3 = reduce_lanes<V>(mul_root_lanes<V>(r3 + 4 * q3 - x12, g.inverse3, q3), q3);
+    x1 = r1;
+    x2 = t2;
+}
+
+// garner_steps<1> in lanes, the tail by garner_step.
+template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t i = 0;
+    for (; i + n <= length; i += n) {
+        u32v a = load_lanes<V>(x1 + i), b = load_lanes<V>(x2 + i), c = load_lanes<V>(x3 + i);
+        garner_step_lanes<V>(a, b, c, g);
+        store_lanes<V>(x1 + i, a);
+        store_lanes<V>(x2 + i, b);
+        store_lanes<V>(x3 + i, c);
+    }
+    for (; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i]);
+}
+
+// garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
+// from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
+// are in order already, in block r. The rest one by one.
+struct Thirds {
+    static constexpr size_t at(size_t l, size_t r) { return 3 * l + r; }
+};
+template <size_t n> struct ThirdsBack { // value e = u n + l is lane e / 3 of third e % 3
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 3 * n + (u * n + l) / 3; }
+};
+
+template <size_t V>
+LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 3 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 3 * t, *y2 = x2 + 3 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n), a2 = load_lanes<V>(y1 + 2 * n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n), b2 = load_lanes<V>(y2 + 2 * n);
+        u32v u0 = pick<V, Thirds, 0>(a0, a1, a2, a2), u1 = pick<V, Thirds, 1>(a0, a1, a2, a2),
+             u2 = pick<V, Thirds, 2>(a0, a1, a2, a2);
+        u32v v0 = pick<V, Thirds, 0>(b0, b1, b2, b2), v1 = pick<V, Thirds, 1>(b0, b1, b2, b2),
+             v2 = pick<V, Thirds, 2>(b0, b1, b2, b2);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t), c2 = load_lanes<V>(x3 + 2 * m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        garner_step_lanes<V>(u2, v2, c2, g);
+        store_lanes<V>(y1, pick<V, ThirdsBack<n>, 0>(u0, u1, u2, u2));
+        store_lanes<V>(y1 + n, pick<V, ThirdsBack<n>, 1>(u0, u1, u2, u2));
+        store_lanes<V>(y1 + 2 * n, pick<V, ThirdsBack<n>, 2>(u0, u1, u2, u2));
+        store_lanes<V>(y2, pick<V, ThirdsBack<n>, 0>(v0, v1, v2, v2));
+        store_lanes<V>(y2 + n, pick<V, ThirdsBack<n>, 1>(v0, v1, v2, v2));
+        store_lanes<V>(y2 + 2 * n, pick<V, ThirdsBack<n>, 2>(v0, v1, v2, v2));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+        store_lanes<V>(x3 + 2 * m + t, c2);
+    }
+    for (size_t i = 3 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
+}
+LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length))
+LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length))
+
+// The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
+// order) and x3 (as the transforms of shape s left them), written to out[0, length],
+// which may be x1: limb i is written once x1[i] is read. The product has at most
+// length + 1 limbs. x1, x2 and x3 are overwritten.
+template <size_t C>
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length, uint32_t *out)
+{
+    if constexpr (C == 1)
+        LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else
+        LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
+    uint64_t carry = 0;
+    for (size_t t = 0, i = 0; i < length; t++)
+        for (size_t r = 0; r < C && i < length; r++, i++) {
+            const uint64_t t3 = x3[r * m + t];
+            const uint64_t v = x1[i] + p1 * x2[i] + t3 * p1p2_low + carry;
+            out[i] = static_cast<uint32_t>(v % limb_base);
+            carry = v / limb_base + t3 * p1p2_high;
+        }
+    out[length] = static_cast<uint32_t>(carry);
+}
+
+static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, size_t length, uint32_t *out)
+{
+    if (s.c == 1)
+        join_residues<1>(x1, x2, x3, s.m, length, out);
+    else
+        join_residues<3>(x1, x2, x3, s.m, length, out);
+}
+
+// The residues of coefficients [0, length) from the transforms' layout of shape s, in order.
+static void gather_residues(const uint32_t *f, Shape s, size_t length, uint32_t *out)
+{
+    for (size_t r = 0; r < s.c; r++)
+        for (size_t i = r, t = 0; i < length; i += s.c, t++)
+            out[i] = f[r * s.m + t];
+}
+
+// The residues modulo the prime of x[0, length), in the layout of shape s, transformed, in
+// f[0, s.size()). A limb below 10^9 is below 4p for the first two primes, as the
+// transform takes it; for the third one subtraction of 4p brings it there.
+template <int P>
+static void forward_residues(const uint32_t *x, size_t length, uint32_t *f, Shape s)
+{
+    constexpr uint32_t four_p = 4 * ntt_prime[P];
+    static_assert(limb_base <= 2 * uint64_t(four_p), "one subtraction brings a limb below 4p");
+    for (size_t r = 0; r < s.c; r++) {
+        uint32_t *block = f + r * s.m;
+        size_t t = 0;
+        for (size_t i = r; i < length; i += s.c, t++)
+            block[t] = x[i] >= four_p ? x[i] - four_p : x[i];
+        std::fill(block + t, block + s.m, 0);
+        forward_ntt<P>(block, s.m);
+    }
+}
+
+// fa times fb point by point (fb not read for a square, fa times fa): the residues of the
+// cyclic product in fa[0, size), values in [0, 2p), before the inverse transform. The
+// products are scaled by 2^32 / m to undo Montgomery's 1 / 2^32 and the inverse
+// transform's factor m. The prime is an argument, as in radix4_blocks.
+template <bool square>
+static void pointwise(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t size, Root scale,
+                                    Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint32_t *b = square ? fa : fb;
+    for (size_t i = 0; i < size; i++)
+        fa[i] = mul_root(mul_montgomery(reduce_2p(fa[i], p), reduce_2p(b[i], p), mod), scale, p);
+}
+
+// pointwise in lanes. Montgomery's x y / 2^32 as in redc: with t = x y and m = t (-1 / p)
+// mod 2^32, t + m p is a multiple of 2^32, so its low halves add up to 0 or to 2^32,
+// which carries 1 exactly when t's low half is not 0: the quotient is the high halves of
+// x y and m p, plus that carry.
+template <size_t V, bool square>
+LANES_INLINE void pointwise_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const uint32_t p = mod.p, two_p = 2 * p;
+    const RootLanes<V> s = splat_root<V>(scale);
+    const u32v pv = splat<V>(p);
+    size_t i = 0;
+    for (; i + n <= size; i += n) {
+        const u32v x = reduce_lanes<V>(load_lanes<V>(fa + i), two_p);
+        const u32v y = square ? x : reduce_lanes<V>(load_lanes<V>(fb + i), two_p);
+        const u32v t = x * y, m = t * mod.minus_p_inverse;
+        const u32v r = mul_high<V>(x, y) + mul_high<V>(m, pv) - (u32v)(t != 0);
+        store_lanes<V>(fa + i, mul_root_lanes<V>(r, s, p));
+    }
+    if (i < size)
+        pointwise<square>(fa + i, square ? nullptr : fb + i, size - i, scale, mod);
+}
+template <size_t V> LANES_INLINE void product_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    pointwise_lanes<V, false>(fa, fb, size, scale, mod);
+}
+template <size_t V> LANES_INLINE void square_lanes(uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod)
+{
+    pointwise_lanes<V, true>(fa, fb, size, scale, mod);
+}
+LANE_ENTRIES(product_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
+             (fa, fb, size, scale, mod))
+LANE_ENTRIES(square_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
+             (fa, fb, size, scale, mod))
+
+static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
+{
+    x = reduce_2p(x, p);
+    return x >= p ? x - p : x;
+}
+
+// The same for shapes with c = 3: at each k, (a0 + a1 x + a2 x^2)(b0 + b1 x + b2 x^2)
+// modulo x^3 - e_k is c0 + c1 x + c2 x^2 with c0 = a0 b0 + e_k (a1 b2 + a2 b1),
+// c1 = a0 b1 + a1 b0 + e_k a2 b2, c2 = a0 b2 + a1 b1 + a2 b0. With the residues reduced
+// below p, each sum of products is below 3 p^2 < 2^32 p, as redc needs; a term times
+// e_k is below 2p, a coefficient below 4p < 2^32 before it is scaled.
+template <bool negate>
+__attribute__((always_inline)) static inline void product3(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p), x2 = reduce_p(a[2 * m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p), y2 = reduce_p(b[2 * m], p);
+    uint32_t t0 = mul_root(redc(x1 * y2 + x2 * y1, mod), e, p), t1 = mul_root(redc(x2 * y2, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod) + t1, scale, p);
+    a[2 * m] = mul_root(redc(x0 * y2 + x1 * y1 + x2 * y0, mod), scale, p);
+}
+
+template <bool square>
+static void pointwise3(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product3<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product3<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+// product3 in lanes. The sums of products of residues below p, below 3 p^2, are kept in
+// 64 bits, those of the lanes in the low halves of the 64-bit words apart from those in
+// the high halves, as mul_low_halves makes them.
+template <size_t V> struct WideLanes {
+    typename Lanes<V>::u64 low, high;
+};
+
+template <size_t V> LANES_INLINE WideLanes<V> wide_product(const typename Lanes<V>::u32 &x, const typename Lanes<V>::u32 &y)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    return {mul_low_halves<V>(x, y), mul_low_halves<V>((u32v)((u64v)x >> 32), (u32v)((u64v)y >> 32))};
+}
+
+template <size_t V> LANES_INLINE WideLanes<V> wide_sum(const WideLanes<V> &x, const WideLanes<V> &y)
+{
+    return {x.low + y.low, x.high + y.high};
+}
+
+// redc in every lane: the low halves of the sums give m, each sum plus m p is shifted.
+template <size_t V>
+LANES_INLINE typename Lanes<V>::u32 redc_lanes(const WideLanes<V> &x, const typename Lanes<V>::u32 &pv, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    typedef typename Lanes<V>::u64 u64v;
+    const u32v m = (u32v)((x.low & (u64v{} + 0xffffffffu)) | (x.high << 32)) * mod.minus_p_inverse;
+    const u64v low = (x.low + mul_low_halves<V>(m, pv)) >> 32;
+    const u64v high = (x.high + mul_low_halves<V>((u32v)((u64v)m >> 32), pv)) >> 32;
+    return (u32v)(low | (high << 32));
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 &a2,
+                                 typename Lanes<V>::u32 b0, typename Lanes<V>::u32 b1, typename Lanes<V>::u32 b2,
+                                 const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p),
+               x2 = reduce_lanes<V>(reduce_lanes<V>(a2, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p),
+               y2 = reduce_lanes<V>(reduce_lanes<V>(b2, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x1, y2), wide_product<V>(x2, y1)), pv, mod), e, p);
+    u32v t1 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x2, y2), pv, mod), e, p);
+    if constexpr (negate)
+        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod) + t1,
+                           scale, p);
+    a2 = mul_root_lanes<V>(
+        redc_lanes<V>(wide_sum<V>(wide_sum<V>(wide_product<V>(x0, y2), wide_product<V>(x1, y1)), wide_product<V>(x2, y0)),
+                      pv, mod),
+        scale, p);
+}
+
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
+// pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
+// (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
+template <size_t V, bool square>
+LANES_INLINE void pointwise3_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise3<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[3], odd[3], b_even[3], b_odd[3];
+        for (size_t r = 0; r < 3; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product3_lanes<V, false>(even[0], even[1], even[2], b_even[0], b_even[1], b_even[2], e, s, mod);
+        product3_lanes<V, true>(odd[0], odd[1], odd[2], b_odd[0], b_odd[1], b_odd[2], e, s, mod);
+        for (size_t r = 0; r < 3; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise3_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise3_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod))
+
+// fa times fb (fb not read for a square), then the inverse transforms: the residues of
+// the cyclic product in fa, in the layout of shape s.
+template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
+{
+    constexpr uint64_t p = ntt_prime[P];
+    const Root scale = make_root(power_mod(s.m, p - 2, p) * ((uint64_t(1) << 32) % p) % p, p);
+    if (s.c == 1 && square)
+        LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 1)
+        LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (square)
+        LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    else
+        LANE_CALL(product3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    for (size_t r = 0; r < s.c; r++)
+        inverse_ntt<P>(fa + r * s.m, s.m);
+}
+
+// Room for the transforms, kept for the run so that large products do not fault in
+// fresh pages each time. Grown without a copy (what it held is not needed), so that the
+// old and the new room are never held at once.
+static std::vector<uint32_t> scratch;
+
+static uint32_t *transform_room(size_t words)
+{
+    if (scratch.size() < words) {
+        scratch = std::vector<uint32_t>();
+        scratch.resize(words);
+    }
+    return scratch.data();
+}
+
+// The longest transform. Longer products are split (see square and mul), so that the
+// roots and residues stay small. Measured on 1000000! (one core, medians of 11), with the
+// primes taken one at a time and sizes 3 2^k: 122 ms and 14.0 MB resident at most with
+// transforms up to 2^18, 109 ms and 14.1 MB up to 3 2^17, 99 ms and 17.1 MB up to
+// 3 2^18 (GMP's mpz_fac_ui and mpz_get_str: 20.8 MB).
+constexpr size_t max_transform = 3 * (size_t(1) << 17);
+
+// a^2 by transforms, one prime at a time: the residues modulo the first prime are kept in
+// the square's own limbs, those modulo the second in the room after the transform's, and
+// the limbs are joined in place. Exact: a coefficient of the square is a sum of at most
+// |a| <= max_limbs limb products below 10^18, below the three primes' product. a is
+// taken by value and freed once its last residues are made.
+[[maybe_unused]] static Limbs square_ntt(Limbs a)
+{
+    static_assert(max_limbs * 1000000000000000000 / 1000000 < p1 * p2 / 1000000 * p3,
+                  "a coefficient of a product must stay below the primes' product");
+    const size_t length = 2 * a.size() - 1;
+    const Shape s = transform_shape(length);
+    grow_roots(s.m);
+    Limbs r(length + 1);
+    uint32_t *f = transform_room(s.size() + length), *second = f + s.size();
+    forward_residues<0>(a.data(), a.size(), f, s);
+    multiply_residues<0, true>(f, nullptr, s);
+    gather_residues(f, s, length, r.data());
+    forward_residues<1>(a.data(), a.size(), f, s);
+    multiply_residues<1, true>(f, nullptr, s);
+    gather_residues(f, s, length, second);
+    forward_residues<2>(a.data(), a.size(), f, s);
+    a = Limbs();
+    multiply_residues<2, true>(f, nullptr, s);
+    join_residues(r.data(), second, f, s, length, r.data());
+    trim(r);
+    return r;
+}
+
+// a b by transforms, |a| >= |b|; exact as square_ntt. When b is much shorter, a is cut
+// into pieces that each go through transforms about twice b's length, b's transforms made
+// once; the way with the least transform cost is taken, and each piece's product is added
+// in at its place. Time: O(m log m), m = |a| + |b|.
+static Limbs mul_ntt(const Limbs &a, const Limbs &b)
+{
+    Shape s = transform_shape(a.size() + b.size() - 1);
+    size_t piece = a.size();
+    uint64_t best = s.size() <= max_transform ? 3 * transform_cost(s) : UINT64_MAX;
+    for (Shape t = transform_shape(2 * b.size()); t.size() < s.size() && t.size() <= max_transform;
+         t = transform_shape(t.size() + 1)) {
+        const size_t p = t.size() - b.size() + 1, pieces = (a.size() + p - 1) / p;
+        if ((2 * pieces + 1) * transform_cost(t) < best) {
+            best = (2 * pieces + 1) * transform_cost(t);
+            s = t;
+            piece = p;
+        }
+    }
+    grow_roots(s.m);
+    const size_t size = s.size();
+    if (piece >= a.size()) {
+        // one piece: the primes one at a time, as square_ntt takes them, in two transforms'
+        // room and the second residues (for a count of 10^6 digits, 1 MB less at the peak)
+        const size_t length = a.size() + b.size() - 1;
+        Limbs r(length + 1);
+        uint32_t *fa = transform_room(2 * size + length), *fb = fa + size, *second = fb + size;
+        forward_residues<0>(a.data(), a.size(), fa, s);
+        forward_residues<0>(b.data(), b.size(), fb, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, r.data());
+        forward_residues<1>(a.data(), a.size(), fa, s);
+        forward_residues<1>(b.data(), b.size(), fb, s);
+        multiply_residues<1, false>(fa, fb, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data(), a.size(), fa, s);
+        forward_residues<2>(b.data(), b.size(), fb, s);
+        multiply_residues<2, false>(fa, fb, s);
+        join_residues(r.data(), second, fa, s, length, r.data());
+        trim(r);
+        return r;
+    }
+    // b's transforms, one per prime; a piece's; its residues modulo the second prime
+    const size_t longest = std::min(piece, a.size()) + b.size() - 1;
+    uint32_t *fb = transform_room(4 * size + longest), *fa = fb + 3 * size, *second = fa + size;
+    forward_residues<0>(b.data(), b.size(), fb, s);
+    forward_residues<1>(b.data(), b.size(), fb + size, s);
+    forward_residues<2>(b.data(), b.size(), fb + 2 * size, s);
+    Limbs r(a.size() + b.size(), 0), part(longest + 1);
+    for (size_t at = 0; at < a.size(); at += piece) {
+        const size_t n = std::min(piece, a.size() - at), length = n + b.size() - 1;
+        forward_residues<0>(a.data() + at, n, fa, s);
+        multiply_residues<0, false>(fa, fb, s);
+        gather_residues(fa, s, length, part.data());
+        forward_residues<1>(a.data() + at, n, fa, s);
+        multiply_residues<1, false>(fa, fb + size, s);
+        gather_residues(fa, s, length, second);
+        forward_residues<2>(a.data() + at, n, fa, s);
+        multiply_residues<2, false>(fa, fb + 2 * size, s);
+        join_residues(part.data(), second, fa, s, length, part.data());
+        part.resize(length + 1);
+        trim(part);
+        add_at(r, at, part);
+        part.resize(longest + 1);
+    }
+    trim(r);
+    return r;
+}
+
+// Below this many limbs in the shorter operand the schoolbook product is used. Measured
+// (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
+// against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
+// 12.2 at 256 by 256; 87 / 59 at 2000 by 300; 21 / 21 at 400 by 400.
+constexpr size_t school_limit = 256;
+
+// x in two parts, x = low + high B^h.
+static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
+{
+    Limbs low(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(h)),
+        high(x.begin() + static_cast<std::ptrdiff_t>(h), x.end());
+    trim(low);
+    return {std::move(low), std::move(high)};
+}
+
+// The product a b.
+static Limbs mul(const Limbs &a, const Limbs &b)
+{
+    if (a.size() < b.size())
+        return mul(b, a);
+    if (b.size() < school_limit)
+        return mul_school(a, b);
+    if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
+        transform_shape(2 * b.size()).size() > max_transform) {
+        // b too long for pieces of a: a b0 + a b1 B^h
+        const size_t h = b.size() / 2;
+        const auto [b0, b1] = split(b, h);
+        Limbs r(a.size() + b.size(), 0);
+        add_at(r, 0, mul(a, b0));
+        add_at(r, h, mul(a, b1));
+        trim(r);
+        return r;
+    }
+    return mul_ntt(a, b);
+}
+
+// Takes a by value, to free it early (see square_ntt).
+[[maybe_unused]] static Limbs square(Limbs a)
+{
+    if (a.size() < school_limit)
+        return mul_school(a, a);
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+        return square_ntt(std::move(a));
+    // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
+    const size_t length = a.size(), h = length / 2;
+    auto [a0, a1] = split(a, h);
+    a = Limbs();
+    Limbs middle = a1;
+    middle.push_back(0);
+    add_at(middle, 0, a0);
+    trim(middle);
+    middle = square(std::move(middle));
+    Limbs r(2 * length, 0);
+    {
+        const Limbs low = square(std::move(a0));
+        subtract(middle, low);
+        add_at(r, 0, low);
+    }
+    {
+        const Limbs high = square(std::move(a1));
+        subtract(middle, high);
+        add_at(r, 2 * h, high);
+    }
+    add_at(r, h, middle);
+    trim(r);
+    return r;
+}
+// ==== block product: end ====
+
+// ---- Big numbers: the product tree and the decimal text, as binomial has them ------
+
+// A leaf of the product tree is built by multiplying single words into it until it has
+// this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
+// 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
+// faster than 8 and 32 on 300 counts of about 1000 digits and 60 of 10^4 (in-process, the
+// best of 15).
+constexpr size_t leaf_limbs = 16;
+
+// The leaves of the product tree, made as the factors come (each below 2^31): the factors
+// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
+// and once freed it left the allocator keeping later blocks of that size in the heap.
+struct TreeLeaves {
+    std::vector<Limbs> leaves;
+    Limbs leaf{1};
+    uint64_t word = 1; // below 2^32
+
+    void take(uint32_t f)
+    {
+        if (word * f >= small_factor_limit) { // word * f < 2^63
+            mul_small(leaf, static_cast<uint32_t>(word));
+            word = 1;
+            if (leaf.size() >= leaf_limbs) {
+                leaves.push_back(std::move(leaf));
+                leaf = Limbs{1};
+            }
+        }
+        word *= f;
+    }
+
+    std::vector<Limbs> done()
+    {
+        mul_small(leaf, static_cast<uint32_t>(word));
+        leaves.push_back(std::move(leaf));
+        return std::move(leaves);
+    }
+};
+
+// Where the product of leaves[lo, hi) is split, limbs[i] being the number of limbs of
+// leaves[0, i). A transform costs as much as the next power of two of its length, so the
+// split is not into halves but after the longest run of leaves that stays within the largest power
+// of two below the total: that part's own products then fill their transforms, and only
+// the rest's are partly empty. Measured against halves on C(2k, k) for counts of 10^5
+// and 10^6 digits: 11% and 7% fewer instructions for the whole run.
+static size_t tree_split(const std::vector<size_t> &limbs, size_t lo, size_t hi)
+{
+    const size_t total = limbs[hi] - limbs[lo];
+    const size_t half = std::bit_floor(total - 1); // total > half >= total / 2
+    // the longest run leaves[lo, mid) within half limbs, at least one leaf, not all
+    const size_t mid = static_cast<size_t>(
+        std::upper_bound(limbs.begin() + static_cast<std::ptrdiff_t>(lo),
+                         limbs.begin() + static_cast<std::ptrdiff_t>(hi), limbs[lo] + half) -
+        limbs.begin()) - 1;
+    return std::clamp(mid, lo + 1, hi - 1);
+}
+
+// The product of leaves[lo, hi).
+static Limbs tree_product(std::vector<Limbs> &leaves, const std::vector<size_t> &limbs,
+                        size_t lo, size_t hi)
+{
+    if (hi - lo == 1)
+        return std::move(leaves[lo]); // its memory goes with the product that takes it
+    const size_t mid = tree_split(limbs, lo, hi);
+    return mul(tree_product(leaves, limbs, lo, mid), tree_product(leaves, limbs, mid, hi));
+}
+
+// The product of all leaves, which it uses up. The leaves' list and their sums are freed
+// before the largest product, once every leaf has been taken.
+static Limbs leaves_product(std::vector<Limbs> &leaves)
+{
+    if (leaves.size() == 1)
+        return std::move(leaves[0]);
+    std::vector<size_t> limbs(leaves.size() + 1, 0);
+    for (size_t i = 0; i < leaves.size(); i++)
+        limbs[i + 1] = limbs[i] + leaves[i].size();
+    const size_t mid = tree_split(limbs, 0, leaves.size());
+    Limbs low = tree_product(leaves, limbs, 0, mid), high = tree_product(leaves, limbs, mid, leaves.size());
+    leaves = std::vector<Limbs>();
+    limbs = std::vector<size_t>();
+    return mul(low, high);
+}
+
+static size_t digit_count(const Limbs &x)
+{
+    size_t digits = limb_digits * (x.size() - 1);
+    for (uint32_t top = x.back(); top != 0; top /= 10)
+        digits++;
+    return digits;
+}
+
+// The nine digits of a limb v < 10^9 into out[0, 9): its top four and low five digits
+// side by side, two digits a step, so that the two chains of divisions overlap (a tenth of
+// the time of a count of 1000 digits went into one digit a step).
+static void limb_text(uint32_t v, char *out)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    uint32_t high = v / 100000, low = v % 100000;
+    std::memcpy(out + 2, pairs + 2 * (high % 100), 2);
+    std::memcpy(out + 7, pairs + 2 * (low % 100), 2);
+    high /= 100;
+    low /= 100;
+    std::memcpy(out, pairs + 2 * high, 2);
+    std::memcpy(out + 5, pairs + 2 * (low % 100), 2);
+    out[4] = static_cast<char>('0' + low / 100);
+}
+
+// x in decimal, written straight into the output buffer a block of limbs at a time: no
+// copy of the whole text is made (for a count of 10^6 digits that copy was 1 MB of the peak).
+static void write_big(const Limbs &x)
+{
+    constexpr size_t block_limbs = edge::output_block / limb_digits;
+    edge::out_done(edge::put_u64(edge::out_room(edge::max_decimal), x.back()));
+    for (size_t i = x.size() - 1; i > 0;) {
+        const size_t limbs = std::min(block_limbs, i);
+        char *out = edge::out_room(limbs * limb_digits);
+        for (size_t j = 0; j < limbs; j++, out += limb_digits)
+            limb_text(x[--i], out);
+        edge::out_done(out);
+    }
+}
+
+// ---- Counts past 2^128 -------------------------------------------------------------
+
+// A list whose count passes 2^128 - 1 is counted again in big numbers from its blocks:
+// the multinomial of their lengths times each block's count, a vexillary block's being
+// the tableaux of its shape (hook length formula), any other block's the count of the
+// transitions, which must then fit in 128 bits. The factorials and hooks are kept as
+// how often each integer up to big_max_factor divides the count or multiplies it, turned
+// into prime exponents by a sieve and multiplied by the product tree; so the digits are
+// known, within rounding, before a limb is computed.
+// Factorials and hooks of integers up to this (tables of 2 x 32 MiB at most).
+constexpr uint64_t big_max_factor = uint64_t{1} << 22;
+
+struct BigCount {
+    std::vector<int64_t> factorials; // factorials[n]: n! multiplies the count so often
+    std::vector<int64_t> integers;   // integers[m]: m multiplies the count so often
+    std::vector<Limbs> whole;          // factors taken whole (blocks counted in 128 bits)
+    bool fits = true;                // false: a factor past big_max_factor
+
+    void grow(uint64_t m)
+    {
+        if (m > big_max_factor) {
+            fits = false;
+            return;
+        }
+        if (factorials.size() <= m) {
+            factorials.resize(m + 1, 0);
+            integers.resize(m + 1, 0);
+        }
+    }
+    void factorial(uint64_t n, int64_t times)
+    {
+        grow(n);
+        if (fits)
+            factorials[n] += times;
+    }
+    void integer(uint64_t m, int64_t times)
+    {
+        grow(m);
+        if (fits)
+            integers[m] += times;
+    }
+};
+
+static Limbs big_of(u128 v)
+{
+    Limbs x;
+    do {
+        x.push_back(static_cast<uint32_t>(v % limb_base));
+        v /= limb_base;
+    } while (v != 0);
+    return x;
+}
+
+// The hooks of the shape with the given rows (any order, zeros allowed) divide the
+// count, its cells' factorial multiplies it.
+static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<uint64_t>());
+    while (!rows.empty() && rows.back() == 0)
+        rows.pop_back();
+    uint64_t cells = 0;
+    for (uint64_t r : rows)
+        cells += r;
+    count.factorial(cells, 1);
+    if (!count.fits)
+        return;
+    // column j's height: the rows longer than j
+    std::vector<uint64_t> height(rows.empty() ? 0 : rows[0], 0);
+    for (uint64_t r : rows)
+        for (uint64_t j = 0; j < r; j++)
+            height[j]++;
+    for (size_t i = 0; i < rows.size(); i++)
+        for (uint64_t j = 0; j < rows[i]; j++)
+            count.integer(rows[i] - j + height[j] - i - 1, -1);
+}
+
+// The count as a big number; false where it is too long to write (digits set to about
+// how many it has) or a factor is beyond the tables (digits 0).
+static bool big_product(BigCount &count, Limbs &result, double &digits)
+{
+    digits = 0;
+    if (!count.fits)
+        return false;
+    const size_t top = count.factorials.size();
+    std::vector<int64_t> net(top, 0); // how often m multiplies the count
+    int64_t running = 0;
+    for (size_t m = top; m-- > 1;) {
+        running += count.factorials[m];
+        net[m] = running + count.integers[m];
+    }
+    count.factorials = std::vector<int64_t>();
+    count.integers = std::vector<int64_t>();
+    std::vector<uint8_t> composite(top, 0);
+    std::vector<std::pair<uint32_t, int64_t>> powers; // primes and their exponents
+    for (size_t p = 2; p < top; p++) {
+        if (composite[p])
+            continue;
+        int64_t e = 0;
+        for (size_t q = p; q < top; q *= p) {
+            for (size_t m = q; m < top; m += q)
+                e += net[m];
+            if (q > (top - 1) / p)
+                break;
+        }
+        for (size_t m = p * p; m < top; m += p)
+            composite[m] = 1;
+        if (e != 0)
+            powers.emplace_back(static_cast<uint32_t>(p), e);
+    }
+    for (const auto &[p, e] : powers)
+        digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
+    for (const Limbs &x : count.whole)
+        digits += static_cast<double>(x.size() * limb_digits);
+    if (digits > static_cast<double>(max_digits) + 2)
+        return false;
+    TreeLeaves leaves;
+    for (const auto &[p, e] : powers)
+        for (int64_t i = 0; i < e; i++) // e > 0: the count is an integer
+            leaves.take(p);
+    std::vector<Limbs> all = leaves.done();
+    for (Limbs &x : count.whole)
+        all.push_back(std::move(x));
+    result = leaves_product(all);
+    trim(result);
+    digits = static_cast<double>(digit_count(result));
+    return digit_count(result) <= max_digits;
+}
+
+
 // ---- The list's count --------------------------------------------------------------
 
 // The four lists with one count: w, its inverse (a reduced word read backwards is one of
@@ -1774,8 +3348,10 @@ constexpr size_t intruder_min_values = 14;
 // The most arrangements the two parts may have (ArrangementCode's bound) to be counted
 // from them: counting takes 25 to 50 ns per arrangement bounded (the three heaviest
 // lists of 16 values: 46080, 43920 and 36000 bounded, 20040, 24816 and 12900 listed,
-// 0.9 to 2.4 ms), so at most about 5 ms.
-constexpr uint64_t intruder_max_arrangements = 100000;
+// 0.9 to 2.4 ms), and about 30 bytes: at most about 0.15 s and 90 MB, where the
+// transitions may take seconds (a list of 26 values whose parts bound 2,419,248
+// arrangements: 0.2 s and 72 MB, against 2.7 s and a refusal by the transitions).
+constexpr uint64_t intruder_max_arrangements = 3000000;
 // Values examined by transitions, per arrangement bounded, before a list is counted
 // from its parts: about the parts' own cost. On 278 random lists of 16 values with an
 // intruder (the parts shuffled), transitions alone took 0.29 s in all; with 2, 0.18 s (a
@@ -1991,7 +3567,7 @@ static u128 merges_before(size_t la, size_t lc, size_t a, size_t b, Refusal &ref
 
 // The count of the list at.form from its two parts (see above); false when a partial
 // count passes 2^128 - 1. Time and memory: about linear in the parts' arrangements.
-static bool count_with_intruder(const Intruder &at, u128 &count)
+static bool count_with_intruder(const Intruder &at, u128 &count, uint64_t *listed = nullptr)
 {
     const size_t k = at.k, m = at.form.size() - k;
     WeakInterval left, right;
@@ -2000,6 +3576,8 @@ static bool count_with_intruder(const Intruder &at, u128 &count)
     Refusal refusal = Refusal::none;
     left.chains(refusal);
     right.chains(refusal);
+    if (listed != nullptr)
+        *listed += left.element.size() + right.element.size();
     const size_t la = left.length[left.top()], lc = right.length[right.top()];
     std::vector<u128> last_move(la + 1, 0), first_move(lc + 2, 0);
     const size_t left_moves = left.moves[left.top()];
@@ -2051,7 +3629,7 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
     c.work_limit = limit;
     if (c.refusal != Refusal::over_budget)
         return count;
-    if (count_with_intruder(at, count)) {
+    if (count_with_intruder(at, count, &c.parts_work)) {
         c.refusal = Refusal::none;
         return count;
     }
@@ -2063,7 +3641,58 @@ static u128 count_list(Case &c, const perm &w, uint64_t work_per_arrangement)
 struct Outcome {
     u128 count = 0;
     Refusal refusal = Refusal::none;
+    bool is_big = false; // the answer is big
+    Limbs big;
+    double digits = 0;        // too_long: the count's digits
+    bool exact_digits = false; // counted, not estimated
 };
+
+// The count of the list w (in the form chosen), which passes 2^128 - 1, into outcome:
+// big, or a refusal. Each block is counted apart, as count_permutation splits the list.
+static void count_big(Case &c, const perm &w, Outcome &outcome)
+{
+    BigCount count;
+    uint64_t length = 0;
+    Split split;
+    size_t from = 0, size = 0;
+    std::vector<uint32_t> block;
+    while (next_split(split, w.size(), [&w](size_t j) { return w[j]; }, from, size)) {
+        block.assign(w.begin() + static_cast<std::ptrdiff_t>(from), w.begin() + static_cast<std::ptrdiff_t>(from + size));
+        for (uint32_t &x : block)
+            x -= static_cast<uint32_t>(from);
+        const uint64_t pairs = lehmer_code(c, block.data(), size, 0);
+        count.factorial(pairs, -1);
+        length += pairs;
+        bool vexillary = false;
+        if (size <= mask_max_values) {
+            uint8_t x[mask_max_values];
+            for (size_t i = 0; i < size; i++)
+                x[i] = static_cast<uint8_t>(block[i]);
+            vexillary = is_vexillary(x, size);
+        } else {
+            vexillary = is_simple_leaf(c, block.data(), size, 0);
+        }
+        if (vexillary) {
+            shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
+            continue;
+        }
+        c.refusal = Refusal::none;
+        const u128 v = count_permutation(c, block.data(), size);
+        if (c.refusal != Refusal::none) {
+            outcome.refusal = c.refusal;
+            return;
+        }
+        count.whole.push_back(big_of(v));
+    }
+    count.factorial(length, 1);
+    if (!big_product(count, outcome.big, outcome.digits)) {
+        outcome.refusal = outcome.digits > 0 ? Refusal::too_long : Refusal::too_large;
+        outcome.exact_digits = !outcome.big.empty();
+        return;
+    }
+    outcome.refusal = Refusal::none;
+    outcome.is_big = true;
+}
 
 // The number of swap maps of a list that is not sorted, counted on the cheapest of its
 // equivalent forms. c's memos are emptied first and keep their memory for the next case.
@@ -2077,6 +3706,8 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
     if (c.refusal == Refusal::none)
         outcome.count = count_list(c, w, trial_work_per_arrangement);
     outcome.refusal = c.refusal;
+    if (outcome.refusal == Refusal::too_large)
+        count_big(c, w, outcome);
     return outcome;
 }
 
@@ -2085,25 +3716,31 @@ static void write_about()
     edge::out_format(
         "Reads lists, each a count n and n values (each from %" PRId32 " to %" PRId32 "),\n"
         "until the count 0, and writes, for each, the number of shortest sequences of\n"
-        "neighbour exchanges that sort it (lists of up to %zu values, counts below\n"
-        "2^128).\n"
+        "neighbour exchanges that sort it (lists of up to %zu values, counts of\n"
+        "up to %zu digits).\n"
         "\n"
         "Example: echo 3 3 2 1 0 | %s   writes\n"
         "There are 2 swap maps for input data set 1.\n",
-        INT32_MIN, INT32_MAX, max_list, program_name);
+        INT32_MIN, INT32_MAX, max_list, max_digits, program_name);
 }
 
 // Ends the run for case case_number (a list of n values), which has no answer, after
 // the answers before it.
 // Ends the run on a case without an answer, naming its line and number.
-[[noreturn]] static void refuse(Refusal refusal)
+[[noreturn]] static void refuse(const Outcome &outcome)
 {
+    const Refusal refusal = outcome.refusal;
+    if (refusal == Refusal::too_long)
+        edge::fail_at(edge::last_place,
+                      outcome.exact_digits ? "the number of swap maps is a count of %.0f digits, more than the %zu written exactly"
+                                           : "the number of swap maps is a count of about %.0f digits, more than the %zu written exactly",
+                      outcome.digits, max_digits);
     if (refusal == Refusal::too_large)
-        edge::fail_at(edge::last_place, "the number of swap maps passes 2^128 - 1");
-    edge::fail_at(
-        edge::last_place,
-        "counting the swap maps needs more than %" PRIu64 " values examined in transitions",
-        max_work);
+        edge::fail_at(edge::last_place, "the number of swap maps is too large to count here");
+    edge::fail_at(edge::last_place,
+                  "this list is too tangled to count here: it needs more than %" PRIu64
+                  " steps of work",
+                  max_work);
 }
 
 // "There are %s swap maps for input data set %d.\n"
@@ -2111,6 +3748,16 @@ static void write_answer(u128 answer, int64_t data_set)
 {
     edge::out_str("There are ");
     edge::out_u128(answer);
+    edge::out_str(" swap maps for input data set ");
+    edge::out_i64(data_set);
+    edge::out_str(".\n");
+}
+
+// The same for a count past 2^128 - 1, in full.
+static void write_big_answer(const Limbs &answer, int64_t data_set)
+{
+    edge::out_str("There are ");
+    write_big(answer);
     edge::out_str(" swap maps for input data set ");
     edge::out_i64(data_set);
     edge::out_str(".\n");
@@ -2134,8 +3781,11 @@ int main(int argc, char **argv)
                 outcome = try1(c, list);
         }
         if (outcome.refusal != Refusal::none)
-            refuse(outcome.refusal);
-        write_answer(outcome.count, edge::case_number);
+            refuse(outcome);
+        if (outcome.is_big)
+            write_big_answer(outcome.big, edge::case_number);
+        else
+            write_answer(outcome.count, edge::case_number);
         edge::end_case();
         edge::case_number++;
     }

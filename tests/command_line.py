@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, limit, rule_fault, sample_case, table_rows, unescape  # noqa: E402
+from harness import TIMEOUTS, command, limit, rule_fault, sample_case, table_rows, unescape  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
@@ -76,7 +76,7 @@ def main():
         return p
 
     def run(args, stdin=b"", cwd=None):
-        return subprocess.run([binary] + args, input=stdin, capture_output=True,
+        return subprocess.run(command(binary, *args), input=stdin, capture_output=True,
                               timeout=TIMEOUT, cwd=cwd)
 
     def expect(label, r, status, out=None, err=None, err_has=None, out_starts=None):
@@ -142,7 +142,7 @@ def main():
                          ("-\x1b[2J", "invalid option -- '\\x1B'"),
                          ("-\u00e9", "invalid option -- '\u00e9'")):
         with open(path("input", given), "rb") as stdin:
-            r = subprocess.run([binary, option], stdin=stdin, capture_output=True,
+            r = subprocess.run(command(binary, option), stdin=stdin, capture_output=True,
                                timeout=TIMEOUT)
             offset = os.lseek(stdin.fileno(), 0, os.SEEK_CUR)
         expect(f"wrong option {option!r}", r, 2, out=b"",
@@ -184,11 +184,13 @@ def main():
 
     # Standard input closed: "-" cannot be read, also after a FILE that was given its
     # descriptor 0 (and must not be read again in its place).
-    closed = subprocess.run(["sh", "-c", 'exec "$0" "$1" - <&-', binary, path("blank", b"\n")],
+    closed = subprocess.run(["sh", "-c", 'exec $BATCHCALC_EMULATOR "$0" "$1" - <&-', binary,
+                             path("blank", b"\n")],
                             capture_output=True, timeout=TIMEOUT)
     expect("- with standard input closed, after a FILE", closed, 1,
            err=f"{program}: -: Bad file descriptor\n".encode())
-    closed = subprocess.run(["sh", "-c", 'exec "$0" <&-', binary], capture_output=True,
+    closed = subprocess.run(["sh", "-c", 'exec $BATCHCALC_EMULATOR "$0" <&-', binary],
+                            capture_output=True,
                             timeout=TIMEOUT)
     expect("standard input closed, no FILE", closed, 1,
            err=f"{program}: read error: Bad file descriptor\n".encode())
@@ -265,7 +267,7 @@ def main():
     answer = run([], stdin=line).stdout
     for label, args in (("in a FILE", [path("crossing", crossing)]), ("on standard input", [])):
         with open(path("crossing"), "rb") as stdin:
-            r = subprocess.run([binary] + args, stdin=stdin, capture_output=True,
+            r = subprocess.run(command(binary, *args), stdin=stdin, capture_output=True,
                                timeout=TIMEOUT)
         where = f"{path('crossing')}: " if args else ""
         expect(f"a token across the first 64 KiB read {label}, then a bad token", r, 1,
@@ -278,12 +280,12 @@ def main():
     # Endless tokens end the run at once (TIMEOUT is only there to catch a hang).
     zeros = "\\x00" * 40 + "..."
     with open("/dev/zero", "rb") as stdin:
-        r = subprocess.run([binary], stdin=stdin, capture_output=True, timeout=TIMEOUT)
+        r = subprocess.run(command(binary), stdin=stdin, capture_output=True, timeout=TIMEOUT)
     expect("/dev/zero as standard input", r, 1,
            err_has=f"line 1: {in_first}'{zeros}' is not a decimal integer".encode())
     expect("/dev/zero as a FILE", run(["/dev/zero"]), 1,
            err_has=f"/dev/zero: line 1: {in_first}'{zeros}' is not a decimal integer".encode())
-    nines = subprocess.run(["sh", "-c", "yes 9 | tr -d '\\n' | \"$0\"", binary],
+    nines = subprocess.run(["sh", "-c", "yes 9 | tr -d '\\n' | $BATCHCALC_EMULATOR \"$0\"", binary],
                            capture_output=True, timeout=TIMEOUT)
     expect("an endless run of 9s", nines, 1,
            err_has=f"line 1: {in_first}'{'9' * 40}...' is out of range".encode())

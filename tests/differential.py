@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, command  # noqa: E402
 
 TIMEOUT = TIMEOUTS["differential"]
 
@@ -38,10 +38,10 @@ def main():
     name = os.path.basename(opts.program)
     passed = failed = 0
     for seed in range(1, opts.seeds + 1):
-        given = subprocess.run([opts.generator, str(seed), *opts.args], check=True,
+        given = subprocess.run(command(opts.generator, str(seed), *opts.args), check=True,
                                capture_output=True, timeout=TIMEOUT).stdout
-        ours = subprocess.run([opts.program], input=given, capture_output=True, timeout=TIMEOUT)
-        theirs = subprocess.run([opts.reference], input=given, capture_output=True,
+        ours = subprocess.run(command(opts.program), input=given, capture_output=True, timeout=TIMEOUT)
+        theirs = subprocess.run(command(opts.reference), input=given, capture_output=True,
                                 timeout=TIMEOUT)
         if (ours.stdout, ours.returncode) == (theirs.stdout, theirs.returncode):
             passed += 1

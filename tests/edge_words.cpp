@@ -1,8 +1,8 @@
-// Checks the edge's 128-bit type of two 64-bit halves (which targets without the
-// compiler's take) against the compiler's unsigned __int128, operation by operation, on
-// values at the edges of the halves and on seeded random values of every width; that
-// text words load and store with their first byte lowest on this machine, whatever its
-// byte order; and the decimal writer at every power of ten.
+// Checks that text words load and store with their first byte lowest on this machine,
+// whatever its byte order; and, where the compiler has a 128-bit type, the edge's type of
+// two 64-bit halves (which targets without one take) against it, operation by operation,
+// on values at the edges of the halves and on seeded random values of every width; and
+// the decimal writer at every power of ten.
 // usage: edge-words [RANDOM_VALUES]
 #ifndef BATCHCALC_PORTABLE_INT128
 #define BATCHCALC_PORTABLE_INT128
@@ -14,9 +14,55 @@
 #include <string>
 #include <vector>
 
-__extension__ typedef unsigned __int128 plain;
-
 static int failures = 0;
+
+static void expect_word(const char *what, bool ok)
+{
+    if (!ok && failures++ < 10)
+        std::fprintf(stderr, "%s in the wrong byte order\n", what);
+}
+
+// The bytes "01234567" load as the word whose lowest byte is '0'; a word stores back so,
+// its lowest byte first.
+static void check_words()
+{
+    const unsigned char text[9] = "01234567";
+    expect_word("loaded word", edge::load_word(text) == 0x3736353433323130u);
+    unsigned char stored[8];
+    edge::store_word(stored, 0x6867666564636261u);
+    expect_word("stored word", std::memcmp(stored, "abcdefgh", 8) == 0);
+}
+
+// put_u64(v) and put_i64(-(v / 2)) against snprintf's text.
+static void check_decimal(uint64_t v)
+{
+    char fast[32], text[32];
+    int length = std::snprintf(text, sizeof text, "%" PRIu64, v);
+    const char *end = edge::put_u64(fast, v);
+    if (!(end - fast == length && std::memcmp(fast, text, size_t(length)) == 0) && failures++ < 10)
+        std::fprintf(stderr, "%s written as '%.*s'\n", text, static_cast<int>(end - fast), fast);
+    const int64_t negative = -static_cast<int64_t>(v / 2);
+    length = std::snprintf(text, sizeof text, "%" PRId64, negative);
+    end = edge::put_i64(fast, negative);
+    if (!(end - fast == length && std::memcmp(fast, text, size_t(length)) == 0) && failures++ < 10)
+        std::fprintf(stderr, "%s written as '%.*s'\n", text, static_cast<int>(end - fast), fast);
+}
+
+// The writer at each power of ten and its neighbours, where its branches on the length
+// meet (8 to 9, 9-10 to 11 digits, 16 to 17); negatives too.
+static void check_powers_of_ten()
+{
+    for (uint64_t power = 1;; power *= 10) {
+        for (const uint64_t v : {power - 1, power, power + 1})
+            check_decimal(v);
+        if (power > UINT64_MAX / 10)
+            break;
+    }
+    check_decimal(UINT64_MAX);
+}
+
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 plain;
 
 static plain as_plain(u128 v) { return static_cast<plain>(v.high) << 64 | v.low; }
 static u128 as_halves(plain v)
@@ -71,23 +117,8 @@ static void check_pair(plain a, plain b)
     expect("compound", a, b, as_plain(z), (a + b) * b - a);
 }
 
-// put_u64(v) and put_i64(-(v / 2)) against snprintf's text.
-static void check_decimal(uint64_t v)
+static void check_halves(long randoms)
 {
-    char fast[32], text[32];
-    int length = std::snprintf(text, sizeof text, "%" PRIu64, v);
-    const char *end = edge::put_u64(fast, v);
-    expect("decimal text", v, 0, end - fast == length && std::memcmp(fast, text, size_t(length)) == 0, 1);
-    const int64_t negative = -static_cast<int64_t>(v / 2);
-    length = std::snprintf(text, sizeof text, "%" PRId64, negative);
-    end = edge::put_i64(fast, negative);
-    expect("signed decimal text", v / 2, 0,
-           end - fast == length && std::memcmp(fast, text, size_t(length)) == 0, 1);
-}
-
-int main(int argc, char **argv)
-{
-    const long randoms = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500000;
     std::vector<plain> edges;
     for (const plain v : {plain{0}, plain{1}, plain{2}, plain{3}, plain{10}})
         for (const int at : {0, 31, 32, 63, 64, 96, 127})
@@ -110,25 +141,21 @@ int main(int argc, char **argv)
                static_cast<plain>(v));
     expect("from a 32-bit value", 0, 0, as_plain(u128{int32_t{-7}}), static_cast<plain>(-7));
 
-    // The bytes "01234567" load as the word whose lowest byte is '0'; a word stores back
-    // so, its lowest byte first.
-    const unsigned char text[9] = "01234567";
-    expect("loaded word", 0, 0, edge::load_word(text), 0x3736353433323130u);
-    unsigned char stored[8];
-    edge::store_word(stored, 0x6867666564636261u);
-    expect("stored word", 0, 0, std::memcmp(stored, "abcdefgh", 8) == 0, 1);
+    std::printf("%zu edge pairs and %ld random pairs compared\n", edges.size() * edges.size(),
+                randoms);
+}
+#else
+static void check_halves(long)
+{
+    std::printf("no compiler's 128-bit type: the halves are the programs' own type here\n");
+}
+#endif
 
-    // The writer at each power of ten and its neighbours, where its branches on the length
-    // meet (8 to 9, 9-10 to 11 digits, 16 to 17), against snprintf; negatives too.
-    for (uint64_t power = 1;; power *= 10) {
-        for (const uint64_t v : {power - 1, power, power + 1})
-            check_decimal(v);
-        if (power > UINT64_MAX / 10)
-            break;
-    }
-    check_decimal(UINT64_MAX);
-
-    std::printf("%zu edge pairs and %ld random pairs compared, %d mismatches\n",
-                edges.size() * edges.size(), randoms, failures);
+int main(int argc, char **argv)
+{
+    check_words();
+    check_powers_of_ten();
+    check_halves(argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500000);
+    std::printf("%d mismatches\n", failures);
     return failures == 0 ? 0 : 1;
 }

@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, expand, program_of, table_rows, unescape  # noqa: E402
+from harness import TIMEOUTS, command, expand, program_of, table_rows, unescape  # noqa: E402
 
 NONE = "(none)"
 
@@ -49,7 +49,7 @@ def main():
                     f.write(unescape(b))
                 runs[0][0].append("b")
             for args, stdin, want in runs:
-                run = subprocess.run([binary] + args, input=stdin, capture_output=True,
+                run = subprocess.run(command(binary, *args), input=stdin, capture_output=True,
                                      cwd=work, timeout=TIMEOUTS["case"])
                 got = (run.returncode, run.stdout, run.stderr)
                 if got != (int(status), unescape(output), want):

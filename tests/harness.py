@@ -6,11 +6,15 @@ A program's folder PROGRAM/ holds its source PROGRAM/PROGRAM.cpp and its test ma
 PROGRAM/tests/; the list of programs is the one the build was configured with
 (BUILD/programs.txt, written by CMake from the PROGRAMS list of the top CMakeLists.txt).
 """
+import atexit
 import os
 import re
 import resource
+import shlex
+import shutil
 import signal
 import subprocess
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -30,6 +34,37 @@ TIMEOUTS = {
 # CTest reports it as Skipped (the SKIP_RETURN_CODE of the tests in tests/CMakeLists.txt),
 # and the check prints why.
 SKIPPED = 77
+
+
+# -- how a built program is started -----------------------------------------------------
+# Directly, or, in a cross build, through the emulator that the toolchain file names
+# (CMAKE_CROSSCOMPILING_EMULATOR, qemu-user with its options), which tests/CMakeLists.txt
+# passes to every test as BATCHCALC_EMULATOR. The shell tests start a program as
+# `$BATCHCALC_EMULATOR "$program"`, its words split alike.
+EMULATOR = shlex.split(os.environ.get("BATCHCALC_EMULATOR", ""))
+
+
+def command(binary, *args):
+    """The command line that runs BINARY with ARGS, through the emulator if there is one."""
+    return [*EMULATOR, binary, *args]
+
+
+def program_folder(bin_dir):
+    """A folder to put first on PATH (or to name in a command) in which each program of
+    BIN_DIR runs by its name: BIN_DIR itself, or, under an emulator, a temporary folder of
+    scripts that start each one through it (removed at exit)."""
+    if not EMULATOR:
+        return bin_dir
+    folder = tempfile.mkdtemp(prefix="emulated-")
+    atexit.register(shutil.rmtree, folder, True)
+    for name in os.listdir(bin_dir):
+        binary = os.path.join(os.path.abspath(bin_dir), name)
+        if os.path.isfile(binary) and os.access(binary, os.X_OK):
+            script = os.path.join(folder, name)
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(f"#!/bin/sh\nexec {shlex.join(EMULATOR)} {shlex.quote(binary)} \"$@\"\n")
+            os.chmod(script, 0o755)
+    return folder
 
 
 # -- the programs ----------------------------------------------------------------------
@@ -246,7 +281,7 @@ def run_limited(command, given, limit=TIMEOUTS["run"], **options):
 def run_checked(binary, given, timeout=TIMEOUTS["run"]):
     """Runs BINARY on GIVEN (see run_limited): (completed run, None), or (None or the run,
     what broke the rule), a hang included."""
-    run, stopped = run_limited([binary], given, timeout)
+    run, stopped = run_limited(command(binary), given, timeout)
     if stopped:
         return run, stopped
     return run, rule_fault(os.path.basename(binary), run.returncode, run.stderr)

@@ -18,12 +18,20 @@ for p in "$@"; do
   gzip -dc "$scratch/stage/opt/bc/share/man/man1/$p.1.gz" | cmp -s - "$build/man/$p.1" \
     || fail "installed man1/$p.1.gz is not build/man/$p.1"
 done
-out=$(printf '0 0 0 0 0 0 0 1 1\n' | "$scratch/stage/opt/bc/bin/polyprint")
+out=$(printf '0 0 0 0 0 0 0 1 1\n' | ${BATCHCALC_EMULATOR:-} "$scratch/stage/opt/bc/bin/polyprint")
 [ "$out" = "x + 1" ] || fail "staged polyprint printed '$out'"
 [ ! -e "$scratch/stage/opt/bc/share/doc" ] || fail "a plain install holds the package's share/doc"
 BATCHCALC_BUILD="$scratch" BATCHCALC_DESTDIR_GIVEN=1 BATCHCALC_DESTDIR="$scratch/stage" \
   sh "$src/cmake/uninstall.sh" >/dev/null
 [ ! -e "$scratch/stage" ] || fail "uninstall left: $(find "$scratch/stage")"
+
+# A cross build's package needs dpkg-shlibdeps to know the target's C library as a package
+# of that architecture, which the cross compiler's copy in /usr/TRIPLET is not.
+if [ -n "${BATCHCALC_EMULATOR:-}" ]; then
+  echo "SKIP the Debian package: a cross build, whose libraries dpkg-shlibdeps cannot"\
+       "resolve here (the staged install and uninstall passed)"
+  exit 77
+fi
 
 (cd "$scratch" && cpack --config "$(cd "$build" && pwd)/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/*.deb)

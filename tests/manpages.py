@@ -25,7 +25,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIPPED, examples as pairs_of, run_example  # noqa: E402
+from harness import SKIPPED, examples as pairs_of, program_folder, run_example  # noqa: E402
 
 # man(1) on a terminal of 80 columns sets lines of 78: no rendered line may pass them.
 LINE_LENGTH = 78
@@ -123,6 +123,7 @@ def main():
     if shutil.which("groff") is None:
         print("SKIP manual pages: groff is not installed (apt-get install groff-base)")
         return SKIPPED
+    bin_dir = program_folder(bin_dir)
     env = dict(os.environ, PATH=os.path.abspath(bin_dir) + os.pathsep + os.environ["PATH"])
     passed = failed = 0
 

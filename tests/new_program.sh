@@ -15,6 +15,6 @@ for f in tenth/tests/cases.tsv tenth/tests/terminal.tsv man/tenth.1; do
   [ -s "$dir/$f" ] || { echo "FAIL --new wrote no $f"; exit 1; }
 done
 "$@" -std=c++20 -Werror -o "$dir/tenth/tenth" "$dir/tenth/tenth.cpp"
-answer=$(echo 6 | "$dir/tenth/tenth")
+answer=$(echo 6 | ${BATCHCALC_EMULATOR:-} "$dir/tenth/tenth")
 [ "$answer" = 6 ] || { echo "FAIL the new program answers '$answer' to 6, not 6"; exit 1; }
 echo "edge_block.py --new: a program that builds and answers"

@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, limit  # noqa: E402
+from harness import EMULATOR, TIMEOUTS, limit  # noqa: E402
 
 SKIP = 77
 MIB = 1 << 20
@@ -53,6 +53,10 @@ def main():
     prlimit = shutil.which("prlimit")
     if prlimit is None:
         print("skipped: prlimit (util-linux) is not installed")
+        return SKIP
+    if EMULATOR:
+        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
+              " emulator's address space, not the program's")
         return SKIP
     work = tempfile.mkdtemp(prefix="out-of-memory-")
     failures = 0

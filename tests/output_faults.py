@@ -29,7 +29,7 @@ import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, rule_fault, sample_case  # noqa: E402
+from harness import TIMEOUTS, command, rule_fault, sample_case  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 MANY = 20000  # cases of the first line: well over a megabyte of output for most programs
@@ -51,9 +51,9 @@ def main():
     sample = sample_case(case_dir)
     given = sample[1]
     passed = failed = 0
-    for label, command in (("/dev/full", 'exec "$0" >/dev/full'),
-                           ("closed standard output", 'exec "$0" >&-')):
-        run = subprocess.run(["sh", "-c", command, binary], input=given,
+    for label, shell in (("/dev/full", 'exec $BATCHCALC_EMULATOR "$0" >/dev/full'),
+                         ("closed standard output", 'exec $BATCHCALC_EMULATOR "$0" >&-')):
+        run = subprocess.run(["sh", "-c", shell, binary], input=given,
                              stderr=subprocess.PIPE, timeout=TIMEOUTS["run"])
         err = run.stderr
         if run.returncode == 1 and not rule_fault(program, run.returncode, err):
@@ -64,7 +64,7 @@ def main():
 
     expected = sample[2]
     with tempfile.TemporaryFile() as out:
-        run = subprocess.run([binary], input=given, stdout=out, stderr=subprocess.PIPE,
+        run = subprocess.run(command(binary), input=given, stdout=out, stderr=subprocess.PIPE,
                              timeout=TIMEOUTS["run"],
                              preexec_fn=limited_file(len(expected) - 1))
         out.seek(0)
@@ -80,7 +80,7 @@ def main():
 
     line = first_case(program)[0]
     want = f"{program}: write error: No space left on device\n".encode()
-    run = subprocess.run(["sh", "-c", 'exec "$0" >/dev/full', binary],
+    run = subprocess.run(["sh", "-c", 'exec $BATCHCALC_EMULATOR "$0" >/dev/full', binary],
                          input=line * MANY + b"x\n", stderr=subprocess.PIPE,
                          timeout=TIMEOUTS["run"])
     if run.returncode == 1 and run.stderr == want:
@@ -93,7 +93,7 @@ def main():
     # The k-th block is the first that cannot be written whole, and the bad token follows
     # within the next block: for each k another piece of an answer ends that block.
     def output_length(cases):
-        return len(subprocess.run([binary], input=line * cases, capture_output=True,
+        return len(subprocess.run(command(binary), input=line * cases, capture_output=True,
                                   timeout=TIMEOUTS["run"]).stdout)
 
     def cases_for(length):  # a number of cases whose output is about `length` bytes
@@ -106,10 +106,10 @@ def main():
         # file one byte too short for them.
         cases = cases_for(BLOCK * k + BLOCK // 2) if k else 3
         size = BLOCK * k - 1 if k else len(subprocess.run(
-            [binary], input=line * 3 + b"x\n", capture_output=True,
+            command(binary), input=line * 3 + b"x\n", capture_output=True,
             timeout=TIMEOUTS["run"]).stdout) - 1
         with tempfile.TemporaryFile() as out:
-            run = subprocess.run([binary], input=line * cases + b"x\n", stdout=out,
+            run = subprocess.run(command(binary), input=line * cases + b"x\n", stdout=out,
                                  stderr=subprocess.PIPE, timeout=TIMEOUTS["run"],
                                  preexec_fn=limited_file(size))
         if run.returncode == 1 and run.stderr == want:
@@ -125,7 +125,7 @@ def main():
     for disposition, want_status, want_err in ((signal.SIG_DFL, -signal.SIGPIPE, b""),
                                                (signal.SIG_IGN, 1, broken)):
         feeder = subprocess.Popen(["yes", line.rstrip(b"\n").decode()], stdout=subprocess.PIPE)
-        run = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE,
+        run = subprocess.Popen(command(binary), stdin=feeder.stdout, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE,
                                preexec_fn=lambda d=disposition: signal.signal(signal.SIGPIPE, d))
         feeder.stdout.close()

@@ -21,7 +21,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import ROOT, TIMEOUTS  # noqa: E402
+from harness import ROOT, TIMEOUTS, command  # noqa: E402
 from terminal import first_case  # noqa: E402
 
 
@@ -58,7 +58,7 @@ def long_case(binary, program, work):
     path = os.path.join(work, f"{program}.in")
     with open(path, "w") as f:
         f.write(quick + rest)
-    p = subprocess.Popen([binary, path], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p = subprocess.Popen(command(binary, path), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     seen = b""
     deadline = time.time() + TIMEOUTS["run"]
     while answer not in seen and time.time() < deadline and p.poll() is None:
@@ -86,7 +86,7 @@ def long_case(binary, program, work):
 def nonblocking(binary, program, work):
     line = first_case(program)[0]
     given = line * (300000 // len(line) + 1)  # a few MB of output for most programs
-    expected = subprocess.run([binary], input=given, capture_output=True,
+    expected = subprocess.run(command(binary), input=given, capture_output=True,
                               timeout=TIMEOUTS["run"])
     faults = []
     for side in ("output", "input"):
@@ -94,7 +94,7 @@ def nonblocking(binary, program, work):
         os.set_blocking(w if side == "output" else r, False)
         with open(os.path.join(work, "err"), "w+b") as err:
             if side == "output":
-                p = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=w, stderr=err)
+                p = subprocess.Popen(command(binary), stdin=subprocess.PIPE, stdout=w, stderr=err)
                 os.close(w)
 
                 def feed():
@@ -109,7 +109,7 @@ def nonblocking(binary, program, work):
                 with os.fdopen(r, "rb") as f:
                     out = f.read()
             else:
-                p = subprocess.Popen([binary], stdin=r, stdout=subprocess.PIPE, stderr=err)
+                p = subprocess.Popen(command(binary), stdin=r, stdout=subprocess.PIPE, stderr=err)
                 os.close(r)
 
                 def feed():

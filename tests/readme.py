@@ -15,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import examples, run_example  # noqa: E402
+from harness import examples, program_folder, run_example  # noqa: E402
 
 
 def blocks(text):
@@ -77,10 +77,11 @@ def main():
         pairs = examples(blocks(f.read()))
     passed = failed = 0
     # The examples call the programs by name, as after an install or with build/bin/ first
-    # in PATH, as the README says.
-    env = dict(os.environ, PATH=build + "/bin" + os.pathsep + os.environ.get("PATH", ""))
+    # in PATH, as the README says (under an emulator, scripts that start them through it).
+    programs = program_folder(os.path.join(build, "bin"))
+    env = dict(os.environ, PATH=programs + os.pathsep + os.environ.get("PATH", ""))
     for command, expected in pairs:
-        fault = run_example(command.replace("build/bin/", build + "/bin/"), expected, cwd=top,
+        fault = run_example(command.replace("build/bin/", programs + "/"), expected, cwd=top,
                             env=env)
         if fault:
             failed += 1

@@ -25,7 +25,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS, load_cases, rule_fault, unescape  # noqa: E402,F401
+from harness import TIMEOUTS, command, load_cases, rule_fault, unescape  # noqa: E402,F401
 
 TIMEOUT = TIMEOUTS["case"]
 
@@ -33,7 +33,7 @@ TIMEOUT = TIMEOUTS["case"]
 def check(binary, program, given, expected, status, message):
     """Returns a list of what went wrong (empty when the case passes)."""
     try:
-        run = subprocess.run([binary], input=given, capture_output=True, timeout=TIMEOUT)
+        run = subprocess.run(command(binary), input=given, capture_output=True, timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         return [f"did not end within {TIMEOUT} s"]
     faults = []

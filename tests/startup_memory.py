@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TIMEOUTS  # noqa: E402
+from harness import EMULATOR, TIMEOUTS  # noqa: E402
 
 SKIP = 77
 KIB = 1024
@@ -62,6 +62,10 @@ def main():
     prlimit = shutil.which("prlimit")
     if prlimit is None:
         print("skipped: prlimit (util-linux) is not installed")
+        return SKIP
+    if EMULATOR:
+        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
+              " emulator's address space and its loader, not the program's")
         return SKIP
     work = tempfile.mkdtemp(prefix="startup-memory-")
     os.mkdir(os.path.join(work, "log"))

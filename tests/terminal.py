@@ -25,7 +25,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import ROOT, TIMEOUTS, table_rows, unescape  # noqa: E402
+from harness import ROOT, TIMEOUTS, command, table_rows, unescape  # noqa: E402
 
 
 def first_case(program):
@@ -64,7 +64,7 @@ def read_until(fd, expected, wait):
 def answer_at_terminal(binary, line, expected, wait=TIMEOUTS["terminal"]):
     pid, fd = pty.fork()
     if pid == 0:
-        os.execv(binary, [binary])
+        os.execvp(command(binary)[0], command(binary))
     try:
         os.write(fd, line)
         seen = read_until(fd, expected, wait)
@@ -80,7 +80,7 @@ def answer_before_slow_case(binary, line, expected, slow, wait=TIMEOUTS["termina
     slow_line, slow_answer = slow
     pid, fd = pty.fork()
     if pid == 0:
-        os.execv(binary, [binary])
+        os.execvp(command(binary)[0], command(binary))
     try:
         os.write(fd, line + slow_line)
         seen = read_until(fd, expected, wait)
@@ -94,7 +94,7 @@ def answer_before_slow_case(binary, line, expected, slow, wait=TIMEOUTS["termina
 def answer_on_terminal_output(binary, line, expected, wait=TIMEOUTS["terminal"]):
     """LINE written to a pipe that stays open, standard output a pseudo-terminal."""
     master, slave = os.openpty()
-    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=slave,
+    child = subprocess.Popen(command(binary), stdin=subprocess.PIPE, stdout=slave,
                              stderr=subprocess.DEVNULL)
     os.close(slave)
     try:
@@ -112,7 +112,7 @@ def answer_on_terminal_output(binary, line, expected, wait=TIMEOUTS["terminal"])
 def answer_through_pipe(binary, line, expected, wait=TIMEOUTS["terminal"]):
     """Whether the answer to `line` leaves before more input is written, and the faults."""
     expected = expected.replace(b"\r\n", b"\n")  # no terminal turns \n into \r\n here
-    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    child = subprocess.Popen(command(binary), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
     faults = []
     try:
@@ -123,7 +123,7 @@ def answer_through_pipe(binary, line, expected, wait=TIMEOUTS["terminal"]):
             faults.append(f"through a pipe, {line!r} written: {seen[:200]!r} within {wait} s,"
                           f" without {expected!r}")
         out, err = child.communicate(line, timeout=wait)
-        whole = subprocess.run([binary], input=line * 2, capture_output=True, timeout=wait).stdout
+        whole = subprocess.run(command(binary), input=line * 2, capture_output=True, timeout=wait).stdout
         if child.returncode != 0 or err or seen + out != whole:
             faults.append(f"through a pipe, {line!r} twice: exit {child.returncode},"
                           f" output {(seen + out)[:200]!r}, standard error {err[:200]!r}")

@@ -160,7 +160,10 @@ mk install prefix="$P" || fail "created-dirs: install: $(cat "$out")"
 mk install prefix="$P" || fail "created-dirs: second install: $(cat "$out")"
 cp -r "$records" "$scratch/saved"
 DESTDIR="$scratch/stage" cmake --install "$shadow" --prefix /usr >/dev/null
-(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB) >"$out" 2>&1 || fail "created-dirs: cpack: $(cat "$out")"
+# (no package in a cross build: see tests/install.sh)
+if [ -z "${BATCHCALC_EMULATOR:-}" ]; then
+  (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB) >"$out" 2>&1 || fail "created-dirs: cpack: $(cat "$out")"
+fi
 diff -r "$records" "$scratch/saved" >/dev/null || fail "created-dirs: a staged install or a package build changed the record"
 mk uninstall || fail "created-dirs: uninstall failed: $(cat "$out")"
 [ "$(listing "$P")" = "$before" ] || fail "created-dirs: after uninstall the prefix holds: $(listing "$P")"

@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SKIPPED, TIMEOUTS  # noqa: E402
+from harness import SKIPPED, TIMEOUTS, command  # noqa: E402
 
 OTHER_USER = "nobody"
 
@@ -56,7 +56,7 @@ def reachable_folder(binary, user):
         try:
             os.chmod(work, 0o755)
             shutil.copy2(binary, copy)
-            status = run([copy, "--version"], user, work).returncode
+            status = run(command(copy, "--version"), user, work).returncode
         except OSError as error:  # the user cannot enter the folder's parents
             status = error.strerror
         except BaseException:
@@ -98,7 +98,7 @@ def main():
         os.chmod(secret, 0)
         if run(["sh", "-c", 'exec cat "$0" >/dev/null 2>&1', secret], user, work).returncode == 0:
             return skip(f"a FILE of mode 000 can be read by this user (uid {os.geteuid()})")
-        r = run([copy, secret], user, work)
+        r = run(command(copy, secret), user, work)
         want = f"{program}: {secret}: Permission denied\n".encode()
         if (r.returncode, r.stdout, r.stderr) == (1, b"", want):
             print(f"{program}: unreadable FILE, 1 passed, 0 failed")

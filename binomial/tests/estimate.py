@@ -9,10 +9,14 @@ must be within 2^-24 of it, the bound the program counts on.
 usage: estimate.py BINOMIAL_ESTIMATE
 """
 import math
+import os
 import random
 import subprocess
 import sys
 from decimal import Decimal, getcontext
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import command  # noqa: E402
 
 getcontext().prec = 50
 TOLERANCE = Decimal(2) ** -24
@@ -57,7 +61,8 @@ def pairs():
 def main():
     cases = pairs()
     given = "".join(f"{n} {k}\n" for n, k in cases)
-    run = subprocess.run([sys.argv[1]], input=given, capture_output=True, text=True, check=True)
+    run = subprocess.run(command(sys.argv[1]), input=given, capture_output=True, text=True,
+                         check=True)
     failures = 0
     worst = Decimal(0)
     for (n, k), line in zip(cases, run.stdout.splitlines(), strict=True):

@@ -9,6 +9,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from harness import command  # noqa: E402
+
 PAIRS = b"5 3\n\n2147483647 1073741823\n"
 ANSWER = b"5 things taken 3 at a time is 10 exactly.\n"
 REFUSAL = b"line 3: 2147483647 things taken 1073741823 at a time is a count of about"
@@ -25,8 +28,8 @@ def main():
                 ("FILE", ["in/pairs"], b"", b"binomial: in/pairs: "),
                 ("FILE after standard input", ["-", "in/pairs"], b"\n", b"binomial: in/pairs: "),
                 ("standard input", [], PAIRS, b"binomial: ")):
-            r = subprocess.run([binary] + args, input=stdin, capture_output=True, cwd=work,
-                               timeout=10)
+            r = subprocess.run(command(binary, *args), input=stdin, capture_output=True,
+                               cwd=work, timeout=10)
             if (r.returncode != 1 or r.stdout != ANSWER or r.stderr.count(b"\n") != 1
                     or not r.stderr.startswith(prefix + REFUSAL)):
                 failures.append(f"{label}: exit {r.returncode}, standard output {r.stdout!r},"

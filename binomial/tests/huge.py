@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, command  # noqa: E402
 
 PAIRS = [(200000, 100000), (400000, 105002), (400000, 294998), (400000, 105003), (2147483647, 18158),
          (2147483647, 2147483647 - 18158), (332000, 166000), (1000000, 12000),
@@ -93,7 +93,7 @@ def check(n, m, digits):
 def main():
     binary = sys.argv[1]
     given = "".join(f"{n} {m}\n" for n, m in PAIRS) + "0 0\n"
-    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["case"])
+    run = subprocess.run(command(binary), input=given.encode(), capture_output=True, timeout=TIMEOUTS["case"])
     lines = run.stdout.decode().splitlines()
     failed = 0
     if run.returncode != 0 or run.stderr or len(lines) != len(PAIRS):

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-__extension__ typedef unsigned __int128 u128;
+#include "../../tests/plain_u128.h"
+
+using u128 = plain_u128;
 
 static u128 table[20001];
 

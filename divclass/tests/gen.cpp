@@ -4,6 +4,9 @@
 //                                with a '+' or leading zeros, some small, some near 2^32
 //   divclass-gen SEED u31 COUNT  COUNT numbers uniform in 1 to 2^31 - 1
 //   divclass-gen SEED u64 COUNT  COUNT numbers uniform in 1 to 2^64 - 1
+//   divclass-gen SEED repeat COUNT  COUNT numbers from 1 to 16400, past the end of the
+//                                table of small numbers (16384), so that they repeat:
+//                                every tenth near that end, some with a '+' or zeros
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +16,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: divclass-gen SEED all|u32|u31|u64 COUNT\n");
+        std::fprintf(stderr, "usage: divclass-gen SEED all|u32|u31|u64|repeat COUNT\n");
         return 2;
     }
     std::mt19937_64 rng(std::strtoull(argv[1], nullptr, 10));
@@ -24,6 +27,10 @@ int main(int argc, char **argv)
             std::printf("%lld\n", i);
         } else if (std::strcmp(mode, "u31") == 0) {
             std::printf("%llu\n", static_cast<unsigned long long>(rng() % 2147483647u + 1));
+        } else if (std::strcmp(mode, "repeat") == 0) {
+            const uint64_t v = rng() % 10 ? rng() % 16400 + 1 : 16384 - 4 + rng() % 8;
+            std::printf("%s%llu\n", rng() % 16 ? "" : rng() % 2 ? "+" : "00",
+                        static_cast<unsigned long long>(v));
         } else if (std::strcmp(mode, "u64") == 0) {
             uint64_t v;
             do

@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, command  # noqa: E402
 
 LIMIT = 1 << 64
 BASES = (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37)
@@ -182,7 +182,7 @@ def main():
         given = "".join(f"{n}\n" for n, _ in cases) + "0\n"
         expected = "PERFECTION OUTPUT\n" + "".join(f"{n:>5}  {c}\n" for n, c in cases) + \
             "END OF OUTPUT\n"
-        run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["differential"])
+        run = subprocess.run(command(binary), input=given.encode(), capture_output=True, timeout=TIMEOUTS["differential"])
         if run.returncode == 0 and run.stdout == expected.encode() and not run.stderr:
             passed += 1
             continue

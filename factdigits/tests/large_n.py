@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS, expand  # noqa: E402
+from harness import TIMEOUTS, command, expand  # noqa: E402
 
 LINE = re.compile(r"   \(0\)  +(\d+)    \(1\)  +(\d+)    \(2\)  +(\d+)    \(3\)  +(\d+)    \(4\)  +(\d+)\n"
                   r"   \(5\)  +(\d+)    \(6\)  +(\d+)    \(7\)  +(\d+)    \(8\)  +(\d+)    \(9\)  +(\d+)\n")
@@ -64,7 +64,7 @@ def legendre_zeros(n):
 
 
 def gmp_censuses(gmp, numbers):
-    run = subprocess.run([gmp], input=(" ".join(map(str, numbers)) + " 0\n").encode(),
+    run = subprocess.run(command(gmp), input=(" ".join(map(str, numbers)) + " 0\n").encode(),
                          capture_output=True, check=True, timeout=300)
     found = [[int(x) for x in m.groups()] for m in LINE.finditer(run.stdout.decode())]
     assert len(found) == len(numbers), "GMP reference: census count"
@@ -80,7 +80,7 @@ def main():
     binary, numbers = opts.binary, [int(expand(a, "factdigits")) for a in opts.numbers]
     exact = gmp_censuses(opts.gmp, numbers) if opts.gmp else {n: exact_census(n) for n in numbers}
     given = " ".join(str(n) for n in numbers * 2) + "\n0\n"
-    run = subprocess.run([binary], input=given.encode(), capture_output=True, timeout=TIMEOUTS["long"])
+    run = subprocess.run(command(binary), input=given.encode(), capture_output=True, timeout=TIMEOUTS["long"])
     text = run.stdout.decode()
     failed = 0
 

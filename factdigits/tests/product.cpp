@@ -8,6 +8,9 @@
 //     the base: most coefficients of their products are truly zero, which only such
 //     operands show (the factors of n! never give one), so that a slip in the modular
 //     arithmetic on equal values, which leaves p for 0, is seen;
+//   - the kernels in vector lanes (rows, passes, point products, Garner steps) against
+//     their scalar twins, at every vector width the build and the processor run, on
+//     random values over the ranges each takes;
 //   - operands whose limbs are all base - 1, every cell, coefficient and carry at its
 //     bound, against the closed form of their product: schoolbook shapes around its
 //     shrinking passes, transform lengths just below, at and above powers of two up to
@@ -25,8 +28,10 @@ static int failures = 0;
 
 static void expect(bool ok, const char *what, size_t a, size_t b)
 {
-    if (!ok && failures++ < 20)
+    if (!ok && failures++ < 20) {
         std::printf("FAIL %s, %zu x %zu limbs\n", what, a, b);
+        std::fflush(stdout);
+    }
 }
 
 // The plain product, one limb product at a time in 128 bits, zero limbs skipped.
@@ -72,9 +77,135 @@ static Limbs sparse_limbs(size_t length, size_t count, uint32_t top)
 {
     Limbs x(length, 0);
     for (size_t k = 0; k < count; k++)
-        x[rng() % length] = k % 3 == 0 ? limb_base - 1 : nonzero_limb();
+        x[static_cast<size_t>(rng() % length)] = k % 3 == 0 ? limb_base - 1 : nonzero_limb();
     x.back() = top;
     return x;
+}
+
+// The kernels of one vector width.
+struct Width {
+    size_t bytes;
+    void (*forward)(uint32_t *, size_t, size_t, const Root *, uint32_t);
+    void (*inverse)(uint32_t *, size_t, size_t, const Root *, uint32_t);
+    void (*rows)(uint64_t *, const uint32_t *, size_t, size_t, const uint32_t *, size_t);
+    void (*garner)(uint32_t *, uint32_t *, uint32_t *, size_t);
+    void (*garner3)(uint32_t *, uint32_t *, uint32_t *, size_t, size_t);
+    void (*product)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
+    void (*square)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
+    void (*product3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+    void (*square3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+};
+#define WIDTH(bytes, at)                                                                                   \
+    Width{bytes, forward_pass_lanes##at, inverse_pass_lanes##at, add_rows_lanes##at, garner_lanes##at,       \
+          garner3_lanes##at, product_lanes##at, square_lanes##at, product3_points##at, square3_points##at}
+
+static std::vector<Width> widths()
+{
+#if LANES_DISPATCH
+    std::vector<Width> all{WIDTH(16, _at16)};
+    if (__builtin_cpu_supports("avx2"))
+        all.push_back(WIDTH(32, _at32));
+    if (__builtin_cpu_supports("avx512f"))
+        all.push_back(WIDTH(64, _at64));
+    return all;
+#else
+    return {WIDTH(LANES_NATIVE, _at)};
+#endif
+}
+
+static std::vector<uint32_t> below(size_t count, uint64_t bound)
+{
+    std::vector<uint32_t> x(count);
+    for (uint32_t &v : x)
+        v = static_cast<uint32_t>(rng() % bound);
+    return x;
+}
+
+static const Root *roots_of(int prime, size_t half)
+{
+    return prime == 0 ? roots<0>(half) : prime == 1 ? roots<1>(half) : roots<2>(half);
+}
+
+static void check_lanes(const Width &w)
+{
+    char label[96];
+    for (int prime = 0; prime < 3; prime++) {
+        const uint32_t p = ntt_prime[prime];
+        const Modulus mod = modulus(prime);
+        const Root scale = make_root(rng() % p, p);
+        for (size_t n : {size_t{64}, size_t{256}, size_t{1024}, size_t{4096}}) {
+            const Root *root = roots_of(prime, n / 2);
+            for (size_t q = 1; 4 * q <= n; q *= 4)
+                for (bool inverse : {false, true}) {
+                    std::vector<uint32_t> want = below(n, (inverse ? 2 : 4) * uint64_t{p}), got = want;
+                    if (inverse) {
+                        radix4_pass<true>(want.data(), n, q, root, p);
+                        w.inverse(got.data(), n, q, root, p);
+                    } else {
+                        radix4_pass<false>(want.data(), n, q, root, p);
+                        w.forward(got.data(), n, q, root, p);
+                    }
+                    std::snprintf(label, sizeof label, "%zu-byte lanes: %s pass, q = %zu, prime %d", w.bytes,
+                                  inverse ? "inverse" : "forward", q, prime);
+                    expect(got == want, label, n, q);
+                }
+            const std::vector<uint32_t> fb = below(n, 4 * uint64_t{p});
+            for (bool square : {false, true}) {
+                std::vector<uint32_t> want = below(n, 4 * uint64_t{p}), got = want;
+                if (square) {
+                    pointwise<true>(want.data(), nullptr, n, scale, mod);
+                    w.square(got.data(), nullptr, n, scale, mod);
+                } else {
+                    pointwise<false>(want.data(), fb.data(), n, scale, mod);
+                    w.product(got.data(), fb.data(), n, scale, mod);
+                }
+                std::snprintf(label, sizeof label, "%zu-byte lanes: point %s, prime %d", w.bytes,
+                              square ? "squares" : "products", prime);
+                expect(got == want, label, n, n);
+                // modulo x^3 - e_k, m = n / 4 points of three values
+                const size_t m = n / 4;
+                const Root *half_roots = roots_of(prime, m / 2);
+                std::vector<uint32_t> want3 = below(3 * m, 4 * uint64_t{p}), got3 = want3;
+                if (square) {
+                    pointwise3<true>(want3.data(), nullptr, m, half_roots, scale, mod);
+                    w.square3(got3.data(), nullptr, m, half_roots, scale, mod);
+                } else {
+                    pointwise3<false>(want3.data(), fb.data(), m, half_roots, scale, mod);
+                    w.product3(got3.data(), fb.data(), m, half_roots, scale, mod);
+                }
+                std::snprintf(label, sizeof label, "%zu-byte lanes: point %s modulo x^3 - e, prime %d", w.bytes,
+                              square ? "squares" : "products", prime);
+                expect(got3 == want3, label, m, 3);
+            }
+        }
+    }
+    for (int t = 0; t < 200; t++) {
+        // Garner's steps: in order, and in the layout of three blocks of m
+        const size_t m = size_t{4} << (rng() % 8), length = t % 2 ? 1 + rng() % (3 * m) : 2 * m + 1 + rng() % m;
+        std::vector<uint32_t> x1 = below(length, 2 * p1), x2 = below(length, 2 * p2), x3 = below(3 * m, 2 * p3);
+        std::vector<uint32_t> y1 = x1, y2 = x2, y3 = x3;
+        garner_steps<1>(x1.data(), x2.data(), x3.data(), length, length);
+        w.garner(y1.data(), y2.data(), y3.data(), length);
+        std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps in order", w.bytes);
+        expect(x1 == y1 && x2 == y2 && x3 == y3, label, length, 1);
+        x1 = below(length, 2 * p1), x2 = below(length, 2 * p2), x3 = below(3 * m, 2 * p3);
+        y1 = x1, y2 = x2, y3 = x3;
+        garner_steps<3>(x1.data(), x2.data(), x3.data(), m, length);
+        w.garner3(y1.data(), y2.data(), y3.data(), m, length);
+        std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by thirds", w.bytes);
+        expect(x1 == y1 && x2 == y2 && x3 == y3, label, length, m);
+        // schoolbook rows: cells below 1.95 10^10, as the shrinking passes leave them
+        const size_t la = 1 + rng() % school_rows, lb = 1 + rng() % 100;
+        const Limbs a = random_limbs(la), b = random_limbs(lb);
+        std::vector<uint64_t> want(la + lb), got;
+        for (uint64_t &c : want)
+            c = rng() % 19500000000;
+        got = want;
+        add_rows(want.data(), a.data(), 0, la, b.data(), lb);
+        w.rows(got.data(), a.data(), 0, la, b.data(), lb);
+        std::snprintf(label, sizeof label, "%zu-byte lanes: schoolbook rows", w.bytes);
+        expect(got == want, label, la, lb);
+    }
 }
 
 // (10^9a - 1)(10^9b - 1) = 10^9(a+b) - 10^9a - 10^9b + 1, in limbs by a subtraction with
@@ -124,8 +255,17 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
 
 int main()
 {
+    for (const Width &w : widths()) {
+        std::printf("checking the kernels in %zu-byte lanes\n", w.bytes);
+        check_lanes(w);
+    }
+    if (failures) { // the products below rest on the kernels
+        std::printf("FAIL: %d failures\n", failures);
+        return 1;
+    }
     for (int t = 0; t < 100; t++) {
-        const size_t la = 1 + rng() % (t < 80 ? 300 : 3000), lb = 1 + rng() % (t < 80 ? 300 : 3000);
+        const size_t la = 1 + static_cast<size_t>(rng() % (t < 80 ? 300 : 3000));
+        const size_t lb = 1 + static_cast<size_t>(rng() % (t < 80 ? 300 : 3000));
         check(random_limbs(la), random_limbs(lb), "random limbs");
     }
     // sparse operands of every shape the transforms take: equal lengths, one much shorter

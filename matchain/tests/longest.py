@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS, limit  # noqa: E402
+from harness import TIMEOUTS, command, limit  # noqa: E402
 
 N = limit("matchain", "max_chain")
 
@@ -38,7 +38,7 @@ def main():
         def stack(kib=kib):
             if kib is not None:
                 resource.setrlimit(resource.RLIMIT_STACK, (kib << 10, kib << 10))
-        run = subprocess.run([sys.argv[1]], input=given, capture_output=True,
+        run = subprocess.run(command(sys.argv[1]), input=given, capture_output=True,
                              timeout=TIMEOUTS["long"], preexec_fn=stack)
         if (run.returncode, run.stdout, run.stderr) != (0, expected, b""):
             failed += 1

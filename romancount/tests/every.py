@@ -9,14 +9,15 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, command  # noqa: E402
 
 
 def main():
     ours_bin, ref_bin, last = sys.argv[1], sys.argv[2], int(sys.argv[3])
     given = ("\n".join(str(n) for n in range(1, last + 1)) + "\n0\n").encode()
-    ours = subprocess.run([ours_bin], input=given, capture_output=True, timeout=TIMEOUTS["differential"])
-    ref = subprocess.run([ref_bin, "all", str(last)], capture_output=True, check=True,
+    ours = subprocess.run(command(ours_bin), input=given, capture_output=True,
+                          timeout=TIMEOUTS["differential"])
+    ref = subprocess.run(command(ref_bin, "all", str(last)), capture_output=True, check=True,
                          timeout=TIMEOUTS["differential"])
     if (ours.returncode, ours.stderr) != (0, b""):
         print(f"FAIL exit status {ours.returncode}, standard error {ours.stderr[:300]!r}")

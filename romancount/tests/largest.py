@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, command  # noqa: E402
 
 RULE = [(900, "cm"), (500, "d"), (400, "cd"), (100, "c"), (90, "xc"), (50, "l"),
         (40, "xl"), (10, "x"), (9, "ix"), (5, "v"), (4, "iv"), (1, "i")]
@@ -53,7 +53,7 @@ def main():
     given = (" ".join(str(v) for v in values) + " 0\n").encode()
     expected = "".join("{}: {} i, {} v, {} x, {} l, {} c\n".format(v, *counts(v))
                        for v in values).encode()
-    run = subprocess.run([sys.argv[1]], input=given, capture_output=True, timeout=TIMEOUTS["case"])
+    run = subprocess.run(command(sys.argv[1]), input=given, capture_output=True, timeout=TIMEOUTS["case"])
     if (run.returncode, run.stdout, run.stderr) != (0, expected, b""):
         print(f"FAIL exit status {run.returncode}, standard error {run.stderr[:300]!r}")
         for a, b in zip(run.stdout.split(b"\n"), expected.split(b"\n")):

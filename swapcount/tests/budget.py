@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import TIMEOUTS, limit  # noqa: E402
+from harness import TIMEOUTS, command, limit  # noqa: E402
 
 
 def listing(count):
@@ -40,7 +40,7 @@ def main():
     ]
     failed = 0
     for count, given, status, output, message in runs:
-        run = subprocess.run([binary], input=given.encode(), capture_output=True,
+        run = subprocess.run(command(binary), input=given.encode(), capture_output=True,
                              timeout=TIMEOUTS["case"])
         if (run.returncode, run.stdout.decode(), run.stderr.decode()) != (status, output, message):
             failed += 1

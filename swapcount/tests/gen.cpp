@@ -23,6 +23,7 @@
 //                           as few, but one value moved anywhere as well (long chains
 //                           of transitions one inside another)
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -82,12 +83,13 @@ int main(int argc, char **argv)
         long cases = arg(3), maxn = arg(4), maxx = arg(5), minn = argc > 6 ? arg(6) : 1;
         for (long c = 0; c < cases; c++) {
             if (minn <= 1 && rng() % 20 == 0) {
-                std::printf("-%lu\n", 1 + rng() % 5);
+                std::printf("-%" PRIu64 "\n", static_cast<uint64_t>(1 + rng() % 5));
                 continue;
             }
             std::vector<int> a;
             do {
-                size_t n = static_cast<size_t>(minn) + rng() % static_cast<unsigned long>(maxn - minn + 1);
+                size_t n = static_cast<size_t>(minn) +
+                           static_cast<size_t>(rng() % static_cast<unsigned long>(maxn - minn + 1));
                 int spread = 1 + static_cast<int>(rng() % 8);
                 int base = static_cast<int>(rng() % 5) - 2;
                 if (rng() % 10 == 0)
@@ -117,7 +119,7 @@ int main(int argc, char **argv)
         std::iota(a.begin(), a.end(), 1);
         std::vector<bool> used(n, false);
         for (long placed = 0; placed < k;) {
-            size_t i = rng() % (n - 1);
+            size_t i = static_cast<size_t>(rng() % (n - 1));
             if (used[i] || used[i + 1] || (i > 0 && used[i - 1]) || (i + 2 < n && used[i + 2]))
                 continue;
             used[i] = used[i + 1] = true;

@@ -120,7 +120,8 @@ int main(int argc, char **argv)
     std::mt19937_64 rng(20261224);
     long checked = 0, from_parts = 0;
     while (checked < cases) {
-        size_t n = 6 + rng() % 11, k = 1 + rng() % (n - 2);
+        size_t n = 6 + static_cast<size_t>(rng() % 11);
+        size_t k = 1 + static_cast<size_t>(rng() % (n - 2));
         std::vector<int32_t> list = list_of(rng, intruder_shape(rng, n, k, false), rng() % 2 == 0);
         Intruder at;
         if (!find_intruder(chosen_form(list), at)) // several blocks: counted apart
@@ -134,7 +135,7 @@ int main(int argc, char **argv)
     // Two blocks, the second's first value taken as the intruder at k (it never moves in
     // the first part): the parts' count alone (the program counts such lists by blocks).
     for (long t = 0; t < cases / 10;) {
-        size_t n = 6 + rng() % 7, k = 2 + rng() % (n - 3);
+        size_t n = 6 + static_cast<size_t>(rng() % 7), k = 2 + static_cast<size_t>(rng() % (n - 3));
         perm w(n);
         std::iota(w.begin(), w.end(), 0u);
         std::shuffle(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(k), rng);
@@ -156,7 +157,7 @@ int main(int argc, char **argv)
     // count_list must leave them to the transitions (too many for the layers).
     long too_many = 0;
     for (long t = 0; t < cases / 4; t++) {
-        size_t n = 16, k = 9 + rng() % 3;
+        size_t n = 16, k = 9 + static_cast<size_t>(rng() % 3);
         std::vector<int32_t> list = list_of(rng, intruder_shape(rng, n, k, true), rng() % 2 == 0);
         perm w = chosen_form(list);
         Intruder at;
@@ -177,7 +178,8 @@ int main(int argc, char **argv)
     // them as the transitions do.
     long past = 0;
     for (long t = 0; t < cases / 10; t++) {
-        size_t n = 24 + rng() % 8, k = n / 2 - 1 + rng() % 3;
+        size_t n = 24 + static_cast<size_t>(rng() % 8);
+        size_t k = n / 2 - 1 + static_cast<size_t>(rng() % 3);
         std::vector<uint32_t> left(k), right(n - k);
         std::iota(left.begin(), left.end(), 0u);
         std::iota(right.begin(), right.end(), static_cast<uint32_t>(k));
@@ -186,11 +188,11 @@ int main(int argc, char **argv)
             std::rotate(part->begin(), part->end() - moved, part->end());
             std::reverse(part->begin(), part->begin() + moved);
             for (int e = static_cast<int>(rng() % 4); e > 0; e--) {
-                size_t i = rng() % (part->size() - 1);
+                size_t i = static_cast<size_t>(rng() % (part->size() - 1));
                 std::swap((*part)[i], (*part)[i + 1]);
             }
         }
-        size_t intruder = rng() % right.size();
+        size_t intruder = static_cast<size_t>(rng() % right.size());
         uint32_t value = right[intruder];
         right.erase(right.begin() + static_cast<std::ptrdiff_t>(intruder));
         left.insert(left.begin() + static_cast<std::ptrdiff_t>(rng() % (k + 1)), value);

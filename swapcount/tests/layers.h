@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-__extension__ typedef unsigned __int128 plain_u128;
+#include "../../tests/plain_u128.h"
 
 struct PlainCount {
     plain_u128 count = 0; // the number of swap maps, when fits and within

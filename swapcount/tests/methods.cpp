@@ -120,17 +120,17 @@ int main(int argc, char **argv)
     }
     // Blocks of 17 to 30 values: a few values each moved far, and some neighbours swapped.
     for (long t = 0; t < randoms / 3;) {
-        size_t n = 17 + rng() % 14;
+        size_t n = 17 + static_cast<size_t>(rng() % 14);
         std::vector<uint32_t> w(n);
         std::iota(w.begin(), w.end(), 0u);
         for (int m = 0; m < 2; m++) {
-            size_t from = rng() % n, to = rng() % n;
+            size_t from = static_cast<size_t>(rng() % n), to = static_cast<size_t>(rng() % n);
             uint32_t x = w[from];
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(from));
             w.insert(w.begin() + static_cast<std::ptrdiff_t>(to), x);
         }
         for (int m = rng() % 4; m > 0; m--) {
-            size_t i = rng() % (n - 1);
+            size_t i = static_cast<size_t>(rng() % (n - 1));
             std::swap(w[i], w[i + 1]);
         }
         PlainCount plain = plain_count(std::vector<int32_t>(w.begin(), w.end()), 20000);

@@ -1,24 +1,28 @@
 // Searches for swapcount's heaviest lists: those whose count fits in 128 bits and whose
-// counting examines the most values in transitions (the work the budget max_work limits),
-// in the form the program chooses. Hill climbing from random orderings: a step exchanges
+// whole count does the most work, in the form the program chooses: the values examined
+// in transitions (what the budget max_work limits; the trial before a count from two
+// parts included) and the arrangements listed by a count from two parts (each costs
+// about as much as a value examined: 25 to 50 ns against 30 to 35). Hill climbing from random orderings: a step exchanges
 // two values or moves one; it is kept when the work does not fall and the count still
 // fits; after a number of steps without gain the climb starts again from a new ordering.
 // The work is measured with the budget lifted, so that lists past it are seen as they are.
 // Run by hand, not by the suite (it takes minutes):
 //   swapcount-worst-lists SEED MINN MAXN SECONDS
-// writes each new heaviest list as "work n v1 .. vn", the heaviest last.
+// writes each new heaviest list as "work n v1 .. vn", the heaviest last; the heaviest
+// go into the heavy fixture (heavy/lists-of-16.in), which the suite answers in one run.
 #define main swapcount_main
 #include "../swapcount.cpp"
 #undef main
 #include <chrono>
 #include <random>
 
-// The work of the list (values 1 .. n in some order), or 0 when its count passes 2^128 - 1.
+// The work of the whole count of the list (values 1 .. n in some order), or 0 when its
+// count passes 2^128 - 1.
 static uint64_t work_of(Case &c, const std::vector<int32_t> &list)
 {
     c.work_limit = uint64_t{1} << 40;
     Outcome outcome = try1(c, list);
-    return outcome.refusal == Refusal::none ? c.work : 0;
+    return outcome.refusal == Refusal::none ? c.work + c.parts_work : 0;
 }
 
 // A random ordering of 1 .. n whose count fits: values moved out of order a step at a
@@ -33,7 +37,7 @@ static std::vector<int32_t> random_start(Case &c, size_t n, std::mt19937_64 &rng
     }
     for (int failures = 0; failures < 20;) {
         std::vector<int32_t> tried = list;
-        std::swap(tried[rng() % n], tried[rng() % n]);
+        std::swap(tried[static_cast<size_t>(rng() % n)], tried[static_cast<size_t>(rng() % n)]);
         if (work_of(c, tried) != 0)
             list = tried;
         else
@@ -58,12 +62,12 @@ int main(int argc, char **argv)
     Case c;
     uint64_t heaviest = 0;
     while (elapsed() < seconds) {
-        size_t n = minn + rng() % (maxn - minn + 1);
+        size_t n = minn + static_cast<size_t>(rng() % (maxn - minn + 1));
         std::vector<int32_t> list = random_start(c, n, rng);
         uint64_t work = work_of(c, list);
         for (int stale = 0; stale < 300 && elapsed() < seconds; stale++) {
             std::vector<int32_t> step = list;
-            size_t i = rng() % n, j = rng() % n;
+            size_t i = static_cast<size_t>(rng() % n), j = static_cast<size_t>(rng() % n);
             if (rng() % 2 == 0) {
                 std::swap(step[i], step[j]);
             } else {

@@ -64,8 +64,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from harness import (TIMEOUTS, expand, limit, load_cases, program_of, rule_fault,  # noqa: E402
-                     run_limited, table_rows, unescape)
+from harness import (TIMEOUTS, command, expand, limit, load_cases, program_of,  # noqa: E402
+                     rule_fault, run_limited, table_rows, unescape)
 from run_cases import check  # noqa: E402
 
 TIMEOUT = TIMEOUTS["run"]
@@ -115,7 +115,7 @@ class Suite:
             if self.hangs >= MAX_HANGS:
                 return None
             self.runs += 1
-        r, stopped = run_limited([self.binary], given, TIMEOUT, **options)
+        r, stopped = run_limited(command(self.binary), given, TIMEOUT, **options)
         if stopped:
             with self.lock:
                 self.hangs += 1
@@ -395,7 +395,7 @@ class Suite:
                 errors.seek(0)
                 errors.truncate()
                 child = subprocess.Popen(
-                    [self.binary], stdin=source, stdout=subprocess.PIPE, stderr=errors,
+                    command(self.binary), stdin=source, stdout=subprocess.PIPE, stderr=errors,
                     preexec_fn=lambda d=disposition: signal.signal(signal.SIGPIPE, d))
                 deadline, head = time.monotonic() + TIMEOUT, b""
                 while len(head) < 20 and select.select([child.stdout], [], [],
