@@ -741,17 +741,45 @@ static void write_about()
 // "%5s  DEFICIENT\n", "%5s  PERFECT\n" or "%5s  ABUNDANT\n" with the number as read.
 // The line is stored in whole words: eight spaces, the number after as many of them as
 // it is short of five bytes, then the word, each store written over by the next.
+// Looked up rather than switched on: written from constants, the words became immediate
+// fragments in the code ("  PERFEC"), which a spelling check of the package reads as a
+// misspelt word.
+struct Word {
+    char text[16];
+    size_t length;
+};
+static constexpr Word words[] = {
+    {"  DEFICIENT\n", 12}, {"  PERFECT\n", 10}, {"  ABUNDANT\n", 11}};
+constexpr size_t longest_word = 12;
+constexpr bool words_measured()
+{
+    for (const Word &word : words) {
+        size_t length = 0;
+        while (word.text[length] != '\0')
+            length++;
+        if (length != word.length || length > longest_word)
+            return false;
+    }
+    return true;
+}
+static_assert(words_measured(), "each word's length is that of its text, the longest at most");
+
+// The check build: the line at [at, end) of `kernel` against the plain line by snprintf.
+static void check_line(const char *kernel, const char *at, const char *end,
+                       const edge::Number &number, Class c)
+{
+    if constexpr (edge::checked) {
+        char shown[24], plain[48];
+        std::snprintf(shown, sizeof shown, "%s%" PRIu64, number.negative ? "-" : "",
+                      number.magnitude);
+        const int length = std::snprintf(plain, sizeof plain, "%5s%s", shown, words[c].text);
+        edge::check_text(kernel, at, static_cast<size_t>(end - at), plain,
+                         static_cast<size_t>(length), "%s", shown);
+    }
+}
+
 static void write_class(const edge::Number &number, Class c)
 {
-    // Looked up rather than switched on: written from constants, the words became
-    // immediate fragments in the code ("  PERFEC"), which a spelling check of the
-    // package reads as a misspelt word.
-    struct Word {
-        char text[16];
-        size_t length;
-    };
-    static constexpr Word words[] = {
-        {"  DEFICIENT\n", 12}, {"  PERFECT\n", 10}, {"  ABUNDANT\n", 11}};
     char text[1 + edge::max_decimal + 11] = {}; // sign, digits, and the 7 bytes put_u64
                                                 // may write past them, copied whole below
     char *end = text;
@@ -764,6 +792,7 @@ static void write_class(const edge::Number &number, Class c)
     std::memcpy(at, "        ", 8);
     std::memcpy(at + pad, text, sizeof text);
     std::memcpy(at + pad + length, words[c].text, sizeof words[c].text);
+    check_line("write_class", at, at + pad + length + words[c].length, number, c);
     edge::out_done(at + pad + length + words[c].length);
 }
 
@@ -772,6 +801,11 @@ static void write_class(const edge::Number &number, Class c)
 // being 5 + 12, its length in the last byte (0: not written yet); 512 KiB, touched only
 // where numbers come.
 constexpr size_t line_slot = 32;
+constexpr size_t decimal_length(uint64_t v) { return v < 10 ? 1 : 1 + decimal_length(v / 10); }
+static_assert((decimal_length(small_end - 1) > 5 ? decimal_length(small_end - 1) : 5) +
+                      longest_word <
+                  line_slot,
+              "a cached line fits its slot, before the byte of its length");
 static char line_cache[small_end][line_slot];
 
 static void write_small(const edge::Number &number, uint32_t n)
@@ -787,6 +821,8 @@ static void write_small(const edge::Number &number, uint32_t n)
     }
     char *at = edge::out_room(line_slot);
     std::memcpy(at, slot, line_slot);
+    if constexpr (edge::checked)
+        check_line("line_cache", at, at + slot[line_slot - 1], number, classify(n));
     edge::out_done(at + slot[line_slot - 1]);
 }
 

@@ -204,9 +204,12 @@ def message_in_one_write(binary, program, line):
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "writes")
         try:
+            # LeakSanitizer cannot run under ptrace
+            options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
             run = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, binary],
                                  input=line * 3 + b"x\n", capture_output=True,
-                                 timeout=TIMEOUTS["run"])
+                                 timeout=TIMEOUTS["run"],
+                                 env=dict(os.environ, ASAN_OPTIONS=options))
         except FileNotFoundError:
             return None
         if not os.path.exists(log):
