@@ -2937,12 +2937,40 @@ static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
 }
 
 // The product a b.
+// The check build: a product r = a b of up to 2^20 limb products against the plain one,
+// a limb product at a time in 128-bit cells (each a sum of fewer than 2^20 products below
+// 10^18), the cells then carried into limbs.
+static const Limbs &check_product(const char *kernel, const Limbs &a, const Limbs &b,
+                                  const Limbs &r)
+{
+    if constexpr (edge::checked) {
+        if (a.size() * b.size() > (size_t{1} << 20))
+            return r;
+        std::vector<u128> cell(a.size() + b.size() + 1, 0);
+        for (size_t i = 0; i < a.size(); i++)
+            for (size_t j = 0; j < b.size(); j++)
+                cell[i + j] += static_cast<u128>(uint64_t{a[i]} * b[j]);
+        u128 carry = 0;
+        for (size_t i = 0; i < cell.size(); i++) {
+            const u128 v = cell[i] + carry;
+            const uint64_t limb = static_cast<uint64_t>(v % limb_base);
+            carry = v / limb_base;
+            edge::check_value(kernel, i < r.size() ? r[i] : 0, limb,
+                              "%zu by %zu limbs, limb %zu of the product", a.size(), b.size(), i);
+        }
+    }
+    return r;
+}
+
 static Limbs mul(const Limbs &a, const Limbs &b)
 {
     if (a.size() < b.size())
         return mul(b, a);
-    if (b.size() < school_limit)
-        return mul_school(a, b);
+    if (b.size() < school_limit) {
+        Limbs r = mul_school(a, b);
+        check_product("mul_school", a, b, r);
+        return r;
+    }
     if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
         transform_shape(2 * b.size()).size() > max_transform) {
         // b too long for pieces of a: a b0 + a b1 B^h
@@ -2954,16 +2982,26 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         trim(r);
         return r;
     }
-    return mul_ntt(a, b);
+    Limbs r = mul_ntt(a, b);
+    check_product("mul_ntt", a, b, r);
+    return r;
 }
 
 // Takes a by value, to free it early (see square_ntt).
 [[maybe_unused]] static Limbs square(Limbs a)
 {
-    if (a.size() < school_limit)
-        return mul_school(a, a);
-    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+    if (a.size() < school_limit) {
+        Limbs r = mul_school(a, a);
+        check_product("mul_school", a, a, r);
+        return r;
+    }
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform) {
+        if constexpr (edge::checked) {
+            const Limbs copy = a;
+            return check_product("square_ntt", copy, copy, square_ntt(std::move(a)));
+        }
         return square_ntt(std::move(a));
+    }
     // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
     const size_t length = a.size(), h = length / 2;
     auto [a0, a1] = split(a, h);
