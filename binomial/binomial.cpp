@@ -292,6 +292,23 @@ constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 // lowest byte is the first, and the word stored so, its lowest byte first.
 static inline uint64_t load_word(const void *p);
 static inline void store_word(void *p, uint64_t word);
+// The check build (BATCHCALC_CHECK, which the build's CHECK option defines) computes each
+// fast path's result by its plain twin too, and the first difference ends the run:
+// "PROGRAM: check: KERNEL on INPUT: wrote 'FAST', plain 'PLAIN'" and abort(). A program
+// checks its own fast writers with check_text, under `if constexpr (edge::checked)`.
+#ifdef BATCHCALC_CHECK
+constexpr bool checked = true;
+#else
+constexpr bool checked = false;
+#endif
+__attribute__((format(printf, 6, 7))) static void check_text(const char *kernel, const char *fast,
+                                                             size_t fast_length,
+                                                             const char *plain,
+                                                             size_t plain_length,
+                                                             const char *input, ...);
+__attribute__((format(printf, 4, 5))) static void check_value(const char *kernel, uint64_t fast,
+                                                              uint64_t plain,
+                                                              const char *input, ...);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -1651,12 +1668,40 @@ static std::pair<Limbs, Limbs> split(const Limbs &x, size_t h)
 }
 
 // The product a b.
+// The check build: a product r = a b of up to 2^20 limb products against the plain one,
+// a limb product at a time in 128-bit cells (each a sum of fewer than 2^20 products below
+// 10^18), the cells then carried into limbs.
+static const Limbs &check_product(const char *kernel, const Limbs &a, const Limbs &b,
+                                  const Limbs &r)
+{
+    if constexpr (edge::checked) {
+        if (a.size() * b.size() > (size_t{1} << 20))
+            return r;
+        std::vector<u128> cell(a.size() + b.size() + 1, 0);
+        for (size_t i = 0; i < a.size(); i++)
+            for (size_t j = 0; j < b.size(); j++)
+                cell[i + j] += static_cast<u128>(uint64_t{a[i]} * b[j]);
+        u128 carry = 0;
+        for (size_t i = 0; i < cell.size(); i++) {
+            const u128 v = cell[i] + carry;
+            const uint64_t limb = static_cast<uint64_t>(v % limb_base);
+            carry = v / limb_base;
+            edge::check_value(kernel, i < r.size() ? r[i] : 0, limb,
+                              "%zu by %zu limbs, limb %zu of the product", a.size(), b.size(), i);
+        }
+    }
+    return r;
+}
+
 static Limbs mul(const Limbs &a, const Limbs &b)
 {
     if (a.size() < b.size())
         return mul(b, a);
-    if (b.size() < school_limit)
-        return mul_school(a, b);
+    if (b.size() < school_limit) {
+        Limbs r = mul_school(a, b);
+        check_product("mul_school", a, b, r);
+        return r;
+    }
     if (transform_shape(a.size() + b.size() - 1).size() > max_transform &&
         transform_shape(2 * b.size()).size() > max_transform) {
         // b too long for pieces of a: a b0 + a b1 B^h
@@ -1668,16 +1713,26 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         trim(r);
         return r;
     }
-    return mul_ntt(a, b);
+    Limbs r = mul_ntt(a, b);
+    check_product("mul_ntt", a, b, r);
+    return r;
 }
 
 // Takes a by value, to free it early (see square_ntt).
 [[maybe_unused]] static Limbs square(Limbs a)
 {
-    if (a.size() < school_limit)
-        return mul_school(a, a);
-    if (transform_shape(2 * a.size() - 1).size() <= max_transform)
+    if (a.size() < school_limit) {
+        Limbs r = mul_school(a, a);
+        check_product("mul_school", a, a, r);
+        return r;
+    }
+    if (transform_shape(2 * a.size() - 1).size() <= max_transform) {
+        if constexpr (edge::checked) {
+            const Limbs copy = a;
+            return check_product("square_ntt", copy, copy, square_ntt(std::move(a)));
+        }
         return square_ntt(std::move(a));
+    }
     // (a0 + a1 B^h)^2 = a0^2 + ((a0 + a1)^2 - a0^2 - a1^2) B^h + a1^2 B^2h
     const size_t length = a.size(), h = length / 2;
     auto [a0, a1] = split(a, h);
@@ -2194,6 +2249,27 @@ static void write_count(int32_t n, int32_t m, const Count &count)
     edge::out_done(edge::put_text(edge::out_room(sizeof exactly), exactly));
 }
 
+// The check build: a cached line at [at, end) against the plain line by snprintf, its
+// count (below 2^128) a digit at a time.
+static void check_line(const char *at, const char *end, int32_t n, int32_t m)
+{
+    if constexpr (edge::checked) {
+        u128 value = count_of(n, m).value;
+        char digits[40];
+        char *first = digits + sizeof digits;
+        *--first = 0;
+        do {
+            *--first = static_cast<char>('0' + static_cast<int>(value % 10));
+            value /= 10;
+        } while (value != 0);
+        char plain[160];
+        const int length = std::snprintf(plain, sizeof plain, "%" PRId32 "%s%" PRId32 "%s%s%s",
+                                         n, taken, m, at_a_time, first, exactly);
+        edge::check_text("cached_line", at, static_cast<size_t>(end - at), plain,
+                         static_cast<size_t>(length), "%" PRId32 " %" PRId32, n, m);
+    }
+}
+
 // The room that write_count's line takes for a count below 2^128: the three out_rooms of
 // write_count, within which it writes no more than their sum.
 constexpr size_t max_line = 2 * edge::max_decimal + sizeof taken + sizeof at_a_time + 40 + sizeof exactly;
@@ -2212,6 +2288,29 @@ constexpr int32_t wide_rows = 2048, wide_m = 8;
 constexpr size_t classic_pairs = pascal_rows * pascal_rows;
 constexpr size_t cached_pairs = classic_pairs + (wide_rows - pascal_rows) * (wide_m + 1);
 static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+// The longest cached line: n and m of 4 digits and the largest cached count, C(67, 33) or
+// C(wide_rows - 1, wide_m) (C(n, m) grows with n, and with m up to n / 2), each taken as
+// C(n, i + 1) = C(n, i) (n - i) / (i + 1), exact, in 128 bits (C(67, 33) 67 < 2^70).
+constexpr size_t longest_cached_line()
+{
+    const auto choose = [](uint64_t n, uint64_t m) {
+        u128 c = 1;
+        for (uint64_t i = 0; i < m; i++)
+            c = c * (n - i) / (i + 1);
+        return c;
+    };
+    const auto length = [](u128 v) {
+        size_t digits = 1;
+        for (; v >= 10; v /= 10)
+            digits++;
+        return digits;
+    };
+    const size_t classic = length(choose(pascal_rows - 1, (pascal_rows - 1) / 2));
+    const size_t wide = length(choose(wide_rows - 1, wide_m));
+    return 4 + (sizeof taken - 1) + 4 + (sizeof at_a_time - 1) + (classic > wide ? classic : wide) +
+           (sizeof exactly - 1);
+}
+static_assert(longest_cached_line() <= line_width, "a cached line fits its slot");
 alignas(64) static char cached_line[cached_pairs][line_width];
 static uint8_t cached_length[cached_pairs]; // 0: not written yet
 
@@ -2233,12 +2332,13 @@ static size_t cache_slot(int32_t n, int32_t m)
 // loop in main, write_count called from there alone, so that pairs that miss the cache
 // cost what they did without it (with a second call in the cache's code, 6% more on n
 // from 100 to 2000).
-static inline bool copy_line(size_t slot)
+static inline bool copy_line(size_t slot, int32_t n, int32_t m)
 {
     if (cached_length[slot] == 0)
         return false;
     char *at = edge::out_room(line_width);
     std::memcpy(at, cached_line[slot], line_width);
+    check_line(at, at + cached_length[slot], n, m);
     edge::out_done(at + cached_length[slot]);
     return true;
 }
@@ -2258,7 +2358,7 @@ int main(int argc, char **argv)
     int32_t n, m;
     while (read_pair(n, m)) {
         const size_t slot = cache_slot(n, m);
-        if (slot == cached_pairs || !copy_line(slot)) {
+        if (slot == cached_pairs || !copy_line(slot, n, m)) {
             if (slot != cached_pairs)
                 edge::out_room(max_line); // so that write_count writes the line in one piece
             const size_t begin = edge::output_used;
@@ -2579,6 +2679,55 @@ static inline void out_bytes(const char *bytes, size_t n)
 
 static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
 
+[[noreturn]] __attribute__((format(printf, 2, 0))) static void check_failed(
+    const char *kernel, const char *input, va_list args, const char *fast, size_t fast_length,
+    const char *plain, size_t plain_length)
+{
+    char shown[256];
+    std::vsnprintf(shown, sizeof shown, input, args);
+    // the texts with each byte that is not printable as \xHH
+    const auto show_text = [](const char *text, size_t length) {
+        for (size_t i = 0; i < length; i++) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= ' ' && c < 0x7F && c != '\\')
+                std::fputc(c, stderr);
+            else
+                std::fprintf(stderr, "\\x%02x", c);
+        }
+    };
+    std::fprintf(stderr, "%s: check: %s on %s: wrote '", program_name, kernel, shown);
+    show_text(fast, fast_length);
+    std::fputs("', plain '", stderr);
+    show_text(plain, plain_length);
+    std::fputs("'\n", stderr);
+    std::abort();
+}
+
+[[maybe_unused]] static void check_text(const char *kernel, const char *fast, size_t fast_length,
+                                        const char *plain, size_t plain_length,
+                                        const char *input, ...)
+{
+    if (fast_length == plain_length && std::memcmp(fast, plain, fast_length) == 0)
+        return;
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast, fast_length, plain, plain_length);
+}
+
+[[maybe_unused]] static void check_value(const char *kernel, uint64_t fast, uint64_t plain,
+                                         const char *input, ...)
+{
+    if (fast == plain)
+        return;
+    char fast_text[24], plain_text[24];
+    const int fast_length = std::snprintf(fast_text, sizeof fast_text, "%" PRIu64, fast);
+    const int plain_length = std::snprintf(plain_text, sizeof plain_text, "%" PRIu64, plain);
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast_text, static_cast<size_t>(fast_length), plain_text,
+                 static_cast<size_t>(plain_length));
+}
+
 // The end of the buffered output, with room for n more bytes (n <= output_block).
 static inline char *out_room(size_t n)
 {
@@ -2626,14 +2775,22 @@ static inline void store_word(void *p, uint64_t word)
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
 // 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
-// Plain equivalent: for (int i = 7; i >= 0; i--, v /= 10) byte i = v % 10.
+// The check build compares it with the plain loop, byte i the digit of 10^(7 - i).
 static inline uint64_t eight_digits(uint32_t v)
 {
     const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
     const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
     const uint64_t pairs = ((halves - high * 100) << 16) + high;
     const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return ((pairs - tens * 10) << 8) + tens;
+    const uint64_t digits = ((pairs - tens * 10) << 8) + tens;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        uint32_t rest = v;
+        for (int i = 7; i >= 0; i--, rest /= 10)
+            plain |= static_cast<uint64_t>(rest % 10) << (8 * i);
+        check_value("eight_digits", digits, plain, "%" PRIu32, v);
+    }
+    return digits;
 }
 
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
@@ -2663,24 +2820,48 @@ static inline int short_length(uint32_t v)
     return guess + (v >= t.power[guess]);
 }
 
+// The text of v written at [at, end) against its plain twin, std::snprintf's, zero-padded
+// to `width` digits (the check build).
+static inline void check_number(const char *kernel, const char *at, const char *end, uint64_t v,
+                                int width = 0)
+{
+    if constexpr (checked) {
+        char plain[24];
+        const int length = std::snprintf(plain, sizeof plain, "%0*" PRIu64, width, v);
+        check_text(kernel, at, static_cast<size_t>(end - at), plain, static_cast<size_t>(length),
+                   "%" PRIu64, v);
+    }
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
-// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
     store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
+    check_number("put_short", at, at + length, v);
     return at + length;
 }
 
-// v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
+// v < 10^8 as exactly eight digits.
 static inline char *put_eight(char *at, uint32_t v)
 {
     store_word(at, eight_digits(v) + ascii_zeros);
+    check_number("put_eight", at, at + 8, v, 8);
     return at + 8;
 }
 
+static inline char *put_decimal(char *at, uint64_t v);
+
 // Up to 7 bytes past the digits may be written over (output_slack).
 static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
+{
+    char *const end = put_decimal(at, v);
+    check_number("put_u64", at, end, v);
+    return end;
+}
+
+// put_u64's digits: by length, in pieces of eight.
+static inline char *put_decimal(char *at, uint64_t v)
 {
     constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
     if (v < e8)
@@ -2884,24 +3065,39 @@ constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 // How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
 // a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
 // between bytes only runs towards later bytes, past the first that is no digit.
-// Plain equivalent: unsigned n = 0; while (n < 8 && is_digit(p[n])) n++; return n;
+// The check build compares it with the plain loop.
 static inline unsigned leading_digits(const unsigned char *p)
 {
     const uint64_t word = load_word(p);
     const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
     const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
-    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    const unsigned digits = static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    if constexpr (checked) {
+        unsigned plain = 0;
+        while (plain < 8 && is_digit(p[plain]))
+            plain++;
+        check_value("leading_digits", digits, plain, "the word %016" PRIx64, word);
+    }
+    return digits;
 }
 
 // The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
 // top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
-// Plain equivalent: v = 0, then v = v * 10 + (p[i] - '0') for i from 0 to digits - 1.
+// The check build compares it with the plain loop.
 static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
 {
     uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
     word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
     word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    const uint64_t value = (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("eight_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
 }
 
 // The first bytes of a token, kept for a message about it.
@@ -3027,6 +3223,19 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     return true;
 }
 
+// The check build: the token [p, end) read a digit at a time, as the magnitude read_number
+// found in place (a token of at most 19 significant digits, past its sign).
+static inline void check_read(const unsigned char *p, const unsigned char *end, uint64_t magnitude)
+{
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (const unsigned char *d = p + (*p == '-' || *p == '+'); d != end; d++)
+            plain = plain * 10 + static_cast<uint64_t>(*d - '0');
+        check_value("read_number", magnitude, plain, "'%.*s'", static_cast<int>(end - p),
+                    reinterpret_cast<const char *>(p));
+    }
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
@@ -3069,6 +3278,7 @@ template <Signs signs>
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
             return read_again(number, lo, hi);
+        check_read(p, q, magnitude);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -3105,6 +3315,7 @@ template <Signs signs>
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_again(number, lo, hi);
+    check_read(p, q, magnitude);
     return number_read(number, negative, magnitude, q);
 }
 

@@ -252,6 +252,23 @@ constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 // lowest byte is the first, and the word stored so, its lowest byte first.
 static inline uint64_t load_word(const void *p);
 static inline void store_word(void *p, uint64_t word);
+// The check build (BATCHCALC_CHECK, which the build's CHECK option defines) computes each
+// fast path's result by its plain twin too, and the first difference ends the run:
+// "PROGRAM: check: KERNEL on INPUT: wrote 'FAST', plain 'PLAIN'" and abort(). A program
+// checks its own fast writers with check_text, under `if constexpr (edge::checked)`.
+#ifdef BATCHCALC_CHECK
+constexpr bool checked = true;
+#else
+constexpr bool checked = false;
+#endif
+__attribute__((format(printf, 6, 7))) static void check_text(const char *kernel, const char *fast,
+                                                             size_t fast_length,
+                                                             const char *plain,
+                                                             size_t plain_length,
+                                                             const char *input, ...);
+__attribute__((format(printf, 4, 5))) static void check_value(const char *kernel, uint64_t fast,
+                                                              uint64_t plain,
+                                                              const char *input, ...);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -417,13 +434,37 @@ static int32_t digit_count(uint64_t x)
     return guess + (guess < 20 && x >= t.power[guess]);
 }
 
+// The texts of a line, each defined once for every writer of it and for the guards of
+// their layout below.
+constexpr char there_are[] = "There are ";
+constexpr char one_way[] = "There is only 1 way to produce ";
+constexpr char ways_to[] = " ways to produce ";
+constexpr char cents[] = " cents change.\n";
+template <size_t N> constexpr size_t length_of(const char (&)[N]) { return N - 1; }
+
+constexpr size_t decimal_length(uint64_t v) { return v < 10 ? 1 : 1 + decimal_length(v / 10); }
+
 // The longest line: "There are ", 32 digits, " ways to produce ", 11 bytes of amount and
 // " cents change.\n", with the bytes that the digit writers may write past their end.
-constexpr size_t max_line = 10 + 32 + 17 + 11 + 15 + edge::output_slack;
+constexpr size_t max_line = length_of(there_are) + 32 + length_of(ways_to) + 11 +
+                            length_of(cents) + edge::output_slack;
+static_assert(length_of(one_way) + 11 + length_of(cents) + edge::output_slack <= max_line,
+              "the line of a single way fits the room made for a line");
 
 // Counts from 10^21 on (22 to 32 digits, the high piece from 10^5; amounts from 6223285):
 // their lines are written by put_long_line.
 constexpr uint64_t long_high = 100000;
+constexpr size_t long_count_digits = 16 + decimal_length(long_high); // at least
+constexpr size_t long_amount_digits = 7;                            // at least
+// put_long_line's padding: the zeros ahead of the count's 32 digits fall in the text
+// before it, those ahead of the amount's 16 in the text before that, and the last text is
+// stored with its 0 within the line's room.
+static_assert(length_of(there_are) + long_count_digits >= 32,
+              "the text before a long count covers its zeros");
+static_assert(length_of(ways_to) + long_amount_digits >= 16,
+              "the text before a long line's amount covers its zeros");
+static_assert(sizeof cents <= length_of(cents) + edge::output_slack,
+              "the end of a long line, stored with its 0, fits the room made for it");
 
 #if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
 #include <emmintrin.h>
@@ -506,32 +547,58 @@ static void put_digits(char *count_at, Count count, char *amount_at, uint32_t am
 // the 10 bytes of "There are " ahead of it (at most 10: 22 digits or more), which is then
 // stored over them; the amount's 16 digits likewise under the 17 of " ways to produce "
 // (at most 9 zeros more than its six: an amount from 6223285 on has 7 digits or more).
-// Plain equivalent: the other branch of write_ways, which writes the same bytes.
+// The check build compares it with check_line's.
 static char *put_long_line(char *at, int32_t amount, Count count)
 {
-    const int32_t count_length = 16 + digit_count(count.high);
+    const size_t count_length = 16 + static_cast<size_t>(digit_count(count.high));
     const uint32_t value = static_cast<uint32_t>(amount);
-    const int32_t amount_length = 7 + (value >= 10000000) + (value >= 100000000) +
-                                  (value >= 1000000000); // 7 to 10 digits, as said
-    char *count_end = at + 10 + count_length, *amount_end = count_end + 17 + amount_length;
+    const size_t amount_length = long_amount_digits + (value >= 10000000) +
+                                 (value >= 100000000) + (value >= 1000000000); // 7 to 10
+    char *count_end = at + length_of(there_are) + count_length;
+    char *amount_end = count_end + length_of(ways_to) + amount_length;
     put_digits(count_end - 32, count, amount_end - 16, value);
-    std::memcpy(at, "There are ", 10);
-    std::memcpy(count_end, " ways to produce ", 17);
-    std::memcpy(amount_end, " cents change.\n", 16); // with its 0: one store
-    return amount_end + 15;
+    std::memcpy(at, there_are, length_of(there_are));
+    std::memcpy(count_end, ways_to, length_of(ways_to));
+    std::memcpy(amount_end, cents, sizeof cents); // with its 0: one store
+    return amount_end + length_of(cents);
+}
+
+// The check build: the line at [at, end) of `kernel` against the plain line by snprintf.
+static void check_line(const char *kernel, const char *at, const char *end, int32_t amount,
+                       Count count)
+{
+    if constexpr (edge::checked) {
+        char plain[max_line];
+        char number[40];
+        if (count.high == 0)
+            std::snprintf(number, sizeof number, "%" PRIu64, count.low);
+        else
+            std::snprintf(number, sizeof number, "%" PRIu64 "%016" PRIu64, count.high, count.low);
+        const int length =
+            count.high == 0 && count.low == 1
+                ? std::snprintf(plain, sizeof plain, "%s%" PRId32 "%s", one_way, amount, cents)
+                : std::snprintf(plain, sizeof plain, "%s%s%s%" PRId32 "%s", there_are, number,
+                                ways_to, amount, cents);
+        edge::check_text(kernel, at, static_cast<size_t>(end - at), plain,
+                         static_cast<size_t>(length), "%" PRId32, amount);
+    }
 }
 
 // "There is only 1 way to produce %d cents change.\n" for a count of 1, otherwise
 // "There are %s ways to produce %d cents change.\n" with the count in decimal.
 static void write_ways(int32_t amount, Count count)
 {
-    char *at = edge::out_room(max_line);
-    if (count.high >= long_high)
-        return edge::out_done(put_long_line(at, amount, count));
+    char *const start = edge::out_room(max_line);
+    char *at = start;
+    if (count.high >= long_high) {
+        at = put_long_line(at, amount, count);
+        check_line("put_long_line", start, at, amount, count);
+        return edge::out_done(at);
+    }
     if (count.high == 0 && count.low == 1) {
-        at = edge::put_text(at, "There is only 1 way to produce ");
+        at = edge::put_text(at, one_way);
     } else {
-        at = edge::put_text(at, "There are ");
+        at = edge::put_text(at, there_are);
         if (count.high == 0) {
             at = edge::put_u64(at, count.low);
         } else {
@@ -539,10 +606,10 @@ static void write_ways(int32_t amount, Count count)
             at = edge::put_eight(at, static_cast<uint32_t>(count.low / e8));
             at = edge::put_eight(at, static_cast<uint32_t>(count.low % e8));
         }
-        at = edge::put_text(at, " ways to produce ");
+        at = edge::put_text(at, ways_to);
     }
     at = edge::put_i64(at, amount);
-    edge::out_done(edge::put_text(at, " cents change.\n"));
+    edge::out_done(edge::put_text(at, cents));
 }
 
 // The lines of the amounts 0 to cached_amounts - 1 (the table's), each kept once it has
@@ -552,6 +619,19 @@ static void write_ways(int32_t amount, Count count)
 constexpr int32_t cached_amounts = table_size;
 constexpr size_t line_width = 64;
 static_assert(max_line >= line_width, "a line copied whole fits the room made for one");
+constexpr size_t longest_cached_line()
+{
+    size_t longest = 0;
+    for (int32_t amount = 0; amount < cached_amounts; amount++) {
+        const size_t length = length_of(there_are) +
+                              decimal_length(static_cast<uint64_t>(tables.cng[amount])) +
+                              length_of(ways_to) +
+                              decimal_length(static_cast<uint64_t>(amount)) + length_of(cents);
+        longest = length > longest ? length : longest;
+    }
+    return longest;
+}
+static_assert(longest_cached_line() <= line_width, "a cached line fits its slot");
 alignas(line_width) static char cached_line[cached_amounts][line_width];
 static uint8_t cached_length[cached_amounts]; // 0: not written yet
 
@@ -571,6 +651,7 @@ static void answer(int32_t amount)
         return;
     }
     std::memcpy(at, cached_line[slot], line_width);
+    check_line("cached_line", at, at + cached_length[slot], amount, ways(amount));
     edge::out_done(at + cached_length[slot]);
 }
 
@@ -893,6 +974,55 @@ static inline void out_bytes(const char *bytes, size_t n)
 
 static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
 
+[[noreturn]] __attribute__((format(printf, 2, 0))) static void check_failed(
+    const char *kernel, const char *input, va_list args, const char *fast, size_t fast_length,
+    const char *plain, size_t plain_length)
+{
+    char shown[256];
+    std::vsnprintf(shown, sizeof shown, input, args);
+    // the texts with each byte that is not printable as \xHH
+    const auto show_text = [](const char *text, size_t length) {
+        for (size_t i = 0; i < length; i++) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= ' ' && c < 0x7F && c != '\\')
+                std::fputc(c, stderr);
+            else
+                std::fprintf(stderr, "\\x%02x", c);
+        }
+    };
+    std::fprintf(stderr, "%s: check: %s on %s: wrote '", program_name, kernel, shown);
+    show_text(fast, fast_length);
+    std::fputs("', plain '", stderr);
+    show_text(plain, plain_length);
+    std::fputs("'\n", stderr);
+    std::abort();
+}
+
+[[maybe_unused]] static void check_text(const char *kernel, const char *fast, size_t fast_length,
+                                        const char *plain, size_t plain_length,
+                                        const char *input, ...)
+{
+    if (fast_length == plain_length && std::memcmp(fast, plain, fast_length) == 0)
+        return;
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast, fast_length, plain, plain_length);
+}
+
+[[maybe_unused]] static void check_value(const char *kernel, uint64_t fast, uint64_t plain,
+                                         const char *input, ...)
+{
+    if (fast == plain)
+        return;
+    char fast_text[24], plain_text[24];
+    const int fast_length = std::snprintf(fast_text, sizeof fast_text, "%" PRIu64, fast);
+    const int plain_length = std::snprintf(plain_text, sizeof plain_text, "%" PRIu64, plain);
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast_text, static_cast<size_t>(fast_length), plain_text,
+                 static_cast<size_t>(plain_length));
+}
+
 // The end of the buffered output, with room for n more bytes (n <= output_block).
 static inline char *out_room(size_t n)
 {
@@ -940,14 +1070,22 @@ static inline void store_word(void *p, uint64_t word)
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
 // 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
-// Plain equivalent: for (int i = 7; i >= 0; i--, v /= 10) byte i = v % 10.
+// The check build compares it with the plain loop, byte i the digit of 10^(7 - i).
 static inline uint64_t eight_digits(uint32_t v)
 {
     const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
     const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
     const uint64_t pairs = ((halves - high * 100) << 16) + high;
     const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return ((pairs - tens * 10) << 8) + tens;
+    const uint64_t digits = ((pairs - tens * 10) << 8) + tens;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        uint32_t rest = v;
+        for (int i = 7; i >= 0; i--, rest /= 10)
+            plain |= static_cast<uint64_t>(rest % 10) << (8 * i);
+        check_value("eight_digits", digits, plain, "%" PRIu32, v);
+    }
+    return digits;
 }
 
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
@@ -977,24 +1115,48 @@ static inline int short_length(uint32_t v)
     return guess + (v >= t.power[guess]);
 }
 
+// The text of v written at [at, end) against its plain twin, std::snprintf's, zero-padded
+// to `width` digits (the check build).
+static inline void check_number(const char *kernel, const char *at, const char *end, uint64_t v,
+                                int width = 0)
+{
+    if constexpr (checked) {
+        char plain[24];
+        const int length = std::snprintf(plain, sizeof plain, "%0*" PRIu64, width, v);
+        check_text(kernel, at, static_cast<size_t>(end - at), plain, static_cast<size_t>(length),
+                   "%" PRIu64, v);
+    }
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
-// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
     store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
+    check_number("put_short", at, at + length, v);
     return at + length;
 }
 
-// v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
+// v < 10^8 as exactly eight digits.
 static inline char *put_eight(char *at, uint32_t v)
 {
     store_word(at, eight_digits(v) + ascii_zeros);
+    check_number("put_eight", at, at + 8, v, 8);
     return at + 8;
 }
 
+static inline char *put_decimal(char *at, uint64_t v);
+
 // Up to 7 bytes past the digits may be written over (output_slack).
 static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
+{
+    char *const end = put_decimal(at, v);
+    check_number("put_u64", at, end, v);
+    return end;
+}
+
+// put_u64's digits: by length, in pieces of eight.
+static inline char *put_decimal(char *at, uint64_t v)
 {
     constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
     if (v < e8)
@@ -1198,24 +1360,39 @@ constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 // How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
 // a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
 // between bytes only runs towards later bytes, past the first that is no digit.
-// Plain equivalent: unsigned n = 0; while (n < 8 && is_digit(p[n])) n++; return n;
+// The check build compares it with the plain loop.
 static inline unsigned leading_digits(const unsigned char *p)
 {
     const uint64_t word = load_word(p);
     const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
     const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
-    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    const unsigned digits = static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    if constexpr (checked) {
+        unsigned plain = 0;
+        while (plain < 8 && is_digit(p[plain]))
+            plain++;
+        check_value("leading_digits", digits, plain, "the word %016" PRIx64, word);
+    }
+    return digits;
 }
 
 // The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
 // top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
-// Plain equivalent: v = 0, then v = v * 10 + (p[i] - '0') for i from 0 to digits - 1.
+// The check build compares it with the plain loop.
 static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
 {
     uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
     word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
     word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    const uint64_t value = (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("eight_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
 }
 
 // The first bytes of a token, kept for a message about it.
@@ -1341,6 +1518,19 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     return true;
 }
 
+// The check build: the token [p, end) read a digit at a time, as the magnitude read_number
+// found in place (a token of at most 19 significant digits, past its sign).
+static inline void check_read(const unsigned char *p, const unsigned char *end, uint64_t magnitude)
+{
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (const unsigned char *d = p + (*p == '-' || *p == '+'); d != end; d++)
+            plain = plain * 10 + static_cast<uint64_t>(*d - '0');
+        check_value("read_number", magnitude, plain, "'%.*s'", static_cast<int>(end - p),
+                    reinterpret_cast<const char *>(p));
+    }
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
@@ -1383,6 +1573,7 @@ template <Signs signs>
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
             return read_again(number, lo, hi);
+        check_read(p, q, magnitude);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -1419,6 +1610,7 @@ template <Signs signs>
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_again(number, lo, hi);
+    check_read(p, q, magnitude);
     return number_read(number, negative, magnitude, q);
 }
 

@@ -252,6 +252,23 @@ constexpr uint64_t ascii_zeros = 0x3030303030303030u; // '0' in each byte
 // lowest byte is the first, and the word stored so, its lowest byte first.
 static inline uint64_t load_word(const void *p);
 static inline void store_word(void *p, uint64_t word);
+// The check build (BATCHCALC_CHECK, which the build's CHECK option defines) computes each
+// fast path's result by its plain twin too, and the first difference ends the run:
+// "PROGRAM: check: KERNEL on INPUT: wrote 'FAST', plain 'PLAIN'" and abort(). A program
+// checks its own fast writers with check_text, under `if constexpr (edge::checked)`.
+#ifdef BATCHCALC_CHECK
+constexpr bool checked = true;
+#else
+constexpr bool checked = false;
+#endif
+__attribute__((format(printf, 6, 7))) static void check_text(const char *kernel, const char *fast,
+                                                             size_t fast_length,
+                                                             const char *plain,
+                                                             size_t plain_length,
+                                                             const char *input, ...);
+__attribute__((format(printf, 4, 5))) static void check_value(const char *kernel, uint64_t fast,
+                                                              uint64_t plain,
+                                                              const char *input, ...);
 } // namespace edge
 // ==== edge interface: end ====
 
@@ -420,6 +437,41 @@ static inline char *put_terms(char *at, const int32_t slot[group_size])
     return at;
 }
 
+// The check build: the line at [at, end) of `kernel` against the plain line, a term at a
+// time by snprintf.
+static void check_line(const char *kernel, const char *at, const char *end,
+                       const int32_t slot[group_size])
+{
+    if constexpr (edge::checked) {
+        char plain[max_line + 1], input[group_size * 12];
+        size_t length = 0, shown = 0;
+        bool later = false;
+        for (int32_t k = 0; k < group_size; k++) {
+            const int64_t c = slot[k];
+            const int32_t power = group_size - 1 - k;
+            shown += static_cast<size_t>(std::snprintf(input + shown, sizeof input - shown,
+                                                       k == 0 ? "%" PRId64 : " %" PRId64, c));
+            if (c == 0)
+                continue;
+            const int64_t magnitude = c < 0 ? -c : c;
+            const char *sign = later ? (c < 0 ? " - " : " + ") : (c < 0 ? "-" : "");
+            length += static_cast<size_t>(std::snprintf(plain + length, sizeof plain - length, "%s", sign));
+            if (magnitude != 1 || power == 0)
+                length += static_cast<size_t>(
+                    std::snprintf(plain + length, sizeof plain - length, "%" PRId64, magnitude));
+            if (power == 1)
+                length += static_cast<size_t>(std::snprintf(plain + length, sizeof plain - length, "x"));
+            else if (power > 1)
+                length += static_cast<size_t>(
+                    std::snprintf(plain + length, sizeof plain - length, "x^%" PRId32, power));
+            later = true;
+        }
+        length += static_cast<size_t>(
+            std::snprintf(plain + length, sizeof plain - length, later ? "\n" : "0\n"));
+        edge::check_text(kernel, at, static_cast<size_t>(end - at), plain, length, "%s", input);
+    }
+}
+
 // The polynomial's line: its nonzero terms from x^8 down, or "0". A line whose
 // coefficients all lie within +-(short_end - 1), as most do in the classic inputs, goes by
 // the short texts, at the cost of its digits; one branch a line, which follows the input's
@@ -435,6 +487,7 @@ static void write_polynomial(const int32_t slot[group_size])
     char *at = large == 0 ? put_terms<true>(start, slot) : put_terms<false>(start, slot);
     const Piece end = before == 0 ? piece("0\n") : piece("\n");
     edge::store_word(at, end.text);
+    check_line(large == 0 ? "put_terms<short>" : "put_terms", start, at + end.length, slot);
     edge::out_done(at + end.length);
 }
 
@@ -757,6 +810,55 @@ static inline void out_bytes(const char *bytes, size_t n)
 
 static inline void out_str(const char *text) { out_bytes(text, std::strlen(text)); }
 
+[[noreturn]] __attribute__((format(printf, 2, 0))) static void check_failed(
+    const char *kernel, const char *input, va_list args, const char *fast, size_t fast_length,
+    const char *plain, size_t plain_length)
+{
+    char shown[256];
+    std::vsnprintf(shown, sizeof shown, input, args);
+    // the texts with each byte that is not printable as \xHH
+    const auto show_text = [](const char *text, size_t length) {
+        for (size_t i = 0; i < length; i++) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= ' ' && c < 0x7F && c != '\\')
+                std::fputc(c, stderr);
+            else
+                std::fprintf(stderr, "\\x%02x", c);
+        }
+    };
+    std::fprintf(stderr, "%s: check: %s on %s: wrote '", program_name, kernel, shown);
+    show_text(fast, fast_length);
+    std::fputs("', plain '", stderr);
+    show_text(plain, plain_length);
+    std::fputs("'\n", stderr);
+    std::abort();
+}
+
+[[maybe_unused]] static void check_text(const char *kernel, const char *fast, size_t fast_length,
+                                        const char *plain, size_t plain_length,
+                                        const char *input, ...)
+{
+    if (fast_length == plain_length && std::memcmp(fast, plain, fast_length) == 0)
+        return;
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast, fast_length, plain, plain_length);
+}
+
+[[maybe_unused]] static void check_value(const char *kernel, uint64_t fast, uint64_t plain,
+                                         const char *input, ...)
+{
+    if (fast == plain)
+        return;
+    char fast_text[24], plain_text[24];
+    const int fast_length = std::snprintf(fast_text, sizeof fast_text, "%" PRIu64, fast);
+    const int plain_length = std::snprintf(plain_text, sizeof plain_text, "%" PRIu64, plain);
+    va_list args;
+    va_start(args, input);
+    check_failed(kernel, input, args, fast_text, static_cast<size_t>(fast_length), plain_text,
+                 static_cast<size_t>(plain_length));
+}
+
 // The end of the buffered output, with room for n more bytes (n <= output_block).
 static inline char *out_room(size_t n)
 {
@@ -804,14 +906,22 @@ static inline void store_word(void *p, uint64_t word)
 // The eight decimal digits of v < 10^8, one a byte, the first in the lowest byte (SWAR:
 // the halves of four digits split into pairs and the pairs into digits by multiplying by
 // 2^20 / 100 and 2^10 / 10 rounded up, which is exact below 10^4 and 10^2 respectively).
-// Plain equivalent: for (int i = 7; i >= 0; i--, v /= 10) byte i = v % 10.
+// The check build compares it with the plain loop, byte i the digit of 10^(7 - i).
 static inline uint64_t eight_digits(uint32_t v)
 {
     const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
     const uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
     const uint64_t pairs = ((halves - high * 100) << 16) + high;
     const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return ((pairs - tens * 10) << 8) + tens;
+    const uint64_t digits = ((pairs - tens * 10) << 8) + tens;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        uint32_t rest = v;
+        for (int i = 7; i >= 0; i--, rest /= 10)
+            plain |= static_cast<uint64_t>(rest % 10) << (8 * i);
+        check_value("eight_digits", digits, plain, "%" PRIu32, v);
+    }
+    return digits;
 }
 
 // The number of decimal digits of v < 10^8 (1 to 8): that of the smallest value of its
@@ -841,24 +951,48 @@ static inline int short_length(uint32_t v)
     return guess + (v >= t.power[guess]);
 }
 
+// The text of v written at [at, end) against its plain twin, std::snprintf's, zero-padded
+// to `width` digits (the check build).
+static inline void check_number(const char *kernel, const char *at, const char *end, uint64_t v,
+                                int width = 0)
+{
+    if constexpr (checked) {
+        char plain[24];
+        const int length = std::snprintf(plain, sizeof plain, "%0*" PRIu64, width, v);
+        check_text(kernel, at, static_cast<size_t>(end - at), plain, static_cast<size_t>(length),
+                   "%" PRIu64, v);
+    }
+}
+
 // v < 10^8 without leading zeros; writes 8 bytes, those past the digits being junk.
-// Plain equivalent: at + std::snprintf(at, 9, "%" PRIu32, v).
 static inline char *put_short(char *at, uint32_t v)
 {
     const int length = short_length(v);
     store_word(at, (eight_digits(v) + ascii_zeros) >> (8 * (8 - length)));
+    check_number("put_short", at, at + length, v);
     return at + length;
 }
 
-// v < 10^8 as exactly eight digits. Plain equivalent: at + std::sprintf(at, "%08" PRIu32, v).
+// v < 10^8 as exactly eight digits.
 static inline char *put_eight(char *at, uint32_t v)
 {
     store_word(at, eight_digits(v) + ascii_zeros);
+    check_number("put_eight", at, at + 8, v, 8);
     return at + 8;
 }
 
+static inline char *put_decimal(char *at, uint64_t v);
+
 // Up to 7 bytes past the digits may be written over (output_slack).
 static inline char *put_u64(char *at, uint64_t v) // "%" PRIu64
+{
+    char *const end = put_decimal(at, v);
+    check_number("put_u64", at, end, v);
+    return end;
+}
+
+// put_u64's digits: by length, in pieces of eight.
+static inline char *put_decimal(char *at, uint64_t v)
 {
     constexpr uint64_t e8 = 100000000, e16 = e8 * e8;
     if (v < e8)
@@ -1062,24 +1196,39 @@ constexpr uint64_t byte_ones = 0x0101010101010101u; // 1 in each byte
 // How many of the 8 bytes at p are digits before the first one that is not (0 to 8); SWAR:
 // a byte is a digit when its high half is 3 and adding 6 leaves it 3. A carry or borrow
 // between bytes only runs towards later bytes, past the first that is no digit.
-// Plain equivalent: unsigned n = 0; while (n < 8 && is_digit(p[n])) n++; return n;
+// The check build compares it with the plain loop.
 static inline unsigned leading_digits(const unsigned char *p)
 {
     const uint64_t word = load_word(p);
     const uint64_t high = 0xF0 * byte_ones, three = 0x30 * byte_ones;
     const uint64_t not_digit = ((word & high) ^ three) | (((word + 6 * byte_ones) & high) ^ three);
-    return static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    const unsigned digits = static_cast<unsigned>(std::countr_zero(not_digit)) / 8;
+    if constexpr (checked) {
+        unsigned plain = 0;
+        while (plain < 8 && is_digit(p[plain]))
+            plain++;
+        check_value("leading_digits", digits, plain, "the word %016" PRIx64, word);
+    }
+    return digits;
 }
 
 // The value of the first `digits` (1 to 8) bytes at p, all digits: the digits moved to the
 // top of the word (the first ahead of zeros), then joined in pairs, fours and eights.
-// Plain equivalent: v = 0, then v = v * 10 + (p[i] - '0') for i from 0 to digits - 1.
+// The check build compares it with the plain loop.
 static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digits)
 {
     uint64_t word = (load_word(p) - '0' * byte_ones) << (8 * (8 - digits));
     word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
     word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    const uint64_t value = (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("eight_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
 }
 
 // The first bytes of a token, kept for a message about it.
@@ -1205,6 +1354,19 @@ static inline bool number_read(Number &number, bool negative, uint64_t magnitude
     return true;
 }
 
+// The check build: the token [p, end) read a digit at a time, as the magnitude read_number
+// found in place (a token of at most 19 significant digits, past its sign).
+static inline void check_read(const unsigned char *p, const unsigned char *end, uint64_t magnitude)
+{
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (const unsigned char *d = p + (*p == '-' || *p == '+'); d != end; d++)
+            plain = plain * 10 + static_cast<uint64_t>(*d - '0');
+        check_value("read_number", magnitude, plain, "'%.*s'", static_cast<int>(end - p),
+                    reinterpret_cast<const char *>(p));
+    }
+}
+
 // Reads the next token as a decimal integer from lo to hi (lo <= 0 <= hi): an optional sign
 // and at least one digit, leading zeros allowed. Returns false when the input ends before
 // a token begins; any other token ends the run with a message naming it, as soon as it can
@@ -1247,6 +1409,7 @@ template <Signs signs>
         q += digits;
         if (q == input_end || !is_space(*q) || magnitude > limit)
             return read_again(number, lo, hi);
+        check_read(p, q, magnitude);
         return number_read(number, negative, magnitude, q);
     }
     const unsigned char *first_digit = q;
@@ -1283,6 +1446,7 @@ template <Signs signs>
     if (q == input_end || !is_space(*q) || q == first_digit || q - significant > 19 ||
         magnitude > limit)
         return read_again(number, lo, hi);
+    check_read(p, q, magnitude);
     return number_read(number, negative, magnitude, q);
 }
 

@@ -1,7 +1,8 @@
 // Checks that text words load and store with their first byte lowest on this machine,
 // whatever its byte order; and, where the compiler has a 128-bit type, the edge's type of
 // two 64-bit halves (which targets without one take) against it, operation by operation,
-// on values at the edges of the halves and on seeded random values of every width.
+// on values at the edges of the halves and on seeded random values of every width; and
+// the decimal writer at every power of ten.
 // usage: edge-words [RANDOM_VALUES]
 #ifndef BATCHCALC_PORTABLE_INT128
 #define BATCHCALC_PORTABLE_INT128
@@ -30,6 +31,34 @@ static void check_words()
     unsigned char stored[8];
     edge::store_word(stored, 0x6867666564636261u);
     expect_word("stored word", std::memcmp(stored, "abcdefgh", 8) == 0);
+}
+
+// put_u64(v) and put_i64(-(v / 2)) against snprintf's text.
+static void check_decimal(uint64_t v)
+{
+    char fast[32], text[32];
+    int length = std::snprintf(text, sizeof text, "%" PRIu64, v);
+    const char *end = edge::put_u64(fast, v);
+    if (!(end - fast == length && std::memcmp(fast, text, size_t(length)) == 0) && failures++ < 10)
+        std::fprintf(stderr, "%s written as '%.*s'\n", text, static_cast<int>(end - fast), fast);
+    const int64_t negative = -static_cast<int64_t>(v / 2);
+    length = std::snprintf(text, sizeof text, "%" PRId64, negative);
+    end = edge::put_i64(fast, negative);
+    if (!(end - fast == length && std::memcmp(fast, text, size_t(length)) == 0) && failures++ < 10)
+        std::fprintf(stderr, "%s written as '%.*s'\n", text, static_cast<int>(end - fast), fast);
+}
+
+// The writer at each power of ten and its neighbours, where its branches on the length
+// meet (8 to 9, 9-10 to 11 digits, 16 to 17); negatives too.
+static void check_powers_of_ten()
+{
+    for (uint64_t power = 1;; power *= 10) {
+        for (const uint64_t v : {power - 1, power, power + 1})
+            check_decimal(v);
+        if (power > UINT64_MAX / 10)
+            break;
+    }
+    check_decimal(UINT64_MAX);
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -125,6 +154,7 @@ static void check_halves(long)
 int main(int argc, char **argv)
 {
     check_words();
+    check_powers_of_ten();
     check_halves(argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500000);
     std::printf("%d mismatches\n", failures);
     return failures == 0 ? 0 : 1;

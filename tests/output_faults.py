@@ -14,14 +14,19 @@ blocks (or than three answers): the write error comes first and is the one repor
 the token. Last, endless input and a reader that goes away: with SIGPIPE at its default
 the program dies of it, silently; with SIGPIPE ignored it ends at once with exit status 1
 and "PROGRAM: write error: Broken pipe", as seq does in `(trap '' PIPE; seq 1 200000 |
-head -c 10)`.
+head -c 10)`. And two promises of the writing: output into a pipe of one page, stopped
+by SIGSTOP while a write waits (which then returns the part it wrote) and continued, is
+the whole output; and a message leaves in one write(2) (counted by strace, where it runs).
 """
+import fcntl
 import os
 import resource
 import signal
 import subprocess
 import sys
 import tempfile
+import termios
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import TIMEOUTS, command, rule_fault, sample_case  # noqa: E402
@@ -143,8 +148,79 @@ def main():
             name = "at its default" if disposition == signal.SIG_DFL else "ignored"
             print(f"FAIL {program}: endless input, reader gone, SIGPIPE {name}: exit {status},"
                   f" standard error {err!r}, expected exit {want_status} and {want_err!r}")
+    ok = partial_write_continued(binary, program, line)
+    passed, failed = passed + ok, failed + (not ok)
+    ok = message_in_one_write(binary, program, line)
+    if ok is not None:
+        passed, failed = passed + ok, failed + (not ok)
     print(f"{program}: {passed} passed, {failed} failed")
     return 1 if failed else 0
+
+
+def partial_write_continued(binary, program, line):
+    """A write into a full pipe stopped by SIGSTOP returns the part it wrote; the rest
+    must follow once the program is continued, byte for byte."""
+    cases = 2000
+    want = subprocess.run([binary], input=line * cases, capture_output=True,
+                          timeout=TIMEOUTS["run"]).stdout
+    read_end, write_end = os.pipe()
+    fcntl.fcntl(read_end, fcntl.F_SETPIPE_SZ, 4096)  # one page: every block is cut short
+    with tempfile.TemporaryFile() as given:
+        given.write(line * cases)
+        given.seek(0)
+        run = subprocess.Popen([binary], stdin=given, stdout=write_end)
+    os.close(write_end)
+    try:
+        deadline = time.monotonic() + TIMEOUTS["run"]
+        while time.monotonic() < deadline:  # the pipe full: the writer waits in write(2)
+            held = fcntl.ioctl(read_end, termios.FIONREAD, b"\0\0\0\0")
+            if int.from_bytes(held, sys.byteorder) >= 4096:
+                break
+            time.sleep(0.01)
+        time.sleep(0.05)
+        run.send_signal(signal.SIGSTOP)
+        time.sleep(0.05)
+        run.send_signal(signal.SIGCONT)
+        got = b""
+        while chunk := os.read(read_end, 1 << 16):
+            got += chunk
+        status = run.wait(timeout=TIMEOUTS["run"])
+    finally:
+        os.close(read_end)
+        if run.poll() is None:
+            run.kill()
+            run.wait()
+    if status == 0 and got == want:
+        return True
+    print(f"FAIL {program}: output through a full pipe, stopped and continued: exit {status},"
+          f" {len(got)} bytes, expected {len(want)}"
+          f"{'' if len(got) != len(want) else ', other bytes'}")
+    return False
+
+
+def message_in_one_write(binary, program, line):
+    """The answers before a bad token, then its message in one write(2) (strace counts
+    them); None where strace cannot trace."""
+    with tempfile.TemporaryDirectory() as scratch:
+        log = os.path.join(scratch, "writes")
+        try:
+            # LeakSanitizer cannot run under ptrace
+            options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+            run = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, binary],
+                                 input=line * 3 + b"x\n", capture_output=True,
+                                 timeout=TIMEOUTS["run"],
+                                 env=dict(os.environ, ASAN_OPTIONS=options))
+        except FileNotFoundError:
+            return None
+        if not os.path.exists(log):
+            return None
+        with open(log) as f:
+            writes = [w for w in f if w.startswith("write(2,")]
+    if run.returncode == 1 and len(writes) == 1 and run.stderr.count(b"\n") == 1:
+        return True
+    print(f"FAIL {program}: a message in {len(writes)} writes, exit {run.returncode},"
+          f" standard error {run.stderr!r}")
+    return False
 
 
 if __name__ == "__main__":

@@ -14,7 +14,8 @@
 //   - operands whose limbs are all base - 1, every cell, coefficient and carry at its
 //     bound, against the closed form of their product: schoolbook shapes around its
 //     shrinking passes, transform lengths just below, at and above powers of two up to
-//     the longest, and sparse operands as long as the longest product of 1000000!.
+//     the longest, and sparse operands as long as the longest product of 1000000!;
+//   - dense squares past the longest transform, whose halves' sum carries.
 // The plain product skips zero limbs, so the long sparse cases cost little.
 // usage: factdigits-product; prints what failed, exit status 1 if anything did.
 #define main factdigits_main
@@ -300,6 +301,16 @@ int main()
     for (size_t s : {size_t{200}, size_t{1000}, size_t{4097}}) {
         const Limbs nines(s, limb_base - 1);
         check(nines, nines, "all limbs base - 1");
+    }
+    // dense squares past the longest transform, of even length, so that the sum of the
+    // halves carries out of its top limb: all limbs base - 1 against the closed form, and
+    // random limbs (the top limb of each half base - 1) against the product split by b
+    for (size_t s : {max_transform / 2 + 2, max_transform}) {
+        const Limbs nines(s, limb_base - 1);
+        expect(square(nines) == nines_product(s, s), "square in halves, all limbs base - 1", s, s);
+        Limbs dense = random_limbs(s);
+        dense[s / 2 - 1] = dense[s - 1] = limb_base - 1;
+        expect(square(dense) == mul(dense, Limbs(dense)), "square in halves, dense limbs", s, s);
     }
     std::vector<std::pair<size_t, size_t>> shapes;
     for (size_t s : {school_rows - 1, school_rows, school_rows + 1, 2 * school_rows + 1,
