@@ -677,6 +677,96 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
     return period;
 }
 
+// The moduli of the classic range, 1 to 10001, by their prime powers, made by the
+// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
+// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
+// two_part for 2) with the exponent above it; 0 ends a shorter list.
+constexpr uint32_t classic_end = 10002;
+constexpr int most_parts = 5;
+constexpr uint16_t two_part = 0x7FF;
+struct ClassicModuli {
+    uint16_t part[classic_end][most_parts];
+};
+
+constexpr ClassicModuli make_classic_moduli()
+{
+    ClassicModuli t{};
+    for (uint32_t n = 2; n < classic_end; n++) {
+        uint32_t rest = n;
+        int count = 0;
+        if (const int twos = std::countr_zero(rest)) {
+            t.part[n][count++] = static_cast<uint16_t>(two_part | twos << 11);
+            rest >>= twos;
+        }
+        while (rest > 1) {
+            const uint16_t k = tables.least[rest / 2];
+            const int index = k & prime_mark ? k - prime_mark : k;
+            const OddPrime &q = tables.odd_prime[index];
+            int e = 0;
+            for (; rest % q.p == 0; e++)
+                rest /= q.p;
+            t.part[n][count++] = static_cast<uint16_t>(index | e << 11);
+        }
+    }
+    return t;
+}
+
+constexpr ClassicModuli classic = make_classic_moduli();
+static_assert(tables.odd_prime[classic.part[10001][0] & two_part].p == 73 &&
+              tables.odd_prime[classic.part[10001][1] & two_part].p == 137 &&
+              classic.part[10001][2] == 0 && classic.part[8192][0] == (two_part | 13 << 11));
+
+// p divides x < 2^32 (odd p): x p^-1 mod 2^32 is x / p then, and past (2^32 - 1) / p else.
+static bool divides(const OddPrime &q, uint32_t x)
+{
+    return x * q.inverse <= q.limit;
+}
+
+// residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
+// D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
+// 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else; prime
+// powers go the general way.
+static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
+{
+    const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
+    uint64_t period = 1;
+    for (const uint16_t part : classic.part[modulus]) {
+        if (part == 0)
+            break;
+        const int e = part >> 11, index = part & two_part;
+        uint64_t result;
+        if (index == two_part) {
+            if (e > 1) {
+                const uint64_t q = uint64_t{1} << e;
+                result = prime_power_period(a & (q - 1), c & (q - 1), y & (q - 1), q, e,
+                                            Modulus{2, UINT64_MAX / 2}, -1);
+            } else {
+                result = (a & d & 1) + 1; // a odd and D odd: 2
+            }
+        } else {
+            const OddPrime &p = tables.odd_prime[index];
+            const Modulus p_mod = {p.p, tables.magic[index]};
+            if (e > 1) {
+                uint64_t q = p.p;
+                for (int k = 1; k < e; k++)
+                    q *= p.p;
+                result = q == modulus ? prime_power_period(a, c, y, q, e, p_mod, index)
+                                      : prime_power_period(reduced(a, q), reduced(c, q),
+                                                           reduced(y, q), q, e, p_mod, index);
+            } else if (divides(p, static_cast<uint32_t>(a)) || divides(p, d)) {
+                result = 1;
+            } else if (divides(p, static_cast<uint32_t>(a - 1))) {
+                result = p.p;
+            } else {
+                result = tabled_order(reduce(p_mod, a), p.p, index, p_mod);
+            }
+        }
+        if (result != 1)
+            period = period == 1 ? result : period / std::gcd(period, result) * result;
+    }
+    return period;
+}
+
 // One step of the affine map f modulo M <= 2^31 by Shoup's multiplication: the quotient
 // of mul*y by M from a reciprocal of mul/M precomputed to 64 bits is short by at most 1,
 // so one correction makes the product exact; no division per step.
@@ -829,7 +919,8 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
     };
     const Affine f = {residue(multiplier), residue(increment)};
     const uint64_t r = residue(seed);
-    const uint64_t period = residue_period(f, r, um);
+    const uint64_t period = um < classic_end ? classic_period(f.mul, f.add, r, um)
+                                             : residue_period(f, r, um);
     return sign_flips(multiplier, increment, f, um, r, period) ? 2 * period : period;
 }
 
