@@ -420,32 +420,40 @@ constexpr int32_t tile = 32;
 // cost_i is row i (cost_i[t] = cost(i, i + t)); right_row[k] is the start of row k, and
 // d_j the dimensions d[j0 ...], tile of them.
 // In vector lanes (GCC's and clang's vector extensions: 32-bit lanes wrap as unsigned
-// arithmetic does), V a vector of 4 or 8 lanes, tile / lanes of them side by side. Always
-// inlined, so that it is compiled for the processor of the function that calls it.
-template <typename V>
+// arithmetic does), V a vector of 4 or 8 lanes and S its signed twin, tile / lanes of them
+// side by side. The minimums are kept plus 2^31 (the left operand given so), which orders
+// as a signed value as the cost does as an unsigned one: SSE2 and NEON compare signed
+// lanes only. Always inlined, so that it is compiled for the processor of the function
+// that calls it.
+template <typename V, typename S>
 [[gnu::always_inline]] static inline void
 candidates_in_lanes(uint32_t *best_out, uint32_t *best_k_out, const uint32_t *cost_i,
                     const uint32_t *const *right_row, const int32_t *d, int32_t i, int32_t j0)
 {
     constexpr size_t lanes = sizeof(V) / sizeof(uint32_t), groups = tile / lanes;
+    constexpr uint32_t bias = uint32_t{1} << 31;
     V best[groups], best_k[groups], d_j[groups];
     std::memcpy(best, best_out, sizeof best);
     std::memcpy(best_k, best_k_out, sizeof best_k);
     std::memcpy(d_j, d + j0, sizeof d_j);
+    for (size_t g = 0; g < groups; g++)
+        best[g] ^= bias;
     const uint32_t row_outer = u(d[i - 1]);
     for (int32_t k = i; k < j0; k++) {
-        const uint32_t left = cost_i[k - i], outer = row_outer * u(d[k]);
+        const uint32_t left = cost_i[k - i] ^ bias, outer = row_outer * u(d[k]);
         const uint32_t *right = right_row[k + 1] + (j0 - k - 1); // cost(k + 1, j0 ...)
 #pragma GCC unroll 8
         for (size_t g = 0; g < groups; g++) {
             V right_g;
             std::memcpy(&right_g, right + g * lanes, sizeof right_g);
             const V q = left + right_g + outer * d_j[g];
-            const V smaller = q < best[g] ? q : best[g]; // unsigned minimum
-            best_k[g] = smaller == best[g] ? best_k[g] : u(k); // kept unless q < best
-            best[g] = smaller;
+            const S below = (S)q < (S)best[g]; // all ones where q is smaller
+            best[g] = below ? q : best[g];
+            best_k[g] = below ? u(k) + (best_k[g] - best_k[g]) : best_k[g];
         }
     }
+    for (size_t g = 0; g < groups; g++)
+        best[g] ^= bias;
     std::memcpy(best_out, best, sizeof best);
     std::memcpy(best_k_out, best_k, sizeof best_k);
 }
@@ -456,7 +464,7 @@ __attribute__((target("avx2"))) static void tile_candidates_avx2(
     uint32_t *best, uint32_t *best_k, const uint32_t *cost_i, const uint32_t *const *right_row,
     const int32_t *d, int32_t i, int32_t j0)
 {
-    candidates_in_lanes<Lanes8>(best, best_k, cost_i, right_row, d, i, j0);
+    candidates_in_lanes<Lanes8, SignedLanes8>(best, best_k, cost_i, right_row, d, i, j0);
 }
 #endif
 
@@ -468,7 +476,7 @@ static void tile_candidates(uint32_t *best, uint32_t *best_k, const uint32_t *co
     if (has_avx2())
         return tile_candidates_avx2(best, best_k, cost_i, right_row, d, i, j0);
 #endif
-    candidates_in_lanes<Lanes4>(best, best_k, cost_i, right_row, d, i, j0);
+    candidates_in_lanes<Lanes4, SignedLanes4>(best, best_k, cost_i, right_row, d, i, j0);
 }
 
 // Room for `count` values of T, kept from chain to chain and grown as a chain needs
@@ -773,6 +781,8 @@ struct Held {
 static Group group[groups];
 static uint8_t free_group[groups];
 static size_t free_groups = 0;
+static size_t fresh_groups = 0; // groups 0 to fresh_groups - 1 have been used: a run of a
+                                // few chains touches the memory of few
 static Held held[ring];
 static size_t held_first = 0, held_end = 0; // positions in the ring, modulo ring
 static int64_t held_case = 0;
@@ -798,10 +808,20 @@ static void find_brackets(Group &g)
         stack[0][lane] = {1, n};
         top[lane] = 1;
     }
+    struct Cells {
+        uint8_t of[lane_chain + 1][lane_chain + 1];
+    };
+    static constexpr Cells cells = [] {
+        Cells made{};
+        for (int32_t i = 1; i <= lane_chain; i++)
+            for (int32_t j = i; j <= lane_chain; j++)
+                made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
+        return made;
+    }();
     for (int32_t products = 1; products < n; products++)
         for (size_t lane = 0; lane < lanes; lane++) {
             const Product p = stack[--top[lane]][lane];
-            const uint32_t kept = g.splits[cell(lane_chain, p.i, p.j)][lane];
+            const uint32_t kept = g.splits[cells.of[p.i][p.j]][lane];
             const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
             g.opens[p.i][lane]++;
             g.closes[p.j][lane]++;
@@ -887,15 +907,12 @@ static void answer_held()
 // Takes the chain d[0..n] (n <= lane_chain), case edge::case_number, into its group.
 static void hold_chain(const int32_t *d, int32_t n)
 {
-    if (free_groups == 0 && held_first == held_end)
-        for (size_t g = 0; g < groups; g++) // the first time: every group free
-            if (group[g].n == 0)
-                free_group[free_groups++] = static_cast<uint8_t>(g);
     Group *g = filling[n];
     if (g == nullptr) {
-        if (free_groups == 0)
-            answer_held(); // frees them all
-        g = &group[free_group[--free_groups]];
+        // a group never used yet, one freed, or all of them freed
+        if (free_groups == 0 && fresh_groups == groups)
+            answer_held();
+        g = &group[free_groups > 0 ? free_group[--free_groups] : fresh_groups++];
         g->n = n;
         g->count = 0;
         g->counted = false;
