@@ -722,10 +722,26 @@ static bool divides(const OddPrime &q, uint32_t x)
     return x * q.inverse <= q.limit;
 }
 
+// The least common multiple of x, y > 0 by Stein's binary gcd, its exchange a conditional
+// move: the loop's end is its only branch that goes either way (std::gcd's exchange was
+// mispredicted about once a case on the classic moduli).
+static uint64_t lcm(uint64_t x, uint64_t y)
+{
+    uint64_t u = x >> std::countr_zero(x), v = y;
+    do {
+        v >>= std::countr_zero(v);
+        const uint64_t low = u < v ? u : v;
+        v = (u < v ? v : u) - low;
+        u = low;
+    } while (v != 0);
+    return x / (u << std::countr_zero(x | y)) * y;
+}
+
 // residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
 // D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
-// 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else; prime
-// powers go the general way.
+// 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else, chosen
+// without a branch where p has a table of orders (which way it goes is a coin's toss);
+// prime powers go the general way.
 static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
 {
     const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
@@ -736,33 +752,53 @@ static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modu
         const int e = part >> 11, index = part & two_part;
         uint64_t result;
         if (index == two_part) {
-            if (e > 1) {
-                const uint64_t q = uint64_t{1} << e;
-                result = prime_power_period(a & (q - 1), c & (q - 1), y & (q - 1), q, e,
-                                            Modulus{2, UINT64_MAX / 2}, -1);
+            // 2^e: constant after e steps for an even a; for an odd one 2^k, k the power of
+            // 2 that D lacks modulo 2^e, or for a = 3 mod 4 (e > 1) that less the lift
+            // past 2 of a + 1, but at least 2 (prime_power_period, without divisions)
+            const uint64_t mask = (uint64_t{1} << e) - 1, dq = d & mask;
+            int bits = dq == 0 ? 0 : e - std::countr_zero(dq);
+            if (e > 1 && (a & 3) == 3 && bits > 0) {
+                const int lift = std::countr_zero((a & mask) + 1) - 1;
+                bits = bits - lift > 1 ? bits - lift : 1;
+            }
+            result = (a & 1) == 0 ? 1 : uint64_t{1} << bits;
+        } else if (e > 1) {
+            // p^e: 1 when p divides a or D modulo p^e; p^k for a = 1 mod p, k the power of
+            // p that D lacks; else the general way
+            const OddPrime &p = tables.odd_prime[index];
+            uint32_t x = d;
+            int k = e;
+            for (; k > 0 && divides(p, x); k--)
+                x *= p.inverse; // x / p
+            if (divides(p, static_cast<uint32_t>(a)) || k == 0) {
+                result = 1;
+            } else if (divides(p, static_cast<uint32_t>(a - 1))) {
+                result = 1;
+                for (int i = 0; i < k; i++)
+                    result *= p.p;
             } else {
-                result = (a & d & 1) + 1; // a odd and D odd: 2
+                uint64_t q = p.p;
+                for (int i = 1; i < e; i++)
+                    q *= p.p;
+                const Modulus p_mod = {p.p, tables.magic[index]};
+                result = q == modulus ? prime_power_period(a, c, y, q, e, p_mod, index)
+                                      : prime_power_period(reduced(a, q), reduced(c, q),
+                                                           reduced(y, q), q, e, p_mod, index);
             }
         } else {
             const OddPrime &p = tables.odd_prime[index];
             const Modulus p_mod = {p.p, tables.magic[index]};
-            if (e > 1) {
-                uint64_t q = p.p;
-                for (int k = 1; k < e; k++)
-                    q *= p.p;
-                result = q == modulus ? prime_power_period(a, c, y, q, e, p_mod, index)
-                                      : prime_power_period(reduced(a, q), reduced(c, q),
-                                                           reduced(y, q), q, e, p_mod, index);
-            } else if (divides(p, static_cast<uint32_t>(a)) || divides(p, d)) {
-                result = 1;
-            } else if (divides(p, static_cast<uint32_t>(a - 1))) {
-                result = p.p;
+            const bool trivial = divides(p, static_cast<uint32_t>(a)) || divides(p, d);
+            const bool one = divides(p, static_cast<uint32_t>(a - 1)); // a = 0 is trivial
+            if (const uint16_t *table = order_table[index]) {
+                const uint64_t order = table[reduce(p_mod, a)];
+                result = trivial ? 1 : one ? p.p : order;
             } else {
-                result = tabled_order(reduce(p_mod, a), p.p, index, p_mod);
+                result = trivial ? 1 : one ? p.p : tabled_order(reduce(p_mod, a), p.p, index, p_mod);
             }
         }
         if (result != 1)
-            period = period == 1 ? result : period / std::gcd(period, result) * result;
+            period = period == 1 ? result : lcm(period, result);
     }
     return period;
 }
