@@ -745,29 +745,28 @@ static uint64_t lcm(uint64_t x, uint64_t y)
 static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
 {
     const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
-    uint64_t period = 1;
-    for (const uint16_t part : classic.part[modulus]) {
-        if (part == 0)
-            break;
-        const int e = part >> 11, index = part & two_part;
+    // The part 2^e (e = 0 for an odd M): constant after e steps for an even a; for an odd
+    // one 2^k, k the power of 2 that D lacks modulo 2^e, or for a = 3 mod 4 (e > 1) that
+    // less the lift past 2 of a + 1, but at least 1 (prime_power_period's rule), by masks
+    // and trailing zeros without a branch (whether M is even is a coin's toss).
+    const int e = std::countr_zero(modulus);
+    const uint64_t mask = (uint64_t{1} << e) - 1;
+    const int zeros = std::countr_zero(d & mask); // 64 for 0
+    const int lacking = zeros < e ? e - zeros : 0;
+    const int lift = std::countr_zero((a & mask) + 1) - 1;
+    const int bits = e > 1 && (a & 3) == 3 && lacking > 0 ? (lacking - lift > 1 ? lacking - lift : 1) : lacking;
+    uint64_t period = (a & 1) == 0 ? 1 : uint64_t{1} << bits;
+    for (int slot = e > 0; slot < most_parts && classic.part[modulus][slot] != 0; slot++) {
+        const uint16_t part = classic.part[modulus][slot];
+        const int power = part >> 11, index = part & two_part;
+        const OddPrime &p = tables.odd_prime[index];
+        const Modulus p_mod = {p.p, tables.magic[index]};
         uint64_t result;
-        if (index == two_part) {
-            // 2^e: constant after e steps for an even a; for an odd one 2^k, k the power of
-            // 2 that D lacks modulo 2^e, or for a = 3 mod 4 (e > 1) that less the lift
-            // past 2 of a + 1, but at least 2 (prime_power_period, without divisions)
-            const uint64_t mask = (uint64_t{1} << e) - 1, dq = d & mask;
-            int bits = dq == 0 ? 0 : e - std::countr_zero(dq);
-            if (e > 1 && (a & 3) == 3 && bits > 0) {
-                const int lift = std::countr_zero((a & mask) + 1) - 1;
-                bits = bits - lift > 1 ? bits - lift : 1;
-            }
-            result = (a & 1) == 0 ? 1 : uint64_t{1} << bits;
-        } else if (e > 1) {
+        if (power > 1) {
             // p^e: 1 when p divides a or D modulo p^e; p^k for a = 1 mod p, k the power of
             // p that D lacks; else the general way
-            const OddPrime &p = tables.odd_prime[index];
             uint32_t x = d;
-            int k = e;
+            int k = power;
             for (; k > 0 && divides(p, x); k--)
                 x *= p.inverse; // x / p
             if (divides(p, static_cast<uint32_t>(a)) || k == 0) {
@@ -778,16 +777,15 @@ static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modu
                     result *= p.p;
             } else {
                 uint64_t q = p.p;
-                for (int i = 1; i < e; i++)
+                for (int i = 1; i < power; i++)
                     q *= p.p;
-                const Modulus p_mod = {p.p, tables.magic[index]};
-                result = q == modulus ? prime_power_period(a, c, y, q, e, p_mod, index)
+                result = q == modulus ? prime_power_period(a, c, y, q, power, p_mod, index)
                                       : prime_power_period(reduced(a, q), reduced(c, q),
-                                                           reduced(y, q), q, e, p_mod, index);
+                                                           reduced(y, q), q, power, p_mod, index);
             }
         } else {
-            const OddPrime &p = tables.odd_prime[index];
-            const Modulus p_mod = {p.p, tables.magic[index]};
+            // the choice without a branch where p has a table (which way it goes is a
+            // coin's toss)
             const bool trivial = divides(p, static_cast<uint32_t>(a)) || divides(p, d);
             const bool one = divides(p, static_cast<uint32_t>(a - 1)); // a = 0 is trivial
             if (const uint16_t *table = order_table[index]) {
