@@ -209,10 +209,12 @@ def cache_entries(build):
 
 def lane_bytes(compiler, flags, plain):
     """The vector width of the product's lanes, as the programs choose it."""
-    if plain:
-        return "16 bytes (PLAIN)"
     macros = subprocess.run([compiler, *shlex.split(flags), "-dM", "-E", "-x", "c++", "/dev/null"],
                             capture_output=True, text=True).stdout
+    if (plain or "__x86_64__ " not in macros) and "__clang__ " not in macros:
+        return "none, the scalar twins (g++ names the lane product only on x86-64)"
+    if plain:
+        return "16 bytes (PLAIN)"
     if "__AVX512F__ " in macros:
         return "64 bytes (AVX-512, fixed by the flags)"
     if "__AVX2__ " in macros:

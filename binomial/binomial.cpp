@@ -518,18 +518,31 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
 #endif
 }
 
-// KERNEL<V>(ARGS) at the width chosen: LANE_ENTRIES(KERNEL, PARAMS, ARGS) makes a
+// KERNEL<V>(ARGS) at the width chosen: LANE_ENTRIES(KERNEL, PARAMS, ARGS, TWIN) makes a
 // function KERNEL_at for each width the build carries, LANE_CALL(KERNEL, ARGS) calls the
-// one chosen.
-#if LANES_DISPATCH
-#define LANE_ENTRIES(kernel, params, args)                                                       \
+// one chosen. TWIN is the call of the scalar code the kernel stands for, which g++ builds
+// take where they cannot name the lane product (other targets than x86-64, and PLAIN):
+// there g++ makes each 64-bit lane product scalar multiplications moved in and out of
+// the vectors (aarch64, ppc64el and s390x as x86), and the kernels in 16-byte lanes took
+// 1.4 times as long as the scalar code on 1000000! (PLAIN on x86-64: 4.2 against 3.1
+// times the default build). clang++ multiplies the low halves in lanes wherever it can.
+#if !LANES_NAMED_PRODUCT && !defined(__clang__)
+#define LANES_TWINS 1
+#define LANE_ENTRIES(kernel, params, args, twin) static void kernel##_at params { twin; }
+#define LANE_CALL(kernel, args) kernel##_at args
+#else
+#define LANES_TWINS 0
+#endif
+#if LANES_TWINS
+#elif LANES_DISPATCH
+#define LANE_ENTRIES(kernel, params, args, twin)                                                 \
     static void kernel##_at16 params { kernel<16> args; }                                        \
     LANES_FOR_AVX2 static void kernel##_at32 params { kernel<32> args; }                         \
     LANES_FOR_AVX512 static void kernel##_at64 params { kernel<64> args; }
 #define LANE_CALL(kernel, args)                                                                  \
     (lane_bytes() == 64 ? kernel##_at64 args : lane_bytes() == 32 ? kernel##_at32 args : kernel##_at16 args)
 #else
-#define LANE_ENTRIES(kernel, params, args) static void kernel##_at params { kernel<LANES_NATIVE> args; }
+#define LANE_ENTRIES(kernel, params, args, twin) static void kernel##_at params { kernel<LANES_NATIVE> args; }
 #define LANE_CALL(kernel, args) kernel##_at args
 #endif
 
@@ -608,7 +621,7 @@ LANES_INLINE void add_rows_lanes(uint64_t *cell, const uint32_t *a, size_t from,
     }
 }
 LANE_ENTRIES(add_rows_lanes, (uint64_t *cell, const uint32_t *a, size_t from, size_t to, const uint32_t *b, size_t lb),
-             (cell, a, from, to, b, lb))
+             (cell, a, from, to, b, lb), add_rows(cell, a, from, to, b, lb))
 
 // Shrinks cell[from, to) below 1.95 10^10 each, keeping the number they make: every cell
 // keeps its remainder modulo 10^9 and takes the quotient of the cell below it (below
@@ -991,8 +1004,10 @@ template <size_t V> LANES_INLINE void inverse_pass_lanes(uint32_t *a, size_t siz
 {
     radix4_pass_lanes<V, true>(a, size, q, root, p);
 }
-LANE_ENTRIES(forward_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
-LANE_ENTRIES(inverse_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p))
+LANE_ENTRIES(forward_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p),
+             radix4_pass<false>(a, size, q, root, p))
+LANE_ENTRIES(inverse_pass_lanes, (uint32_t *a, size_t size, size_t q, const Root *root, uint32_t p), (a, size, q, root, p),
+             radix4_pass<true>(a, size, q, root, p))
 
 // The forward transform of a[0, n) in place, n a power of two, values in [0, 4p) in and
 // out; the result is in bit-reversed order, which the pointwise product does not mind.
@@ -1226,9 +1241,10 @@ LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t
     for (size_t i = 3 * t; i < length; i++)
         garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
 }
-LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length))
+LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length),
+             garner_steps<1>(x1, x2, x3, length, length))
 LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
-             (x1, x2, x3, m, length))
+             (x1, x2, x3, m, length), garner_steps<3>(x1, x2, x3, m, length))
 
 // The limbs of the product whose coefficients [0, length) have the residues x1 and x2 (in
 // order) and x3 (as the transforms of shape s left them), written to out[0, length],
@@ -1332,9 +1348,9 @@ template <size_t V> LANES_INLINE void square_lanes(uint32_t *fa, const uint32_t 
     pointwise_lanes<V, true>(fa, fb, size, scale, mod);
 }
 LANE_ENTRIES(product_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
-             (fa, fb, size, scale, mod))
+             (fa, fb, size, scale, mod), pointwise<false>(fa, fb, size, scale, mod))
 LANE_ENTRIES(square_lanes, (uint32_t *fa, const uint32_t *fb, size_t size, Root scale, Modulus mod),
-             (fa, fb, size, scale, mod))
+             (fa, fb, size, scale, mod), pointwise<true>(fa, fb, size, scale, mod))
 
 static uint32_t reduce_p(uint32_t x, uint32_t p) // [0, 4p) to [0, p)
 {
@@ -1417,8 +1433,10 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
                y2 = reduce_lanes<V>(reduce_lanes<V>(b2, 2 * p), p);
     u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x1, y2), wide_product<V>(x2, y1)), pv, mod), e, p);
     u32v t1 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x2, y2), pv, mod), e, p);
-    if constexpr (negate)
-        t0 = 2 * p - t0, t1 = 2 * p - t1;
+    if constexpr (negate) { // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+        t1 = 2 * p - t1;
+    }
     a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
     a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod) + t1,
                            scale, p);
@@ -1478,9 +1496,9 @@ LANES_INLINE void square3_points(uint32_t *fa, const uint32_t *fb, size_t m, con
     pointwise3_lanes<V, true>(fa, fb, m, root, scale, mod);
 }
 LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
-             (fa, fb, m, root, scale, mod))
+             (fa, fb, m, root, scale, mod), pointwise3<false>(fa, fb, m, root, scale, mod))
 LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
-             (fa, fb, m, root, scale, mod))
+             (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
 
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.

@@ -8,7 +8,7 @@ N may name the program's largest n, as {max_n} or {max_n-1}.
 All N are given in one run, twice over (the second time from what the program has kept),
 then a 0. For each n: the census equals the digit counts of n! multiplied out by Python's
 decimal module (a product tree at full precision), or, with --gmp, by GMP (the program
-factdigits/tests/gmp.cpp, much the faster for large n); the counts add up to the number of
+factdigits/tests/gmp.c, much the faster for large n); the counts add up to the number of
 digits of n!, floor(log10 n!) + 1, from a sum of logarithms and from Kamenetsky's formula;
 the zeros are at least the trailing zeros, sum of n // 5^k (Legendre); and the digit sum
 is a multiple of 9 (n >= 6: 9 divides n!).

@@ -255,7 +255,10 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
 int main()
 {
     for (const Width &w : widths()) {
-        std::printf("checking the kernels in %zu-byte lanes\n", w.bytes);
+        if (LANES_TWINS)
+            std::printf("checking the kernels (the scalar twins in this build)\n");
+        else
+            std::printf("checking the kernels in %zu-byte lanes\n", w.bytes);
         check_lanes(w);
     }
     if (failures) { // the products below rest on the kernels
