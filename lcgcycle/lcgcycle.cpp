@@ -465,10 +465,16 @@ static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
         cofactor[i] = (p - 1) / part;
     }
     pow_mod_many(x, cofactor, g, f.count, m);
+    // g's order divides r^e: once it is found past r^(e-1), it is r^e, with no power taken
+    // (for e = 1, most primes of p - 1, no power at all: g != 1 has the order r)
     uint64_t order = 1;
     for (int i = 0; i < f.count; i++)
-        for (; g[i] != 1; order *= f.prime[i])
+        for (int j = 0; g[i] != 1; j++) {
+            order *= f.prime[i];
+            if (j + 1 == f.power[i])
+                break;
             g[i] = f.prime[i] == 2 ? mul_mod(g[i], g[i], m) : pow_mod(g[i], f.prime[i], m);
+        }
     return order;
 }
 
