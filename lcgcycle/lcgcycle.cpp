@@ -482,10 +482,16 @@ static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
         cofactor[i] = (p - 1) / part;
     }
     pow_mod_many(x, cofactor, g, f.count, m);
+    // g's order divides r^e: once it is found past r^(e-1), it is r^e, with no power taken
+    // (for e = 1, most primes of p - 1, no power at all: g != 1 has the order r)
     uint64_t order = 1;
     for (int i = 0; i < f.count; i++)
-        for (; g[i] != 1; order *= f.prime[i])
+        for (int j = 0; g[i] != 1; j++) {
+            order *= f.prime[i];
+            if (j + 1 == f.power[i])
+                break;
             g[i] = f.prime[i] == 2 ? mul_mod(g[i], g[i], m) : pow_mod(g[i], f.prime[i], m);
+        }
     return order;
 }
 
@@ -694,6 +700,130 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
     return period;
 }
 
+// The moduli of the classic range, 1 to 10001, by their prime powers, made by the
+// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
+// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
+// two_part for 2) with the exponent above it; 0 ends a shorter list.
+constexpr uint32_t classic_end = 10002;
+constexpr int most_parts = 5;
+constexpr uint16_t two_part = 0x7FF;
+struct ClassicModuli {
+    uint16_t part[classic_end][most_parts];
+};
+
+constexpr ClassicModuli make_classic_moduli()
+{
+    ClassicModuli t{};
+    for (uint32_t n = 2; n < classic_end; n++) {
+        uint32_t rest = n;
+        int count = 0;
+        if (const int twos = std::countr_zero(rest)) {
+            t.part[n][count++] = static_cast<uint16_t>(two_part | twos << 11);
+            rest >>= twos;
+        }
+        while (rest > 1) {
+            const uint16_t k = tables.least[rest / 2];
+            const int index = k & prime_mark ? k - prime_mark : k;
+            const OddPrime &q = tables.odd_prime[index];
+            int e = 0;
+            for (; rest % q.p == 0; e++)
+                rest /= q.p;
+            t.part[n][count++] = static_cast<uint16_t>(index | e << 11);
+        }
+    }
+    return t;
+}
+
+constexpr ClassicModuli classic = make_classic_moduli();
+static_assert(tables.odd_prime[classic.part[10001][0] & two_part].p == 73 &&
+              tables.odd_prime[classic.part[10001][1] & two_part].p == 137 &&
+              classic.part[10001][2] == 0 && classic.part[8192][0] == (two_part | 13 << 11));
+
+// p divides x < 2^32 (odd p): x p^-1 mod 2^32 is x / p then, and past (2^32 - 1) / p else.
+static bool divides(const OddPrime &q, uint32_t x)
+{
+    return x * q.inverse <= q.limit;
+}
+
+// The least common multiple of x, y > 0 by Stein's binary gcd, its exchange a conditional
+// move: the loop's end is its only branch that goes either way (std::gcd's exchange was
+// mispredicted about once a case on the classic moduli).
+static uint64_t lcm(uint64_t x, uint64_t y)
+{
+    uint64_t u = x >> std::countr_zero(x), v = y;
+    do {
+        v >>= std::countr_zero(v);
+        const uint64_t low = u < v ? u : v;
+        v = (u < v ? v : u) - low;
+        u = low;
+    } while (v != 0);
+    return x / (u << std::countr_zero(x | y)) * y;
+}
+
+// residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
+// D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
+// 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else, chosen
+// without a branch where p has a table of orders (which way it goes is a coin's toss);
+// prime powers go the general way.
+static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
+{
+    const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
+    // The part 2^e (e = 0 for an odd M): constant after e steps for an even a; for an odd
+    // one 2^k, k the power of 2 that D lacks modulo 2^e, or for a = 3 mod 4 (e > 1) that
+    // less the lift past 2 of a + 1, but at least 1 (prime_power_period's rule), by masks
+    // and trailing zeros without a branch (whether M is even is a coin's toss).
+    const int e = std::countr_zero(modulus);
+    const uint64_t mask = (uint64_t{1} << e) - 1;
+    const int zeros = std::countr_zero(d & mask); // 64 for 0
+    const int lacking = zeros < e ? e - zeros : 0;
+    const int lift = std::countr_zero((a & mask) + 1) - 1;
+    const int bits = e > 1 && (a & 3) == 3 && lacking > 0 ? (lacking - lift > 1 ? lacking - lift : 1) : lacking;
+    uint64_t period = (a & 1) == 0 ? 1 : uint64_t{1} << bits;
+    for (int slot = e > 0; slot < most_parts && classic.part[modulus][slot] != 0; slot++) {
+        const uint16_t part = classic.part[modulus][slot];
+        const int power = part >> 11, index = part & two_part;
+        const OddPrime &p = tables.odd_prime[index];
+        const Modulus p_mod = {p.p, tables.magic[index]};
+        uint64_t result;
+        if (power > 1) {
+            // p^e: 1 when p divides a or D modulo p^e; p^k for a = 1 mod p, k the power of
+            // p that D lacks; else the general way
+            uint32_t x = d;
+            int k = power;
+            for (; k > 0 && divides(p, x); k--)
+                x *= p.inverse; // x / p
+            if (divides(p, static_cast<uint32_t>(a)) || k == 0) {
+                result = 1;
+            } else if (divides(p, static_cast<uint32_t>(a - 1))) {
+                result = 1;
+                for (int i = 0; i < k; i++)
+                    result *= p.p;
+            } else {
+                uint64_t q = p.p;
+                for (int i = 1; i < power; i++)
+                    q *= p.p;
+                result = q == modulus ? prime_power_period(a, c, y, q, power, p_mod, index)
+                                      : prime_power_period(reduced(a, q), reduced(c, q),
+                                                           reduced(y, q), q, power, p_mod, index);
+            }
+        } else {
+            // the choice without a branch where p has a table (which way it goes is a
+            // coin's toss)
+            const bool trivial = divides(p, static_cast<uint32_t>(a)) || divides(p, d);
+            const bool one = divides(p, static_cast<uint32_t>(a - 1)); // a = 0 is trivial
+            if (const uint16_t *table = order_table[index]) {
+                const uint64_t order = table[reduce(p_mod, a)];
+                result = trivial ? 1 : one ? p.p : order;
+            } else {
+                result = trivial ? 1 : one ? p.p : tabled_order(reduce(p_mod, a), p.p, index, p_mod);
+            }
+        }
+        if (result != 1)
+            period = period == 1 ? result : lcm(period, result);
+    }
+    return period;
+}
+
 // One step of the affine map f modulo M <= 2^31 by Shoup's multiplication: the quotient
 // of mul*y by M from a reciprocal of mul/M precomputed to 64 bits is short by at most 1,
 // so one correction makes the product exact; no division per step.
@@ -846,7 +976,8 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
     };
     const Affine f = {residue(multiplier), residue(increment)};
     const uint64_t r = residue(seed);
-    const uint64_t period = residue_period(f, r, um);
+    const uint64_t period = um < classic_end ? classic_period(f.mul, f.add, r, um)
+                                             : residue_period(f, r, um);
     return sign_flips(multiplier, increment, f, um, r, period) ? 2 * period : period;
 }
 

@@ -22,6 +22,10 @@
 //   lcgcycle-gen SEED primes N     N cases whose moduli are small primes, primes around
 //                                  10^4 and small multiples and squares of them, each
 //                                  modulus again and again, any multiplier
+//   lcgcycle-gen SEED moduli N LO HI  N cases for each modulus LO to HI (a, c, seed
+//                                  within 0 to 10000), multipliers 0 or 1 modulo a prime
+//                                  of the modulus among them, and increments that make
+//                                  (a - 1) seed + c a multiple of it
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -221,6 +225,24 @@ int main(int argc, char **argv)
             emit(a, rng() % 2 ? uniform(0, m) : any_value(2147483647), rng() % 5 ? m : -m,
                  rng() % 2 ? uniform(0, m) : any_value(2147483647));
         }
+    } else if (!std::strcmp(mode, "moduli") && argc == 6) {
+        const int64_t lo = std::strtoll(argv[4], nullptr, 10), hi = std::strtoll(argv[5], nullptr, 10);
+        for (int64_t m = lo; m <= hi; m++)
+            for (long i = 0; i < n; i++) {
+                int64_t p = m; // a prime of m
+                for (int64_t d = 2; d * d <= m; d++)
+                    if (m % d == 0 && rng() % 2) {
+                        p = d;
+                        break;
+                    }
+                int64_t a = uniform(0, 10000), c = uniform(0, 10000);
+                const int64_t s = uniform(0, 10000);
+                if (rng() % 4 == 0)
+                    a = (a / p * p + static_cast<int64_t>(rng() % 2)) % 10001; // 0 or 1 mod p
+                if (rng() % 4 == 0) // (a - 1) s + c = 0 modulo p
+                    c = (p - ((a + p - 1) % p * (s % p)) % p) % p + p * uniform(0, p > 5000 ? 0 : 10000 / p - 1);
+                emit(a, c, m, s);
+            }
     } else if (!std::strcmp(mode, "case") && argc == 7) {
         emit(std::strtoll(argv[3], nullptr, 10), std::strtoll(argv[4], nullptr, 10),
              std::strtoll(argv[5], nullptr, 10), std::strtoll(argv[6], nullptr, 10));
