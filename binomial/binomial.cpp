@@ -1759,6 +1759,7 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 }
 // ==== block product: end ====
 
+// ==== block bigtext: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
 // 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
@@ -1881,17 +1882,18 @@ static void write_big(const Limbs &x)
         edge::out_done(out);
     }
 }
+// ==== block bigtext: end ====
 
-// ---- The length of a count before it is made: log10 C(n, k) in fixed point, a value v
-// standing for v / 2^64, in integer arithmetic alone, so that every machine finds the same
-// bits (floating point may differ in its last bits, by the C library's functions, by
-// extended precision or by fused products, and a length right at a rounding edge would
-// then be written differently).
+// ==== block estimate: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// ---- Lengths before a count is made: logarithms in fixed point, a value v standing for
+// v / 2^64, in integer arithmetic alone, so that every machine finds the same bits
+// (floating point may differ in its last bits, by the C library's functions, by extended
+// precision or by fused products, and a length right at a rounding edge would then be
+// written differently). Each step rounds down, so each value is below the true one.
 using Fixed = u128;
 constexpr Fixed fixed_one = static_cast<Fixed>(1) << 64;
-constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;        // ln 2 = 0.693147180559945309417...
-constexpr uint64_t half_ln_2pi = 0xeb3f8e4325f5a534; // ln(2 pi) / 2 = 0.918938533204672741780...
-constexpr uint64_t log10_e = 0x6f2dec549b9438ca;     // 1 / ln 10 = 0.434294481903251827651...
+constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;    // ln 2 = 0.693147180559945309417...
+constexpr uint64_t log10_e = 0x6f2dec549b9438ca; // 1 / ln 10 = 0.434294481903251827651...
 
 // v c / 2^64 for v < 2^128 and a fraction c / 2^64, rounded down.
 static Fixed times_fraction(Fixed v, uint64_t c)
@@ -1918,6 +1920,10 @@ static Fixed ln_of(uint64_t x)
     }
     return static_cast<Fixed>(e) * ln_2 + times_fraction(bits, ln_2);
 }
+// ==== block estimate: end ====
+
+// ln(2 pi) / 2 = 0.918938533204672741780..., for Stirling's series.
+constexpr uint64_t half_ln_2pi = 0xeb3f8e4325f5a534;
 
 // ln m! for m >= 1: of the product itself up to 20! (below 2^63), beyond it Stirling's
 // series, m ln m - m + ln(2 pi m) / 2 + 1 / (12 m) - 1 / (360 m^3) + 1 / (1260 m^5), the

@@ -37,7 +37,6 @@
 // refused.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -3053,8 +3052,9 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 }
 // ==== block product: end ====
 
-// ---- Big numbers: the product tree and the decimal text, as binomial has them ------
+// ---- Big numbers: the product tree and the decimal text --------------------------
 
+// ==== block bigtext: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
 // A leaf of the product tree is built by multiplying single words into it until it has
 // this many limbs; 8, 16 and 32 cost the same within 3% (instructions counted on counts of
 // 10^5 and 10^6 digits), the products above the leaves balance either way; 16 was 5 to 10%
@@ -3177,6 +3177,45 @@ static void write_big(const Limbs &x)
         edge::out_done(out);
     }
 }
+// ==== block bigtext: end ====
+
+// ==== block estimate: begin — identical in every program that carries it; edit one copy, then run tests/edge_block.py --sync FILE ====
+// ---- Lengths before a count is made: logarithms in fixed point, a value v standing for
+// v / 2^64, in integer arithmetic alone, so that every machine finds the same bits
+// (floating point may differ in its last bits, by the C library's functions, by extended
+// precision or by fused products, and a length right at a rounding edge would then be
+// written differently). Each step rounds down, so each value is below the true one.
+using Fixed = u128;
+constexpr Fixed fixed_one = static_cast<Fixed>(1) << 64;
+constexpr uint64_t ln_2 = 0xb17217f7d1cf79ab;    // ln 2 = 0.693147180559945309417...
+constexpr uint64_t log10_e = 0x6f2dec549b9438ca; // 1 / ln 10 = 0.434294481903251827651...
+
+// v c / 2^64 for v < 2^128 and a fraction c / 2^64, rounded down.
+static Fixed times_fraction(Fixed v, uint64_t c)
+{
+    return static_cast<Fixed>(static_cast<uint64_t>(v >> 64)) * c +
+           (static_cast<Fixed>(static_cast<uint64_t>(v)) * c >> 64);
+}
+
+// ln x for x >= 1, below it by less than 2^-57: log2 x bit by bit, x scaled into [1, 2)
+// as y (each squaring of y doubles the log2 left, and a square that reaches 2 gives a bit
+// 1 and is halved), then times ln 2. Each step truncates y by less than 2^-62 of itself,
+// which costs the bits after it less than 2^-62 / ln 2 / 2^step: 2^-60 in all, and the
+// product by ln 2 (e and the bits) at most 2^-58 more.
+static Fixed ln_of(uint64_t x)
+{
+    const uint64_t e = static_cast<uint64_t>(std::bit_width(x)) - 1;
+    uint64_t y = x << (63 - e); // y / 2^63 in [1, 2)
+    uint64_t bits = 0;          // of log2 y, the first highest
+    for (int i = 0; i < 64; i++) {
+        const u128 square = static_cast<u128>(y) * y >> 63; // 2^63 to 2^65
+        const uint64_t reached = static_cast<uint64_t>(square >> 64); // y^2 >= 2
+        bits = bits << 1 | reached;
+        y = static_cast<uint64_t>(square >> reached);
+    }
+    return static_cast<Fixed>(e) * ln_2 + times_fraction(bits, ln_2);
+}
+// ==== block estimate: end ====
 
 // ---- Counts past 2^128 -------------------------------------------------------------
 
@@ -3254,9 +3293,43 @@ static void shape_tableaux(BigCount &count, std::vector<uint64_t> rows)
             count.integer(rows[i] - j + height[static_cast<size_t>(j)] - i - 1, -1);
 }
 
-// The count as a big number; false where it is too long to write (digits set to about
-// how many it has) or a factor is beyond the tables (digits 0).
-static bool big_product(BigCount &count, Limbs &result, double &digits)
+// log10 of a count from the prime powers and the whole factors it is the product of,
+// below it by less than 2^-29 and never above (every step rounds down). Each ln p is below
+// by less than 2^-57, and the exponents add up to fewer than 2^27 (the primes' part is at
+// most (2^22)!, see big_max_factor); a whole factor x is taken as its first three limbs t
+// (below 10^27), cut to 64 bits t', and 9 digits for each limb after them, so that ln x
+// is ln t' + (its bits cut) ln 2 + the limbs' digits ln 10, below by less than 2^-63 for
+// the cut and 10^-18 for the limbs left out; with ln t' that is less than 2^-56 for each
+// of fewer than 2^21 factors.
+static Fixed log10_of(const std::vector<std::pair<uint32_t, int64_t>> &powers,
+                      const std::vector<Limbs> &whole)
+{
+    Fixed ln = 0;
+    uint64_t digits = 0; // of the limbs left out
+    for (const auto &[p, e] : powers)
+        ln = ln + ln_of(p) * static_cast<uint64_t>(e);
+    for (const Limbs &x : whole) {
+        const size_t first = x.size() > 3 ? x.size() - 3 : 0;
+        u128 t = 0;
+        for (size_t i = x.size(); i-- > first;)
+            t = t * limb_base + x[i];
+        const uint64_t high = static_cast<uint64_t>(t >> 64);
+        const uint64_t cut = high == 0 ? 0 : static_cast<uint64_t>(std::bit_width(high));
+        ln = ln + ln_of(static_cast<uint64_t>(t >> cut)) +
+             static_cast<Fixed>(cut) * ln_2;
+        digits += limb_digits * first;
+    }
+    return times_fraction(ln, log10_e) + (static_cast<Fixed>(digits) << 64);
+}
+
+// The estimate's floor is certain where its fraction is at least this far below 1 (it is
+// below the log10 by less than 2^-29).
+constexpr Fixed log_margin = fixed_one >> 24;
+
+// The count as a big number; false where it is too long to write (digits set to how many
+// it has, or about how many when result is left empty) or a factor is beyond the tables
+// (digits 0).
+static bool big_product(BigCount &count, Limbs &result, uint64_t &digits)
 {
     digits = 0;
     if (!count.fits)
@@ -3287,12 +3360,18 @@ static bool big_product(BigCount &count, Limbs &result, double &digits)
         if (e != 0)
             powers.emplace_back(static_cast<uint32_t>(p), e);
     }
-    for (const auto &[p, e] : powers)
-        digits += static_cast<double>(e) * std::log10(static_cast<double>(p));
-    for (const Limbs &x : count.whole)
-        digits += static_cast<double>(digit_count(x) - 1); // at least this many digits' worth
-    if (digits > static_cast<double>(max_digits) + 2)
+    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
+    // past the limit by half a digit and its floor is certain; else, once the count is
+    // made, by its length. An estimate that close to an integer far past the limit (no
+    // count that long is made) gives its own floor.
+    const Fixed estimate = log10_of(powers, count.whole);
+    const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
+    const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
+    if (estimate > (static_cast<Fixed>(uint64_t{max_digits}) << 64) + fixed_one / 2 &&
+        (fraction <= fixed_one - log_margin || floor > uint64_t{max_digits} + 1)) {
+        digits = floor + 1;
         return false;
+    }
     TreeLeaves leaves;
     for (const auto &[p, e] : powers)
         for (int64_t i = 0; i < e; i++) // e > 0: the count is an integer
@@ -3302,8 +3381,8 @@ static bool big_product(BigCount &count, Limbs &result, double &digits)
         all.push_back(std::move(x));
     result = leaves_product(all);
     trim(result);
-    digits = static_cast<double>(digit_count(result));
-    return digit_count(result) <= max_digits;
+    digits = digit_count(result);
+    return digits <= max_digits;
 }
 
 
@@ -3814,7 +3893,7 @@ static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, Bi
     if (vexillary) {
         BigCount count;
         shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
-        double digits = 0;
+        uint64_t digits = 0;
         if (!big_product(count, out, digits))
             return digits > 0 ? Refusal::too_long : Refusal::too_large;
         memo[w] = out;
@@ -3856,7 +3935,7 @@ struct Outcome {
     Refusal refusal = Refusal::none;
     bool is_big = false; // the answer is big
     Limbs big;
-    double digits = 0;        // too_long: the count's digits
+    uint64_t digits = 0;       // too_long: the count's digits
     bool exact_digits = false; // counted, not estimated
 };
 
@@ -3951,8 +4030,8 @@ static void write_about()
                       max_digits);
     if (refusal == Refusal::too_long)
         edge::fail_at(edge::last_place,
-                      outcome.exact_digits ? "the number of swap maps is a count of %.0f digits, more than the %zu written exactly"
-                                           : "the number of swap maps is a count of about %.0f digits, more than the %zu written exactly",
+                      outcome.exact_digits ? "the number of swap maps is a count of %" PRIu64 " digits, more than the %zu written exactly"
+                                           : "the number of swap maps is a count of about %" PRIu64 " digits, more than the %zu written exactly",
                       outcome.digits, max_digits);
     if (refusal == Refusal::too_large)
         edge::fail_at(edge::last_place, "the number of swap maps is too large to count here");
