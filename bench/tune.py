@@ -24,9 +24,12 @@ timed on a generated input (the best of N runs, output to /dev/null):
   matchain short_chain: batches of chains of one length (about 2 * 10^6 cells in all),
   solved by diagonals only against by tiles only; the crossover is the shortest length
   from which the tiles are faster at every length measured.
+  romancount cached_numbers: the size of the cache of whole lines, from 256 to 65536, on
+  10^6 numbers uniform from 1 to 1000 (the classic range), to 16384 and to 65536; for
+  each, the least size within 5% of the best.
 
 --cpu K pins the driver and the programs to processor K (taskset); --only NAME measures
-that threshold alone (school_limit, trial_bound, short_chain). Takes under a minute here.
+that threshold alone (school_limit, trial_bound, short_chain, cached_numbers). Takes under a minute here.
 """
 import argparse
 import concurrent.futures
@@ -192,7 +195,32 @@ def short_chain(args, scratch):
           f" in the source {source_constant('matchain', 'short_chain')} (diagonals up to it)")
 
 
-THRESHOLDS = {"school_limit": school_limit, "trial_bound": trial_bound, "short_chain": short_chain}
+def cached_numbers(args, scratch):
+    rng = random.Random(30)
+    inputs = {}
+    for top in (1000, 16384, 65536):
+        path = os.path.join(scratch, f"romancount-{top}.in")
+        with open(path, "w") as f:
+            f.write("\n".join(str(rng.randrange(1, top + 1)) for _ in range(1000000)))
+            f.write("\n0\n")
+        inputs[f"1 to {top}"] = path
+    sizes = [256, 1024, 4096, 16384, 65536]
+    programs = variants(args, scratch, {n: ("romancount", {"cached_numbers": n}) for n in sizes})
+    print("romancount cached_numbers (size: ms for 10^6 numbers, whole process)")
+    print("   size " + " ".join(f"{label:>12}" for label in inputs))
+    times = {label: {} for label in inputs}
+    for n in sizes:
+        for label, path in inputs.items():
+            times[label][n] = best_ms(args, programs[n], path)
+        print(f"  {n:5d} " + " ".join(f"{times[label][n]:12.1f}" for label in inputs))
+    best = ", ".join(f"{min(n for n in sizes if times[label][n] <= 1.05 * min(times[label].values()))}"
+                     f" ({label})" for label in inputs)
+    print(f"  measured least size within 5% of the best: {best};"
+          f" in the source {source_constant('romancount', 'cached_numbers')}")
+
+
+THRESHOLDS = {"school_limit": school_limit, "trial_bound": trial_bound, "short_chain": short_chain,
+              "cached_numbers": cached_numbers}
 
 
 def main():
