@@ -29,7 +29,8 @@ timed on a generated input (the best of N runs, output to /dev/null):
   each, the least size within 5% of the best.
 
 --cpu K pins the driver and the programs to processor K (taskset); --only NAME measures
-that threshold alone (school_limit, trial_bound, short_chain, cached_numbers). Takes under a minute here.
+that threshold alone (school_limit, trial_bound, short_chain, cached_numbers). Takes under
+a minute here.
 """
 import argparse
 import concurrent.futures
