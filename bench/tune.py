@@ -130,6 +130,11 @@ def best_ms(args, command, input_path):
     return best * 1000
 
 
+def least_within(times):
+    """The least value whose time, of TIMES {value: ms}, is within 5% of the best."""
+    return min(v for v, t in times.items() if t <= 1.05 * min(times.values()))
+
+
 def odd_primes_below(n):
     sieve = bytearray([1]) * n
     sieve[0:2] = b"\0\0"
@@ -162,8 +167,7 @@ def trial_bound(args, scratch):
             times[label][b] = best_ms(args, programs[b], path)
         print(f"  {b:5d} " + " ".join(f"{times[label][b]:15.1f}" for label in inputs))
     # Past a point the times are flat: the least bound within 5% of the best is the measure.
-    best = ", ".join(f"{min(b for b in bounds if times[label][b] <= 1.05 * min(times[label].values()))}"
-                     f" ({label})" for label in inputs)
+    best = ", ".join(f"{least_within(times[label])} ({label})" for label in inputs)
     print(f"  measured least bound within 5% of the best: {best};"
           f" in the source {source_constant('divclass', 'trial_bound')}")
 
@@ -214,8 +218,7 @@ def cached_numbers(args, scratch):
         for label, path in inputs.items():
             times[label][n] = best_ms(args, programs[n], path)
         print(f"  {n:5d} " + " ".join(f"{times[label][n]:12.1f}" for label in inputs))
-    best = ", ".join(f"{min(n for n in sizes if times[label][n] <= 1.05 * min(times[label].values()))}"
-                     f" ({label})" for label in inputs)
+    best = ", ".join(f"{least_within(times[label])} ({label})" for label in inputs)
     print(f"  measured least size within 5% of the best: {best};"
           f" in the source {source_constant('romancount', 'cached_numbers')}")
 
