@@ -3778,7 +3778,19 @@ static std::vector<std::vector<uint32_t>> transition_of(std::vector<uint32_t> v)
     return children;
 }
 
-typedef std::map<std::vector<uint32_t>, Limbs> BigMemo;
+// Blocks in the memo ordered by their values in turn, by a plain loop: the vectors' own <=>
+// compares by memcmp on big-endian machines, where g++ 12 then warns of a bound it cannot
+// rule out (-Wstringop-overread).
+struct BlockOrder {
+    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+    {
+        for (size_t i = 0; i < a.size() && i < b.size(); i++)
+            if (a[i] != b[i])
+                return a[i] < b[i];
+        return a.size() < b.size();
+    }
+};
+typedef std::map<std::vector<uint32_t>, Limbs, BlockOrder> BigMemo;
 
 // The count of the block w (a permutation of 0 .. k-1 that is one block) in limbs: in
 // 128 bits where it fits, else by the tableaux of its shape if it is vexillary, else by
