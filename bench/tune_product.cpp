@@ -1,7 +1,8 @@
-// Times factdigits' two products of equal-length random operands, the schoolbook rows and
-// the transforms, at each length given, and prints "LENGTH SCHOOL_US TRANSFORM_US" (the
-// best of the repetitions, microseconds); bench/tune.py reads it to find the crossover.
-// usage: tune-product REPETITIONS LENGTH...
+// Times factdigits' two products of random operands, the schoolbook rows and the
+// transforms, with the shorter operand of each length given and the longer one as long
+// (LONGER 0) or LONGER limbs, and prints "LENGTH SCHOOL_US TRANSFORM_US" (the best of the
+// repetitions, microseconds); bench/tune.py reads it to find the crossover.
+// usage: tune-product REPETITIONS LONGER LENGTH...
 #define main factdigits_main
 #include "../factdigits/factdigits.cpp"
 #undef main
@@ -24,9 +25,10 @@ template <typename F> static double best_us(int repetitions, F f)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3)
+    if (argc < 4)
         return 2;
     const int repetitions = std::atoi(argv[1]);
+    const size_t longer = std::strtoul(argv[2], nullptr, 10);
     std::mt19937_64 rng(30);
     const auto random_limbs = [&rng](size_t length) {
         Limbs x(length);
@@ -35,9 +37,9 @@ int main(int argc, char **argv)
         x.back() = 1 + static_cast<uint32_t>(rng() % (limb_base - 1));
         return x;
     };
-    for (int i = 2; i < argc; i++) {
+    for (int i = 3; i < argc; i++) {
         const size_t length = std::strtoul(argv[i], nullptr, 10);
-        const Limbs a = random_limbs(length), b = random_limbs(length);
+        const Limbs a = random_limbs(longer > length ? longer : length), b = random_limbs(length);
         size_t sink = 0;
         const double school = best_us(repetitions, [&] { sink += mul_school(a, b).size(); });
         const double transforms = best_us(repetitions, [&] { sink += mul_ntt(a, b).size(); });

@@ -3368,8 +3368,9 @@ static bool big_product(BigCount &count, Limbs &result, uint64_t &digits)
             if (q > (top - 1) / p)
                 break;
         }
-        for (size_t m = p * p; m < top; m += p)
-            composite[m] = 1;
+        if (p <= (top - 1) / p) // p * p within size_t: where size_t has 32 bits, p^2 can wrap
+            for (size_t m = p * p; m < top; m += p)
+                composite[m] = 1;
         if (e != 0)
             powers.emplace_back(static_cast<uint32_t>(p), e);
     }

@@ -18,6 +18,17 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# -- how a built program is started -----------------------------------------------------
+# Directly, or, in a cross build, through the emulator that the toolchain file names
+# (CMAKE_CROSSCOMPILING_EMULATOR, qemu-user with its options), which tests/CMakeLists.txt
+# passes to every test as BATCHCALC_EMULATOR. The shell tests start a program as
+# `$BATCHCALC_EMULATOR "$program"`, its words split alike.
+EMULATOR = shlex.split(os.environ.get("BATCHCALC_EMULATOR", ""))
+# An emulated program runs several times slower (a tangled swapcount list that the
+# work budget refuses: 1.8 s here, 9.8 s under qemu-aarch64 of processor time), so the
+# limits below, which catch hangs, are that much longer under an emulator.
+EMULATED_SLOWDOWN = 10 if EMULATOR else 1
+
 # Seconds before a run counts as a hang. These catch hangs, they are no speed limits: the
 # sanitizer builds run several times slower, on a machine shared with other builds.
 TIMEOUTS = {
@@ -29,19 +40,12 @@ TIMEOUTS = {
     "long": 300,          # a check of a program's largest cases in one run
     "test": 600,          # one whole test, for tests/mutate.py (a fault may make a program hang)
 }
+TIMEOUTS = {what: seconds * EMULATED_SLOWDOWN for what, seconds in TIMEOUTS.items()}
 
 # The exit status of a check that cannot run here (a tool, a library or a user missing):
 # CTest reports it as Skipped (the SKIP_RETURN_CODE of the tests in tests/CMakeLists.txt),
 # and the check prints why.
 SKIPPED = 77
-
-
-# -- how a built program is started -----------------------------------------------------
-# Directly, or, in a cross build, through the emulator that the toolchain file names
-# (CMAKE_CROSSCOMPILING_EMULATOR, qemu-user with its options), which tests/CMakeLists.txt
-# passes to every test as BATCHCALC_EMULATOR. The shell tests start a program as
-# `$BATCHCALC_EMULATOR "$program"`, its words split alike.
-EMULATOR = shlex.split(os.environ.get("BATCHCALC_EMULATOR", ""))
 
 
 def command(binary, *args):

@@ -19,11 +19,11 @@ tests (skip with --no-baseline). Prints per fault KILLED with the first failing 
 SURVIVED, or NOT BUILT (the fault does not compile, so it proves nothing), and a summary.
 Without --every, ctest stops at the first failing test. --shared adds the tests of all
 programs at once (those whose name has no dot: terminal, manpages, readme-examples; not
-edge-block, which any fault in one copy of the edge block breaks), for faults in what the
-programs share. With --sanitize the copy is built with AddressSanitizer and
-UndefinedBehaviorSanitizer, as CI runs the suite a second time (in DIR/build-sanitize),
-for faults that only read or write out of bounds. Exit status 0 when every fault listed
-was killed.
+edge-block, which any fault in one copy of the edge block breaks, nor mutation-lists,
+which any fault breaks), for faults in what the programs share. With --sanitize the copy
+is built with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a
+second time (in DIR/build-sanitize), for faults that only read or write out of bounds.
+Exit status 0 when every fault listed was killed.
 
 This is a tool to run by hand; it is not part of the test suite.
 """
@@ -126,8 +126,10 @@ def run_tests(out, program, every, shared):
     pattern = f"^{re.escape(program)}\\." + ("|^[^.]*$" if shared else "")
     command = ["ctest", "--test-dir", out, "-R", pattern, "-j", JOBS,
                "--timeout", str(TIMEOUTS["test"])]
-    if shared:  # a fault in one copy of the edge block always breaks it: proves nothing
-        command += ["-E", "^edge-block$"]
+    # A fault in one copy of the edge block always breaks edge-block, and any fault breaks
+    # mutation-lists (its original is gone from the source): neither proves anything.
+    if shared:
+        command += ["-E", "^(edge-block|mutation-lists)$"]
     if not every:
         command.append("--stop-on-failure")
     run = subprocess.run(command, capture_output=True, text=True)

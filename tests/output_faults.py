@@ -161,14 +161,14 @@ def partial_write_continued(binary, program, line):
     """A write into a full pipe stopped by SIGSTOP returns the part it wrote; the rest
     must follow once the program is continued, byte for byte."""
     cases = 2000
-    want = subprocess.run([binary], input=line * cases, capture_output=True,
+    want = subprocess.run(command(binary), input=line * cases, capture_output=True,
                           timeout=TIMEOUTS["run"]).stdout
     read_end, write_end = os.pipe()
     fcntl.fcntl(read_end, fcntl.F_SETPIPE_SZ, 4096)  # one page: every block is cut short
     with tempfile.TemporaryFile() as given:
         given.write(line * cases)
         given.seek(0)
-        run = subprocess.Popen([binary], stdin=given, stdout=write_end)
+        run = subprocess.Popen(command(binary), stdin=given, stdout=write_end)
     os.close(write_end)
     try:
         deadline = time.monotonic() + TIMEOUTS["run"]
@@ -206,7 +206,7 @@ def message_in_one_write(binary, program, line):
         try:
             # LeakSanitizer cannot run under ptrace
             options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-            run = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, binary],
+            run = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, *command(binary)],
                                  input=line * 3 + b"x\n", capture_output=True,
                                  timeout=TIMEOUTS["run"],
                                  env=dict(os.environ, ASAN_OPTIONS=options))
