@@ -48,6 +48,20 @@ TIMEOUTS = {what: seconds * EMULATED_SLOWDOWN for what, seconds in TIMEOUTS.item
 SKIPPED = 77
 
 
+def address_space_limiter():
+    """The path of prlimit, to run a program under an address-space limit; None, after
+    saying why the check is skipped, where it is missing or where the program runs under
+    an emulator (the limit would bind the emulator's address space, not the program's)."""
+    prlimit = shutil.which("prlimit")
+    if prlimit is None:
+        print("skipped: prlimit (util-linux) is not installed")
+    elif EMULATOR:
+        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
+              " emulator's address space, not the program's")
+        prlimit = None
+    return prlimit
+
+
 def command(binary, *args):
     """The command line that runs BINARY with ARGS, through the emulator if there is one."""
     return [*EMULATOR, binary, *args]

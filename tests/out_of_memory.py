@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import EMULATOR, TIMEOUTS, limit  # noqa: E402
+from harness import TIMEOUTS, address_space_limiter, limit  # noqa: E402
 
 SKIP = 77
 MIB = 1 << 20
@@ -50,13 +50,8 @@ CASES = [
 
 def main():
     bin_dir = sys.argv[1]
-    prlimit = shutil.which("prlimit")
+    prlimit = address_space_limiter()
     if prlimit is None:
-        print("skipped: prlimit (util-linux) is not installed")
-        return SKIP
-    if EMULATOR:
-        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
-              " emulator's address space, not the program's")
         return SKIP
     work = tempfile.mkdtemp(prefix="out-of-memory-")
     failures = 0

@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import EMULATOR, TIMEOUTS  # noqa: E402
+from harness import TIMEOUTS, address_space_limiter  # noqa: E402
 
 SKIP = 77
 KIB = 1024
@@ -59,13 +59,8 @@ def run(prlimit, binary, given, size, log):
 
 def main():
     bin_dir = os.path.abspath(sys.argv[1])
-    prlimit = shutil.which("prlimit")
+    prlimit = address_space_limiter()
     if prlimit is None:
-        print("skipped: prlimit (util-linux) is not installed")
-        return SKIP
-    if EMULATOR:
-        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
-              " emulator's address space and its loader, not the program's")
         return SKIP
     work = tempfile.mkdtemp(prefix="startup-memory-")
     os.mkdir(os.path.join(work, "log"))

@@ -11,12 +11,11 @@ Exits with 77 (CTest's skip status) when prlimit is missing or no limit up to 64
 the small case run.
 """
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-from harness import EMULATOR, command  # noqa: E402
+from harness import address_space_limiter, command  # noqa: E402
 
 SKIP = 77
 KIB = 1 << 10
@@ -30,13 +29,8 @@ def runs_under(prlimit, program, limit, given):
 
 def main():
     program, gen = sys.argv[1], sys.argv[2]
-    prlimit = shutil.which("prlimit")
+    prlimit = address_space_limiter()
     if prlimit is None:
-        print("skipped: prlimit (util-linux) is not installed")
-        return SKIP
-    if EMULATOR:
-        print(f"skipped: under the emulator ({EMULATOR[0]}) prlimit --as would limit the"
-              " emulator's address space, not the program's")
         return SKIP
     small = b"1 1 5 0\n0 0 0 0\n"
     low, high = 256 * KIB, 64 * 1024 * KIB  # low fails, high must run
