@@ -1466,6 +1466,30 @@ template <class Word> static void packed_children(Case &c, Node &f)
     c.block_memo<Word>().touch(children, f.children_count);
 }
 
+// The transition's first step on the k values v (not sorted): r, the last descent, is
+// exchanged with s, the last position past it holding a value below v[r]; returns r.
+static size_t exchange_last_descent(uint32_t *v, size_t k)
+{
+    size_t r = k - 1;
+    while (v[r - 1] < v[r])
+        r--;
+    r--;
+    size_t s = k - 1;
+    while (v[s] > v[r])
+        s--;
+    std::swap(v[r], v[s]);
+    return r;
+}
+
+// Whether a position before r holds a value below v[r] (else the block is written 1 x v).
+static bool smaller_before(const uint32_t *v, size_t r)
+{
+    for (size_t i = 0; i < r; i++)
+        if (v[i] < v[r])
+            return true;
+    return false;
+}
+
 // The transition on a long block, in place: v is the block with r and s exchanged (and
 // written as 1 x w where no i qualifies); each child is v with i and r exchanged, made
 // by next_child. (The block was charged when array_block found its length.)
@@ -1477,18 +1501,8 @@ static void long_children(Node &f)
     for (size_t i = 0; i < k; i++)
         v[i] = f.block.w[i] - f.block.offset;
     f.size = k;
-    size_t r = k - 1;
-    while (v[r - 1] < v[r])
-        r--;
-    r--;
-    size_t s = k - 1;
-    while (v[s] > v[r])
-        s--;
-    std::swap(v[r], v[s]);
-    bool any = false;
-    for (size_t i = 0; i < r && !any; i++)
-        any = v[i] < v[r];
-    if (!any) {
+    size_t r = exchange_last_descent(v.data(), k);
+    if (!smaller_before(v.data(), r)) {
         for (size_t i = k; i > 0; i--)
             v[i] = v[i - 1] + 1;
         v[0] = 0;
@@ -3841,19 +3855,8 @@ static Limbs big_choose(uint64_t a, uint64_t b)
 // written as 1 x v.
 static std::vector<std::vector<uint32_t>> transition_of(std::vector<uint32_t> v)
 {
-    const size_t k = v.size();
-    size_t r = k - 1;
-    while (v[r - 1] < v[r])
-        r--;
-    r--;
-    size_t s = k - 1;
-    while (v[s] > v[r])
-        s--;
-    std::swap(v[r], v[s]);
-    bool any = false;
-    for (size_t i = 0; i < r && !any; i++)
-        any = v[i] < v[r];
-    if (!any) {
+    size_t r = exchange_last_descent(v.data(), v.size());
+    if (!smaller_before(v.data(), r)) {
         for (uint32_t &x : v)
             x++;
         v.insert(v.begin(), 0);
