@@ -71,6 +71,15 @@ real_way() {
 
 # the reason an rm or rmdir gave (in $errors), from its last ': '
 reason() { printf '%s\n' "$errors" | sed -n '$s/.*: //p'; }
+# remove_file PATH: removes it and says so, or says why not (status 1).
+remove_file() {
+  if errors=$(rm -f -- "$1" 2>&1) && [ ! -e "$1" ]; then
+    say "removed: $1"
+  else
+    complain "cannot remove $1: $(reason)"
+    return 1
+  fi
+}
 
 # digest FILE: its size and SHA-256, as "SIZE<TAB>HEX"
 digest() {
@@ -220,10 +229,7 @@ remove_recorded() {
       status=1
       continue
     fi
-    if errors=$(rm -f -- "$path" 2>&1) && [ ! -e "$path" ]; then
-      say "removed: $path"
-    else
-      complain "cannot remove $path: $(reason)"
+    if ! remove_file "$path"; then
       status=1
       left_files="$left_files$entry$nl"
     fi
@@ -286,23 +292,13 @@ remove_unrecorded() {
         status=1
       elif [ -f "$ours" ]; then
         if cmp -s -- "$path" "$ours"; then
-          if errors=$(rm -f -- "$path" 2>&1) && [ ! -e "$path" ]; then
-            say "removed: $path"
-          else
-            complain "cannot remove $path: $(reason)"
-            status=1
-          fi
+          remove_file "$path" || status=1
         else
           warn "left: $path (not what this build installs)"
           status=1
         fi
       elif [ -n "${BATCHCALC_FORCE:-}" ]; then
-        if errors=$(rm -f -- "$path" 2>&1) && [ ! -e "$path" ]; then
-          say "removed: $path"
-        else
-          complain "cannot remove $path: $(reason)"
-          status=1
-        fi
+        remove_file "$path" || status=1
       else
         warn "would remove: $path"
         missing_build=1
