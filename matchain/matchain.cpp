@@ -400,6 +400,24 @@ static bool has_avx2()
     }
     return known == 1;
 }
+
+// Whether the processor and the system run AVX-512 (its foundation, and the system saving
+// the 512-bit registers and the mask registers), asked as has_avx2 asks.
+static bool has_avx512()
+{
+    static int known = -1; // -1: not asked yet
+    if (known < 0) {
+        unsigned a, b, c, d;
+        known = 0;
+        if (has_avx2() && __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX512F) != 0) {
+            uint32_t saved, high;
+            __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+            (void)high;
+            known = (saved & 0xe6) == 0xe6;
+        }
+    }
+    return known == 1;
+}
 #endif
 
 // Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
@@ -408,6 +426,7 @@ typedef uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef int32_t SignedLanes4 __attribute__((vector_size(16)));
 typedef uint32_t Lanes8 __attribute__((vector_size(32)));
 typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
+typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 
 // Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
 // on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
@@ -701,6 +720,7 @@ static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
 // until the edge is about to wait for input or end the run, or no group is free; answers
 // leave in input order, each as soon as every chain before it is counted.
 constexpr int32_t lane_chain = 16;
+static_assert(lane_chain <= 16, "a chain's brackets fit four bits a matrix in 64 bits");
 constexpr size_t lanes = 16;
 constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
 struct Group {
@@ -712,8 +732,9 @@ struct Group {
     // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
     // undercut every split before it: the highest is the split kept.
     uint32_t splits[lane_cells][lanes];
-    // The brackets of each chain's order: opened before matrix m, closed after it.
-    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
+    // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
+    // opened before it, closed after it (at most lane_chain - 1 of each).
+    uint64_t opens[lanes], closes[lanes];
 };
 
 // Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
@@ -770,16 +791,67 @@ template <typename V, typename S>
         }
 }
 
+// The same programme where the vectors compare unsigned lanes (AVX2's minimum, AVX-512's
+// compares): no biased copy of the costs, a candidate undercuts where the minimum differs
+// from the best so far, and the split's bit doubles from one k to the next. Under AVX-512
+// a group is one register, and each candidate about seven instructions for 16 chains.
+template <typename V>
+[[gnu::always_inline]] static inline void count_in_wide_lanes(Group &group)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V cost[lane_chain + 1][lane_chain + 1][pieces];
+    const size_t n = static_cast<size_t>(group.n);
+    V d[lane_chain + 1][pieces];
+    std::memcpy(d, group.d, (n + 1) * sizeof d[0]);
+    for (size_t i = 1; i <= n; i++)
+        for (size_t p = 0; p < pieces; p++)
+            cost[i][i][p] = V{};
+    for (size_t length = 2; length <= n; length++)
+        for (size_t i = 1; i + length - 1 <= n; i++) {
+            const size_t j = i + length - 1;
+            V outer[pieces], best[pieces], kept[pieces];
+            V bit = V{} + (uint32_t{1} << i);
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                outer[p] = d[i - 1][p] * d[j][p];
+                best[p] = V{} + UINT32_MAX;
+                kept[p] = bit; // the first split, when none is smaller
+            }
+            for (size_t k = i; k < j; k++, bit += bit) {
+#pragma GCC unroll 4
+                for (size_t p = 0; p < pieces; p++) {
+                    const V q = cost[i][k][p] + cost[k + 1][j][p] + outer[p] * d[k][p];
+                    const V smaller = q < best[p] ? q : best[p];
+                    kept[p] |= (V)(smaller != best[p]) & bit;
+                    best[p] = smaller;
+                }
+            }
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++)
+                cost[i][j][p] = best[p];
+            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
+                                          static_cast<int32_t>(j))],
+                        kept, sizeof kept);
+        }
+}
+
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
 {
-    count_in_lanes<Lanes8, SignedLanes8>(group);
+    count_in_wide_lanes<Lanes8>(group);
+}
+
+__attribute__((target("avx512f"))) static void count_lanes_avx512(Group &group)
+{
+    count_in_wide_lanes<Lanes16>(group);
 }
 #endif
 
 static void count_lanes(Group &group)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return count_lanes_avx512(group);
     if (has_avx2())
         return count_lanes_avx2(group);
 #endif
@@ -805,26 +877,17 @@ static size_t held_first = 0, held_end = 0; // positions in the ring, modulo rin
 static int64_t held_case = 0;
 static Group *filling[lane_chain + 1];
 
-// The brackets of the orders of a counted group: those opened before each name and closed
-// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
-// found by walking the n - 1 products of each chain from a stack that grows only by the
-// products within, with no branch on the shape of the order, which is random. The chains
-// are walked side by side, a product of each in turn, so that their walks overlap: one
-// walk alone waits at each product for the split it reads.
+// The brackets of the orders of a counted group: for each chain, how many open before each
+// name and close after it (a product of matrices i to j opens one before Ai and closes one
+// after Aj), four bits a matrix. Each chain's n - 1 products are walked in the order they
+// are written, with no branch on the shape of the order, which is random: from a product
+// (i, j) split at k the walk goes down to (i, k), or where that is a single matrix, to the
+// nearest product still waiting, which is (k + 1, j) when that is one. The products waiting
+// lie side by side right of the one walked, so the nearest has both the lowest first and
+// the lowest last matrix of them: two bit sets, of their first and of their last matrices,
+// are the whole stack.
 static void find_brackets(Group &g)
 {
-    struct Product {
-        uint8_t i, j;
-    };
-    const uint8_t n = static_cast<uint8_t>(g.n);
-    Product stack[lane_chain + 1][lanes];
-    uint8_t top[lanes];
-    std::memset(g.opens, 0, sizeof g.opens);
-    std::memset(g.closes, 0, sizeof g.closes);
-    for (size_t lane = 0; lane < lanes; lane++) {
-        stack[0][lane] = {1, n};
-        top[lane] = 1;
-    }
     struct Cells {
         uint8_t of[lane_chain + 1][lane_chain + 1];
     };
@@ -835,18 +898,47 @@ static void find_brackets(Group &g)
                 made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
         return made;
     }();
-    for (int32_t products = 1; products < n; products++)
-        for (size_t lane = 0; lane < lanes; lane++) {
-            const Product p = stack[--top[lane]][lane];
-            const uint32_t kept = g.splits[cells.of[p.i][p.j]][lane];
-            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
-            g.opens[p.i][lane]++;
-            g.closes[p.j][lane]++;
-            stack[top[lane]][lane] = {p.i, k};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
-            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+    struct Walk {
+        uint64_t opens, closes;
+        uint32_t i, j, firsts, lasts;
+    };
+    // One product of a walk, at lane `lane`.
+    const auto step = [&g](Walk &w, size_t lane) {
+        // bit i or one above it is set: the split kept is never below i
+        const uint32_t kept = g.splits[cells.of[w.i][w.j]][lane] | 1;
+        const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
+        w.opens += uint64_t{1} << (4 * (w.i - 1));
+        w.closes += uint64_t{1} << (4 * (w.j - 1));
+        const uint32_t right_waits = k + 1 < w.j; // (k + 1, j) is a product
+        w.firsts |= right_waits << (k + 1);
+        w.lasts |= right_waits << w.j;
+        // all ones where the walk goes down to (i, k); masks, not branches
+        const uint32_t down = 0u - static_cast<uint32_t>(k > w.i);
+        // the nearest waiting (never taken after the last product, when none waits)
+        const uint32_t next_i = static_cast<uint32_t>(std::countr_zero(w.firsts | 1u << 31));
+        const uint32_t next_j = static_cast<uint32_t>(std::countr_zero(w.lasts | 1u << 31));
+        w.firsts &= (w.firsts - 1) | down;
+        w.lasts &= (w.lasts - 1) | down;
+        w.j = (k & down) | (next_j & ~down);
+        w.i = (w.i & down) | (next_i & ~down);
+    };
+    // Four chains walked side by side, so that each one's wait for the split it reads
+    // overlaps the others' work (two side by side: 3% slower in all on 10^5 chains of 14).
+    const uint32_t n = static_cast<uint32_t>(g.n);
+    for (size_t lane = 0; lane < lanes; lane += 4) {
+        Walk w[4];
+        for (Walk &one : w)
+            one = {0, 0, 1, n, 0, 0};
+        for (uint32_t products = 1; products < n; products++) {
+#pragma GCC unroll 4
+            for (size_t t = 0; t < 4; t++)
+                step(w[t], lane + t);
         }
+        for (size_t t = 0; t < 4; t++) {
+            g.opens[lane + t] = w[t].opens;
+            g.closes[lane + t] = w[t].closes;
+        }
+    }
 }
 
 // "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
@@ -871,13 +963,14 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
     at = edge::put_text(at, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
-    for (int32_t m = 1; m <= n; m++) {
+    uint64_t opens = g.opens[lane], closes = g.closes[lane];
+    for (int32_t m = 1; m <= n; m++, opens >>= 4, closes >>= 4) {
         std::memcpy(at, "((((((((((((((((", 16);
-        at += g.opens[m][lane];
+        at += opens & 15;
         std::memcpy(at, names.text[m], 4);
         at += 2 + (m >= 10);
         std::memcpy(at, "))))))))))))))))", 16);
-        at += g.closes[m][lane];
+        at += closes & 15;
         std::memcpy(at, " x ", 4);
         at += m < n ? 3 : 0;
     }
