@@ -428,12 +428,20 @@ typedef uint32_t Lanes8 __attribute__((vector_size(32)));
 typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
 typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 
-// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
-// on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
-// median of 5): by diagonals 6.0 against 13.2 ms at 64 matrices, 8.1 against 14.2 at 160,
-// 23 against 33 at 250; even at 400, and the tiles ahead from 700 on (46 against 28 ms),
-// where the diagonals no longer stay in the cache.
-constexpr int32_t short_chain = 256;
+// Chains up to short_chain() long are solved by matco_short, longer ones by matco_tiles;
+// where the two cross depends on the lanes of the diagonals, so there is one length for
+// each width, taken with the lanes. Measured on batches of chains of one length, about
+// 2 * 10^6 cells in all (whole processes, best of 7, bench/tune.py): with eight lanes
+// (AVX2) the diagonals are ahead up to 512 matrices (49 against 52 ms) and the tiles from
+// 600 (57 against 64), where the diagonals no longer stay in the cache; with four (SSE2,
+// NEON and the portable build) the two are even at 128 (51 ms) and the tiles ahead past it.
+constexpr int32_t short_chain_lanes4 = 128;
+constexpr int32_t short_chain_lanes8 = 576;
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+constexpr int32_t longest_short_chain = std::max(short_chain_lanes4, short_chain_lanes8);
+#else
+constexpr int32_t longest_short_chain = short_chain_lanes4;
+#endif
 
 // The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
@@ -542,7 +550,7 @@ template <typename T> struct Room {
 };
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
-// longer than short_chain, and returns the split table.
+// longer than short_chain(), and returns the split table.
 // Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
 static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 {
@@ -603,9 +611,9 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 // padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
 // are never used, from cells that are never used either.
 constexpr size_t most_lanes = 8;
-constexpr size_t diagonal_width = short_chain + 1 + most_lanes;
-static uint32_t diagonal_cost[short_chain + 1][diagonal_width];
-static uint32_t diagonal_split[short_chain + 1][diagonal_width];
+constexpr size_t diagonal_width = longest_short_chain + 1 + most_lanes;
+static uint32_t diagonal_cost[longest_short_chain + 1][diagonal_width];
+static uint32_t diagonal_split[longest_short_chain + 1][diagonal_width];
 
 // Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
 // the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
@@ -664,14 +672,24 @@ static void fill_diagonals(const uint32_t *dimension, int32_t n)
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
 
-// The split table of a chain of at most short_chain matrices, by the loop over chain
+// The longest chain solved by diagonals, for the lanes they are filled with.
+static int32_t short_chain()
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx2())
+        return short_chain_lanes8;
+#endif
+    return short_chain_lanes4;
+}
+
+// The split table of a chain of at most short_chain() matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
 // the same order, so the same splits as matco_tiles.
 // Time: O(n^3), about n^3/6 candidates, a vector's lanes of them at once.
 static const uint16_t *matco_short(const int32_t *d, int32_t n)
 {
-    static uint16_t split[(short_chain + 1) * (short_chain + 2) / 2];
-    uint32_t dimension[short_chain + 1 + most_lanes] = {};
+    static uint16_t split[(longest_short_chain + 1) * (longest_short_chain + 2) / 2];
+    uint32_t dimension[longest_short_chain + 1 + most_lanes] = {};
     for (int32_t i = 0; i <= n; i++)
         dimension[i] = u(d[i]);
     fill_diagonals(dimension, n);
@@ -685,7 +703,92 @@ static const uint16_t *matco_short(const int32_t *d, int32_t n)
 // The split table of the chain d[0..n], triangular (see cell).
 static const uint16_t *matco(const int32_t *d, int32_t n)
 {
-    return n <= short_chain ? matco_short(d, n) : matco_tiles(d, n);
+    return n <= short_chain() ? matco_short(d, n) : matco_tiles(d, n);
+}
+
+// The check build's plain twin of the kernels: the programme of the chain d[0..n] a cell at
+// a time, in the classic loops' order (lengths, then first matrices, then splits), into a
+// triangular split table; chains up to checked_chain, where a chain takes a fifth of a
+// second or less.
+constexpr int32_t checked_chain = 1000;
+[[maybe_unused]] static const uint16_t *plain_splits(const int32_t *d, int32_t n)
+{
+    static Room<uint32_t> cost_room;
+    static Room<uint16_t> split_room;
+    const size_t cells = row_start(n, n + 1);
+    uint32_t *cost = cost_room.take(cells);
+    uint16_t *split = split_room.take(cells);
+    std::memset(cost, 0, cells * sizeof *cost);
+    for (int32_t length = 2; length <= n; length++)
+        for (int32_t i = 1; i + length - 1 <= n; i++) {
+            const int32_t j = i + length - 1;
+            uint32_t best = UINT32_MAX;
+            int32_t best_k = i;
+            for (int32_t k = i; k < j; k++) {
+                const uint32_t q = cost[cell(n, i, k)] + (k + 1 == j ? 0 : cost[cell(n, k + 1, j)]) +
+                                   u(d[i - 1]) * u(d[k]) * u(d[j]);
+                if (q < best) {
+                    best = q;
+                    best_k = k;
+                }
+            }
+            cost[cell(n, i, j)] = best;
+            split[cell(n, i, j)] = static_cast<uint16_t>(best_k);
+        }
+    return split;
+}
+
+// The check build: every split of the chain d[0..n] (case cas) as split_of(i, j) gives it,
+// against the plain twin's.
+template <typename Split>
+static void check_splits(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                         const Split &split_of)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        const uint16_t *plain = plain_splits(d, n);
+        for (int32_t i = 1; i <= n; i++)
+            for (int32_t j = i + 1; j <= n; j++)
+                edge::check_value(kernel, static_cast<uint64_t>(split_of(i, j)),
+                                  plain[cell(n, i, j)],
+                                  "case %" PRId64 " (%" PRId32 " matrices), the split of A%" PRId32
+                                  " to A%" PRId32, cas, n, i, j);
+    }
+}
+
+// The plain parenthesisation of matrices i to j, recursively, as "A%d" and "(%s x %s)".
+[[maybe_unused]] static char *plain_order(char *at, const uint16_t *split, int32_t n, int32_t i, int32_t j)
+{
+    if (i == j)
+        return at + std::sprintf(at, "A%" PRId32, i);
+    const int32_t k = split[cell(n, i, j)];
+    at += std::sprintf(at, "(");
+    at = plain_order(at, split, n, i, k);
+    at += std::sprintf(at, " x ");
+    at = plain_order(at, split, n, k + 1, j);
+    return at + std::sprintf(at, ")");
+}
+
+// The check build: the line written for the chain d[0..n] of case cas against the plain
+// line, from the plain twin's splits.
+static void check_line(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                       const char *line, const char *end)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        static Room<char> plain_room;
+        char *plain = plain_room.take(static_cast<size_t>(40 + 10 * n));
+        char *at = plain + std::sprintf(plain, "Case %" PRId64 ": ", cas);
+        at = plain_order(at, plain_splits(d, n), n, 1, n);
+        at += std::sprintf(at, "\n");
+        edge::check_text(kernel, line, static_cast<size_t>(end - line), plain,
+                         static_cast<size_t>(at - plain), "case %" PRId64 " (%" PRId32 " matrices)",
+                         cas, n);
+    } else {
+        (void)kernel, (void)cas, (void)d, (void)n, (void)line, (void)end;
+    }
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
@@ -696,21 +799,24 @@ static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_blo
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices,
 // split at split_of(i, j).
 template <typename Split>
-static void write_case(int64_t cas, const Split &split_of, int32_t n)
+static void write_case(int64_t cas, const int32_t *d, const Split &split_of, int32_t n)
 {
-    char *at = edge::out_room(max_line(n));
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n));
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
     at = print(at, split_of, n);
     *at = '\n';
     edge::out_done(at + 1);
+    check_line("print", cas, d, n, line, at + 1);
 }
 
-// The answer of a chain counted alone, from its triangular split table.
-static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
+// The answer of the chain d[0..n] counted alone, from its triangular split table.
+static void write_table_case(int64_t cas, const int32_t *d, const uint16_t *split, int32_t n)
 {
-    write_case(cas, [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; }, n);
+    const auto split_of = [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; };
+    check_splits(n <= short_chain() ? "matco_short" : "matco_tiles", cas, d, n, split_of);
+    write_case(cas, d, split_of, n);
 }
 
 // Chains of up to lane_chain matrices are counted in groups of `lanes` chains of one
@@ -735,6 +841,7 @@ struct Group {
     // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
     // opened before it, closed after it (at most lane_chain - 1 of each).
     uint64_t opens[lanes], closes[lanes];
+    int64_t cases[lanes]; // the check build's: the case of each chain
 };
 
 // Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
@@ -847,6 +954,11 @@ __attribute__((target("avx512f"))) static void count_lanes_avx512(Group &group)
 }
 #endif
 
+static void count_lanes4(Group &group)
+{
+    count_in_lanes<Lanes4, SignedLanes4>(group);
+}
+
 static void count_lanes(Group &group)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
@@ -855,7 +967,50 @@ static void count_lanes(Group &group)
     if (has_avx2())
         return count_lanes_avx2(group);
 #endif
-    count_in_lanes<Lanes4, SignedLanes4>(group);
+    count_lanes4(group);
+}
+
+// The chain in lane `lane` of group g, as it was read.
+[[maybe_unused]] static void lane_chain_of(const Group &g, size_t lane, int32_t *d)
+{
+    for (int32_t i = 0; i <= g.n; i++)
+        d[i] = static_cast<int32_t>(g.d[i][lane]);
+}
+
+// The check build: every kernel of the lanes that the processor runs, on a copy of group g,
+// each chain's splits against the plain twin's.
+static void check_group(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Kernel {
+            const char *name;
+            void (*count)(Group &);
+            bool runs;
+        };
+        const Kernel kernels[] = {
+            {"count_lanes (4 lanes)", count_lanes4, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"count_lanes (8 lanes)", count_lanes_avx2, has_avx2()},
+            {"count_lanes (16 lanes)", count_lanes_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Kernel &kernel : kernels) {
+            if (!kernel.runs)
+                continue;
+            copy = g;
+            kernel.count(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                check_splits(kernel.name, g.cases[lane], d, g.n, [lane](int32_t i, int32_t j) {
+                    return std::bit_width(copy.splits[cell(lane_chain, i, j)][lane]) - 1;
+                });
+            }
+        }
+    } else {
+        (void)g;
+    }
 }
 
 // The groups, the chains held in input order (their group and lane; the first is case
@@ -959,8 +1114,8 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
         return made;
     }();
     const int32_t n = g.n;
-    char *at = edge::out_room(max_line(n) + 16);
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n) + 16);
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
     uint64_t opens = g.opens[lane], closes = g.closes[lane];
@@ -976,11 +1131,17 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
     }
     *at = '\n';
     edge::out_done(at + 1);
+    if constexpr (edge::checked) {
+        int32_t d[lane_chain + 1];
+        lane_chain_of(g, lane, d);
+        check_line("write_lane_case", cas, d, n, line, at + 1);
+    }
 }
 
 static void count_group(Group &g)
 {
     count_lanes(g);
+    check_group(g);
     find_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
@@ -1035,6 +1196,8 @@ static void hold_chain(const int32_t *d, int32_t n)
     const uint32_t lane = g->count++;
     for (int32_t i = 0; i <= n; i++)
         g->d[i][lane] = u(d[i]);
+    if constexpr (edge::checked)
+        g->cases[lane] = edge::case_number;
     held[held_end++ % ring] = {static_cast<uint8_t>(g - group), static_cast<uint8_t>(lane)};
     if (g->count == lanes) {
         count_group(*g);
@@ -1066,7 +1229,7 @@ int main(int argc, char **argv)
             answer_held();
             if (n >= long_chain)
                 edge::write_pending();
-            write_table_case(edge::case_number, matco(d, n), n);
+            write_table_case(edge::case_number, d, matco(d, n), n);
             edge::end_case();
         }
     }
