@@ -897,8 +897,10 @@ static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modu
             const bool trivial = divides_a || divides_d;
             const bool one = divides(p, static_cast<uint32_t>(a - 1)); // a = 0 is trivial
             if (const uint16_t *table = order_table[index]) {
-                const uint64_t order = table[reduce(p_mod, a)];
-                result = trivial ? 1 : one ? p.p : order;
+                // by masks: compilers turn the plain choice into branches
+                result = table[reduce(p_mod, a)];
+                result ^= (result ^ p.p) & (uint64_t{0} - one);
+                result ^= (result ^ 1) & (uint64_t{0} - trivial);
             } else {
                 result = trivial ? 1 : one ? p.p : tabled_order(reduce(p_mod, a), p.p, index, p_mod);
             }
