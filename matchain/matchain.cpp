@@ -828,16 +828,17 @@ static void write_table_case(int64_t cas, const int32_t *d, const uint16_t *spli
 constexpr int32_t lane_chain = 16;
 static_assert(lane_chain <= 16, "a chain's brackets fit four bits a matrix in 64 bits");
 constexpr size_t lanes = 16;
-constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
 struct Group {
     int32_t n;           // the length of its chains; 0 while the group is free
     uint32_t count;      // chains in it, in lanes 0 to count - 1
     uint32_t unwritten;  // of those, not yet answered
     bool counted;        // splits filled
     uint32_t d[lane_chain + 1][lanes];
-    // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
-    // undercut every split before it: the highest is the split kept.
-    uint32_t splits[lane_cells][lanes];
+    // Per cell (i, j) and lane, bit k set for each split k that undercut every split before
+    // it: the highest is the split kept. Square, not triangular, so that the walk of the
+    // brackets finds a cell by a shift and an add (a table of the cells' places put a load
+    // on the walk's path: about 1% more time in all on 10^5 chains of 14).
+    uint32_t splits[lane_chain + 1][lane_chain + 1][lanes];
     // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
     // opened before it, closed after it (at most lane_chain - 1 of each).
     uint64_t opens[lanes], closes[lanes];
@@ -892,9 +893,7 @@ template <typename V, typename S>
                 biased[i][j][p] = best[p];
                 cost[i][j][p] = best[p] ^ bias;
             }
-            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
-                                          static_cast<int32_t>(j))],
-                        kept, sizeof kept);
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
         }
 }
 
@@ -936,9 +935,7 @@ template <typename V>
 #pragma GCC unroll 4
             for (size_t p = 0; p < pieces; p++)
                 cost[i][j][p] = best[p];
-            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
-                                          static_cast<int32_t>(j))],
-                        kept, sizeof kept);
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
         }
 }
 
@@ -1004,7 +1001,7 @@ static void check_group(const Group &g)
                 int32_t d[lane_chain + 1];
                 lane_chain_of(g, lane, d);
                 check_splits(kernel.name, g.cases[lane], d, g.n, [lane](int32_t i, int32_t j) {
-                    return std::bit_width(copy.splits[cell(lane_chain, i, j)][lane]) - 1;
+                    return std::bit_width(copy.splits[i][j][lane]) - 1;
                 });
             }
         }
@@ -1043,16 +1040,6 @@ static Group *filling[lane_chain + 1];
 // are the whole stack.
 static void find_brackets(Group &g)
 {
-    struct Cells {
-        uint8_t of[lane_chain + 1][lane_chain + 1];
-    };
-    static constexpr Cells cells = [] {
-        Cells made{};
-        for (int32_t i = 1; i <= lane_chain; i++)
-            for (int32_t j = i; j <= lane_chain; j++)
-                made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
-        return made;
-    }();
     struct Walk {
         uint64_t opens, closes;
         uint32_t i, j, firsts, lasts;
@@ -1060,7 +1047,7 @@ static void find_brackets(Group &g)
     // One product of a walk, at lane `lane`.
     const auto step = [&g](Walk &w, size_t lane) {
         // bit i or one above it is set: the split kept is never below i
-        const uint32_t kept = g.splits[cells.of[w.i][w.j]][lane] | 1;
+        const uint32_t kept = g.splits[w.i][w.j][lane] | 1;
         const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
         w.opens += uint64_t{1} << (4 * (w.i - 1));
         w.closes += uint64_t{1} << (4 * (w.j - 1));
