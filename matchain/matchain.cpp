@@ -431,12 +431,13 @@ typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 // Chains up to short_chain() long are solved by matco_short, longer ones by matco_tiles;
 // where the two cross depends on the lanes of the diagonals, so there is one length for
 // each width, taken with the lanes. Measured on batches of chains of one length, about
-// 2 * 10^6 cells in all (whole processes, best of 7, bench/tune.py): with eight lanes
-// (AVX2) the diagonals are ahead up to 512 matrices (49 against 52 ms) and the tiles from
-// 600 (57 against 64), where the diagonals no longer stay in the cache; with four (SSE2,
-// NEON and the portable build) the two are even at 128 (51 ms) and the tiles ahead past it.
+// 2 * 10^6 cells in all (whole processes, bench/tune.py, and pinned medians of 7): with
+// eight lanes (AVX2) the diagonals are ahead up to 400 matrices (0.88 of the tiles' time)
+// and behind from 512 (1.18) under the Release build's -O3, at -O2 up to 512 and from 600,
+// where the diagonals no longer stay in the cache; with four (SSE2, NEON and the portable
+// build) the two are even at 128 and the tiles ahead past it.
 constexpr int32_t short_chain_lanes4 = 128;
-constexpr int32_t short_chain_lanes8 = 576;
+[[maybe_unused]] constexpr int32_t short_chain_lanes8 = 448; // unused where no AVX2 is built
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 constexpr int32_t longest_short_chain = std::max(short_chain_lanes4, short_chain_lanes8);
 #else
@@ -606,14 +607,17 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
     return split;
 }
 
-// The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
-// sub-chains of L matrices in order of their first, and the same for the splits. Rows are
-// padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
-// are never used, from cells that are never used either.
+// The tables of a short chain of n matrices by diagonals: row L holds cost(i, i + L - 1),
+// the sub-chains of L matrices in order of their first, at L * diagonal_width(n) + i, and
+// the same for the splits. Rows are as long as the chain needs, so that a chain much
+// shorter than the longest touches few pages (rows of the longest made chains of 129 to
+// 256 take 1.4 times as long), and padded by a vector's lanes: the lanes past a diagonal's
+// last cell compute values that are never used, from cells that are never used either.
 constexpr size_t most_lanes = 8;
-constexpr size_t diagonal_width = longest_short_chain + 1 + most_lanes;
-static uint32_t diagonal_cost[longest_short_chain + 1][diagonal_width];
-static uint32_t diagonal_split[longest_short_chain + 1][diagonal_width];
+static constexpr size_t diagonal_width(int32_t n) { return static_cast<size_t>(n) + 1 + most_lanes; }
+constexpr size_t diagonal_cells = (longest_short_chain + 1) * diagonal_width(longest_short_chain);
+static uint32_t diagonal_cost[diagonal_cells];
+static uint32_t diagonal_split[diagonal_cells];
 
 // Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
 // the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
@@ -629,8 +633,9 @@ template <typename V>
         offsets[lane] = static_cast<uint32_t>(lane);
     V first_lanes; // 0, 1, 2, ...: the lane's offset from the first cell
     std::memcpy(&first_lanes, offsets, sizeof(V));
-    const size_t last = static_cast<size_t>(n);
-    // diagonal_cost[1], the single matrices, is never written: 0 from the start
+    const size_t last = static_cast<size_t>(n), width = diagonal_width(n);
+    // row 1, the single matrices, costs nothing; it is where an earlier chain's rows were
+    std::memset(diagonal_cost + width, 0, width * sizeof *diagonal_cost);
     for (size_t length = 2; length <= last; length++) {
         for (size_t i = 1; i + length - 1 <= last; i += lanes) {
             V row_dimension, column_dimension;
@@ -642,16 +647,16 @@ template <typename V>
             V best_k = k; // kept when every candidate is UINT32_MAX
             for (size_t t = 0; t + 1 < length; t++, k += 1) {
                 V left, right, middle;
-                std::memcpy(&left, &diagonal_cost[t + 1][i], sizeof(V));
-                std::memcpy(&right, &diagonal_cost[length - 1 - t][i + t + 1], sizeof(V));
+                std::memcpy(&left, &diagonal_cost[(t + 1) * width + i], sizeof(V));
+                std::memcpy(&right, &diagonal_cost[(length - 1 - t) * width + i + t + 1], sizeof(V));
                 std::memcpy(&middle, dimension + i + t, sizeof(V));
                 const V q = left + right + outer * middle;
                 const V smaller = q < best ? q : best; // unsigned minimum
                 best_k = smaller == best ? best_k : k;  // kept unless q < best
                 best = smaller;
             }
-            std::memcpy(&diagonal_cost[length][i], &best, sizeof(V));
-            std::memcpy(&diagonal_split[length][i], &best_k, sizeof(V));
+            std::memcpy(&diagonal_cost[length * width + i], &best, sizeof(V));
+            std::memcpy(&diagonal_split[length * width + i], &best_k, sizeof(V));
         }
     }
 }
@@ -696,7 +701,8 @@ static const uint16_t *matco_short(const int32_t *d, int32_t n)
     for (int32_t i = 1; i <= n; i++)
         for (int32_t j = i + 1; j <= n; j++)
             split[cell(n, i, j)] = static_cast<uint16_t>(
-                diagonal_split[static_cast<size_t>(j - i + 1)][static_cast<size_t>(i)]);
+                diagonal_split[static_cast<size_t>(j - i + 1) * diagonal_width(n) +
+                               static_cast<size_t>(i)]);
     return split;
 }
 
