@@ -1089,6 +1089,127 @@ static void find_brackets(Group &g)
     }
 }
 
+// The brackets of a counted group in vector lanes, one chain a lane, as find_brackets finds
+// them: a product (a, b) is in a chain's order when its parent is, either (a, j) split at
+// b or (h, b) split at a - 1; the products are taken from the longest down, each pulling
+// from its parents (n - 1 - (b - a) of them), so that no lane's shape steers a load. The
+// counts are kept four bits a matrix in two 32-bit halves, matrices 1 to 8 and 9 to 16.
+template <typename V>
+[[gnu::always_inline]] static inline void brackets_in_lanes(Group &g)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V in_order[lane_chain + 1][lane_chain + 1][pieces]; // all ones where it is
+    const size_t n = static_cast<size_t>(g.n);
+    V opens[2][pieces] = {}, closes[2][pieces] = {};
+    for (size_t length = n; length >= 2; length--)
+        for (size_t a = 1; a + length - 1 <= n; a++) {
+            const size_t b = a + length - 1;
+            const V open_bit = V{} + (uint32_t{1} << (4 * ((a - 1) % 8)));
+            const V close_bit = V{} + (uint32_t{1} << (4 * ((b - 1) % 8)));
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                V in = V{} + (length == n ? UINT32_MAX : 0);
+                for (size_t j = b + 1; j <= n; j++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[a][j][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> b) == 1) & in_order[a][j][p];
+                }
+                for (size_t h = 1; h < a; h++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[h][b][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> (a - 1)) == 1) & in_order[h][b][p];
+                }
+                in_order[a][b][p] = in;
+                opens[a > 8][p] += in & open_bit;
+                closes[b > 8][p] += in & close_bit;
+            }
+        }
+    uint32_t low[lanes], high[lanes];
+    std::memcpy(low, opens[0], sizeof low);
+    std::memcpy(high, opens[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.opens[lane] = low[lane] | uint64_t{high[lane]} << 32;
+    std::memcpy(low, closes[0], sizeof low);
+    std::memcpy(high, closes[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.closes[lane] = low[lane] | uint64_t{high[lane]} << 32;
+}
+
+// With AVX-512, a group in one register, the lanes take 4.5% less time in all than the walk
+// on 10^5 chains of 14; with AVX2's eight they were even (1.01 of its time), and narrower
+// lanes do more work a chain than the walk: AVX2 machines and the others walk.
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx512f"))) static void brackets_avx512(Group &g)
+{
+    brackets_in_lanes<Lanes16>(g);
+}
+#endif
+
+static void brackets(Group &g)
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return brackets_avx512(g);
+#endif
+    find_brackets(g);
+}
+
+// The plain brackets of matrices i to j, recursively: one opened before Ai and closed
+// after Aj for each product, four bits a matrix.
+[[maybe_unused]] static void plain_brackets(const uint16_t *split, int32_t n, int32_t i, int32_t j,
+                                            uint64_t &opens, uint64_t &closes)
+{
+    if (i == j)
+        return;
+    opens += uint64_t{1} << (4 * (i - 1));
+    closes += uint64_t{1} << (4 * (j - 1));
+    const int32_t k = split[cell(n, i, j)];
+    plain_brackets(split, n, i, k, opens, closes);
+    plain_brackets(split, n, k + 1, j, opens, closes);
+}
+
+// The check build: the brackets of each chain of the counted group g by every way the
+// processor runs (the walk; with AVX-512 the lanes too), on a copy, against the plain ones.
+static void check_brackets(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Way {
+            const char *name;
+            void (*find)(Group &);
+            bool runs;
+        };
+        const Way ways[] = {
+            {"find_brackets", find_brackets, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"brackets_in_lanes (16 lanes)", brackets_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Way &way : ways) {
+            if (!way.runs)
+                continue;
+            copy = g;
+            way.find(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                if (g.n > 1 && g.n <= checked_chain) {
+                    uint64_t opens = 0, closes = 0;
+                    plain_brackets(plain_splits(d, g.n), g.n, 1, g.n, opens, closes);
+                    edge::check_value(way.name, copy.opens[lane], opens,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "opened, four bits a matrix", g.cases[lane], g.n);
+                    edge::check_value(way.name, copy.closes[lane], closes,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "closed, four bits a matrix", g.cases[lane], g.n);
+                }
+            }
+        }
+    } else {
+        (void)g;
+    }
+}
+
 // "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
 // name between its brackets, 16 of each stored and as many kept as there are, with no
 // branch on how many.
@@ -1135,7 +1256,8 @@ static void count_group(Group &g)
 {
     count_lanes(g);
     check_group(g);
-    find_brackets(g);
+    brackets(g);
+    check_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
     filling[g.n] = nullptr;
