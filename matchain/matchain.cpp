@@ -431,12 +431,13 @@ typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 // Chains up to short_chain() long are solved by matco_short, longer ones by matco_tiles;
 // where the two cross depends on the lanes of the diagonals, so there is one length for
 // each width, taken with the lanes. Measured on batches of chains of one length, about
-// 2 * 10^6 cells in all (whole processes, best of 7, bench/tune.py): with eight lanes
-// (AVX2) the diagonals are ahead up to 512 matrices (49 against 52 ms) and the tiles from
-// 600 (57 against 64), where the diagonals no longer stay in the cache; with four (SSE2,
-// NEON and the portable build) the two are even at 128 (51 ms) and the tiles ahead past it.
+// 2 * 10^6 cells in all (whole processes, bench/tune.py, and pinned medians of 7): with
+// eight lanes (AVX2) the diagonals are ahead up to 400 matrices (0.88 of the tiles' time)
+// and behind from 512 (1.18) under the Release build's -O3, at -O2 up to 512 and from 600,
+// where the diagonals no longer stay in the cache; with four (SSE2, NEON and the portable
+// build) the two are even at 128 and the tiles ahead past it.
 constexpr int32_t short_chain_lanes4 = 128;
-constexpr int32_t short_chain_lanes8 = 576;
+[[maybe_unused]] constexpr int32_t short_chain_lanes8 = 448; // unused where no AVX2 is built
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 constexpr int32_t longest_short_chain = std::max(short_chain_lanes4, short_chain_lanes8);
 #else
@@ -606,14 +607,17 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
     return split;
 }
 
-// The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
-// sub-chains of L matrices in order of their first, and the same for the splits. Rows are
-// padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
-// are never used, from cells that are never used either.
+// The tables of a short chain of n matrices by diagonals: row L holds cost(i, i + L - 1),
+// the sub-chains of L matrices in order of their first, at L * diagonal_width(n) + i, and
+// the same for the splits. Rows are as long as the chain needs, so that a chain much
+// shorter than the longest touches few pages (rows of the longest made chains of 129 to
+// 256 take 1.4 times as long), and padded by a vector's lanes: the lanes past a diagonal's
+// last cell compute values that are never used, from cells that are never used either.
 constexpr size_t most_lanes = 8;
-constexpr size_t diagonal_width = longest_short_chain + 1 + most_lanes;
-static uint32_t diagonal_cost[longest_short_chain + 1][diagonal_width];
-static uint32_t diagonal_split[longest_short_chain + 1][diagonal_width];
+static constexpr size_t diagonal_width(int32_t n) { return static_cast<size_t>(n) + 1 + most_lanes; }
+constexpr size_t diagonal_cells = (longest_short_chain + 1) * diagonal_width(longest_short_chain);
+static uint32_t diagonal_cost[diagonal_cells];
+static uint32_t diagonal_split[diagonal_cells];
 
 // Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
 // the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
@@ -629,8 +633,9 @@ template <typename V>
         offsets[lane] = static_cast<uint32_t>(lane);
     V first_lanes; // 0, 1, 2, ...: the lane's offset from the first cell
     std::memcpy(&first_lanes, offsets, sizeof(V));
-    const size_t last = static_cast<size_t>(n);
-    // diagonal_cost[1], the single matrices, is never written: 0 from the start
+    const size_t last = static_cast<size_t>(n), width = diagonal_width(n);
+    // row 1, the single matrices, costs nothing; it is where an earlier chain's rows were
+    std::memset(diagonal_cost + width, 0, width * sizeof *diagonal_cost);
     for (size_t length = 2; length <= last; length++) {
         for (size_t i = 1; i + length - 1 <= last; i += lanes) {
             V row_dimension, column_dimension;
@@ -642,16 +647,16 @@ template <typename V>
             V best_k = k; // kept when every candidate is UINT32_MAX
             for (size_t t = 0; t + 1 < length; t++, k += 1) {
                 V left, right, middle;
-                std::memcpy(&left, &diagonal_cost[t + 1][i], sizeof(V));
-                std::memcpy(&right, &diagonal_cost[length - 1 - t][i + t + 1], sizeof(V));
+                std::memcpy(&left, &diagonal_cost[(t + 1) * width + i], sizeof(V));
+                std::memcpy(&right, &diagonal_cost[(length - 1 - t) * width + i + t + 1], sizeof(V));
                 std::memcpy(&middle, dimension + i + t, sizeof(V));
                 const V q = left + right + outer * middle;
                 const V smaller = q < best ? q : best; // unsigned minimum
                 best_k = smaller == best ? best_k : k;  // kept unless q < best
                 best = smaller;
             }
-            std::memcpy(&diagonal_cost[length][i], &best, sizeof(V));
-            std::memcpy(&diagonal_split[length][i], &best_k, sizeof(V));
+            std::memcpy(&diagonal_cost[length * width + i], &best, sizeof(V));
+            std::memcpy(&diagonal_split[length * width + i], &best_k, sizeof(V));
         }
     }
 }
@@ -696,7 +701,8 @@ static const uint16_t *matco_short(const int32_t *d, int32_t n)
     for (int32_t i = 1; i <= n; i++)
         for (int32_t j = i + 1; j <= n; j++)
             split[cell(n, i, j)] = static_cast<uint16_t>(
-                diagonal_split[static_cast<size_t>(j - i + 1)][static_cast<size_t>(i)]);
+                diagonal_split[static_cast<size_t>(j - i + 1) * diagonal_width(n) +
+                               static_cast<size_t>(i)]);
     return split;
 }
 
@@ -828,16 +834,17 @@ static void write_table_case(int64_t cas, const int32_t *d, const uint16_t *spli
 constexpr int32_t lane_chain = 16;
 static_assert(lane_chain <= 16, "a chain's brackets fit four bits a matrix in 64 bits");
 constexpr size_t lanes = 16;
-constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
 struct Group {
     int32_t n;           // the length of its chains; 0 while the group is free
     uint32_t count;      // chains in it, in lanes 0 to count - 1
     uint32_t unwritten;  // of those, not yet answered
     bool counted;        // splits filled
     uint32_t d[lane_chain + 1][lanes];
-    // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
-    // undercut every split before it: the highest is the split kept.
-    uint32_t splits[lane_cells][lanes];
+    // Per cell (i, j) and lane, bit k set for each split k that undercut every split before
+    // it: the highest is the split kept. Square, not triangular, so that the walk of the
+    // brackets finds a cell by a shift and an add (a table of the cells' places put a load
+    // on the walk's path: about 1% more time in all on 10^5 chains of 14).
+    uint32_t splits[lane_chain + 1][lane_chain + 1][lanes];
     // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
     // opened before it, closed after it (at most lane_chain - 1 of each).
     uint64_t opens[lanes], closes[lanes];
@@ -892,9 +899,7 @@ template <typename V, typename S>
                 biased[i][j][p] = best[p];
                 cost[i][j][p] = best[p] ^ bias;
             }
-            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
-                                          static_cast<int32_t>(j))],
-                        kept, sizeof kept);
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
         }
 }
 
@@ -936,9 +941,7 @@ template <typename V>
 #pragma GCC unroll 4
             for (size_t p = 0; p < pieces; p++)
                 cost[i][j][p] = best[p];
-            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
-                                          static_cast<int32_t>(j))],
-                        kept, sizeof kept);
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
         }
 }
 
@@ -1004,7 +1007,7 @@ static void check_group(const Group &g)
                 int32_t d[lane_chain + 1];
                 lane_chain_of(g, lane, d);
                 check_splits(kernel.name, g.cases[lane], d, g.n, [lane](int32_t i, int32_t j) {
-                    return std::bit_width(copy.splits[cell(lane_chain, i, j)][lane]) - 1;
+                    return std::bit_width(copy.splits[i][j][lane]) - 1;
                 });
             }
         }
@@ -1043,16 +1046,6 @@ static Group *filling[lane_chain + 1];
 // are the whole stack.
 static void find_brackets(Group &g)
 {
-    struct Cells {
-        uint8_t of[lane_chain + 1][lane_chain + 1];
-    };
-    static constexpr Cells cells = [] {
-        Cells made{};
-        for (int32_t i = 1; i <= lane_chain; i++)
-            for (int32_t j = i; j <= lane_chain; j++)
-                made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
-        return made;
-    }();
     struct Walk {
         uint64_t opens, closes;
         uint32_t i, j, firsts, lasts;
@@ -1060,7 +1053,7 @@ static void find_brackets(Group &g)
     // One product of a walk, at lane `lane`.
     const auto step = [&g](Walk &w, size_t lane) {
         // bit i or one above it is set: the split kept is never below i
-        const uint32_t kept = g.splits[cells.of[w.i][w.j]][lane] | 1;
+        const uint32_t kept = g.splits[w.i][w.j][lane] | 1;
         const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
         w.opens += uint64_t{1} << (4 * (w.i - 1));
         w.closes += uint64_t{1} << (4 * (w.j - 1));
@@ -1093,6 +1086,127 @@ static void find_brackets(Group &g)
             g.opens[lane + t] = w[t].opens;
             g.closes[lane + t] = w[t].closes;
         }
+    }
+}
+
+// The brackets of a counted group in vector lanes, one chain a lane, as find_brackets finds
+// them: a product (a, b) is in a chain's order when its parent is, either (a, j) split at
+// b or (h, b) split at a - 1; the products are taken from the longest down, each pulling
+// from its parents (n - 1 - (b - a) of them), so that no lane's shape steers a load. The
+// counts are kept four bits a matrix in two 32-bit halves, matrices 1 to 8 and 9 to 16.
+template <typename V>
+[[gnu::always_inline]] static inline void brackets_in_lanes(Group &g)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V in_order[lane_chain + 1][lane_chain + 1][pieces]; // all ones where it is
+    const size_t n = static_cast<size_t>(g.n);
+    V opens[2][pieces] = {}, closes[2][pieces] = {};
+    for (size_t length = n; length >= 2; length--)
+        for (size_t a = 1; a + length - 1 <= n; a++) {
+            const size_t b = a + length - 1;
+            const V open_bit = V{} + (uint32_t{1} << (4 * ((a - 1) % 8)));
+            const V close_bit = V{} + (uint32_t{1} << (4 * ((b - 1) % 8)));
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                V in = V{} + (length == n ? UINT32_MAX : 0);
+                for (size_t j = b + 1; j <= n; j++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[a][j][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> b) == 1) & in_order[a][j][p];
+                }
+                for (size_t h = 1; h < a; h++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[h][b][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> (a - 1)) == 1) & in_order[h][b][p];
+                }
+                in_order[a][b][p] = in;
+                opens[a > 8][p] += in & open_bit;
+                closes[b > 8][p] += in & close_bit;
+            }
+        }
+    uint32_t low[lanes], high[lanes];
+    std::memcpy(low, opens[0], sizeof low);
+    std::memcpy(high, opens[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.opens[lane] = low[lane] | uint64_t{high[lane]} << 32;
+    std::memcpy(low, closes[0], sizeof low);
+    std::memcpy(high, closes[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.closes[lane] = low[lane] | uint64_t{high[lane]} << 32;
+}
+
+// With AVX-512, a group in one register, the lanes take 4.5% less time in all than the walk
+// on 10^5 chains of 14; with AVX2's eight they were even (1.01 of its time), and narrower
+// lanes do more work a chain than the walk: AVX2 machines and the others walk.
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx512f"))) static void brackets_avx512(Group &g)
+{
+    brackets_in_lanes<Lanes16>(g);
+}
+#endif
+
+static void brackets(Group &g)
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return brackets_avx512(g);
+#endif
+    find_brackets(g);
+}
+
+// The plain brackets of matrices i to j, recursively: one opened before Ai and closed
+// after Aj for each product, four bits a matrix.
+[[maybe_unused]] static void plain_brackets(const uint16_t *split, int32_t n, int32_t i, int32_t j,
+                                            uint64_t &opens, uint64_t &closes)
+{
+    if (i == j)
+        return;
+    opens += uint64_t{1} << (4 * (i - 1));
+    closes += uint64_t{1} << (4 * (j - 1));
+    const int32_t k = split[cell(n, i, j)];
+    plain_brackets(split, n, i, k, opens, closes);
+    plain_brackets(split, n, k + 1, j, opens, closes);
+}
+
+// The check build: the brackets of each chain of the counted group g by every way the
+// processor runs (the walk; with AVX-512 the lanes too), on a copy, against the plain ones.
+static void check_brackets(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Way {
+            const char *name;
+            void (*find)(Group &);
+            bool runs;
+        };
+        const Way ways[] = {
+            {"find_brackets", find_brackets, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"brackets_in_lanes (16 lanes)", brackets_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Way &way : ways) {
+            if (!way.runs)
+                continue;
+            copy = g;
+            way.find(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                if (g.n > 1 && g.n <= checked_chain) {
+                    uint64_t opens = 0, closes = 0;
+                    plain_brackets(plain_splits(d, g.n), g.n, 1, g.n, opens, closes);
+                    edge::check_value(way.name, copy.opens[lane], opens,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "opened, four bits a matrix", g.cases[lane], g.n);
+                    edge::check_value(way.name, copy.closes[lane], closes,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "closed, four bits a matrix", g.cases[lane], g.n);
+                }
+            }
+        }
+    } else {
+        (void)g;
     }
 }
 
@@ -1142,7 +1256,8 @@ static void count_group(Group &g)
 {
     count_lanes(g);
     check_group(g);
-    find_brackets(g);
+    brackets(g);
+    check_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
     filling[g.n] = nullptr;
