@@ -1038,11 +1038,10 @@ constexpr PrimeTables prime_tables;
 // Number of standard Young tableaux of the shape with the given rows (longest first, at
 // most mask_max_values rows and prime_cells_max cells), by the hook length formula with
 // prime exponents: N! and the hooks are factored over the primes up to N, so f is a
-// product of prime powers, with no division of a wide number at all.
-static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+// product of prime powers, with no division of a wide number at all. shape_exponents
+// finds the exponents of f over prime_tables' primes.
+static void shape_exponents(const uint32_t *rows, size_t row_count, int32_t *exponent)
 {
-    if (row_count <= 1)
-        return 1;
     uint32_t columns[mask_max_values] = {};
     size_t cells = 0;
     for (size_t i = 0; i < row_count; i++) {
@@ -1050,7 +1049,6 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
         for (uint32_t j = 0; j < rows[i]; j++)
             columns[j]++;
     }
-    int32_t exponent[64];
     for (size_t p = 0; p < prime_tables.count; p++)
         exponent[p] = prime_tables.factorial[cells][p];
     for (size_t i = 0; i < row_count; i++)
@@ -1059,6 +1057,14 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
             for (; hook > 1; hook = prime_tables.quotient[hook]) // factored from the tables
                 exponent[prime_tables.least[hook]]--;
         }
+}
+
+static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+{
+    if (row_count <= 1)
+        return 1;
+    int32_t exponent[64];
+    shape_exponents(rows, row_count, exponent);
     // The odd prime powers gathered in 64 bits while they fit (every prime is below 2^9),
     // then moved into the 128-bit product; the power of 2 last, as a shift.
     u128 f = 1;
@@ -3975,26 +3981,14 @@ static bool surely_past_128_bits(Case &c, const std::vector<uint32_t> &w)
 // microseconds a leaf, most of the big count of random lists of 20 values).
 static Limbs tableaux_limbs(const std::vector<uint32_t> &code)
 {
-    uint32_t rows[mask_max_values] = {}, columns[mask_max_values] = {};
-    size_t row_count = 0, cells = 0;
+    uint32_t rows[mask_max_values] = {};
+    size_t row_count = 0;
     for (uint32_t entry : code)
         if (entry != 0)
             rows[row_count++] = entry;
     std::sort(rows, rows + row_count, std::greater<uint32_t>());
-    for (size_t i = 0; i < row_count; i++) {
-        cells += rows[i];
-        for (uint32_t j = 0; j < rows[i]; j++)
-            columns[j]++;
-    }
     int32_t exponent[64];
-    for (size_t p = 0; p < prime_tables.count; p++)
-        exponent[p] = prime_tables.factorial[cells][p];
-    for (size_t i = 0; i < row_count; i++)
-        for (uint32_t j = 0; j < rows[i]; j++) {
-            uint32_t hook = rows[i] - j + columns[j] - static_cast<uint32_t>(i) - 1;
-            for (; hook > 1; hook = prime_tables.quotient[hook])
-                exponent[prime_tables.least[hook]]--;
-        }
+    shape_exponents(rows, row_count, exponent);
     Limbs x{1};
     uint64_t part = 1;
     for (size_t p = 0; p < prime_tables.count; p++)
