@@ -39,10 +39,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <sys/mman.h>
+#include <unordered_map>
 #include <vector>
 
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
@@ -1038,11 +1038,10 @@ constexpr PrimeTables prime_tables;
 // Number of standard Young tableaux of the shape with the given rows (longest first, at
 // most mask_max_values rows and prime_cells_max cells), by the hook length formula with
 // prime exponents: N! and the hooks are factored over the primes up to N, so f is a
-// product of prime powers, with no division of a wide number at all.
-static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+// product of prime powers, with no division of a wide number at all. shape_exponents
+// finds the exponents of f over prime_tables' primes.
+static void shape_exponents(const uint32_t *rows, size_t row_count, int32_t *exponent)
 {
-    if (row_count <= 1)
-        return 1;
     uint32_t columns[mask_max_values] = {};
     size_t cells = 0;
     for (size_t i = 0; i < row_count; i++) {
@@ -1050,7 +1049,6 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
         for (uint32_t j = 0; j < rows[i]; j++)
             columns[j]++;
     }
-    int32_t exponent[64];
     for (size_t p = 0; p < prime_tables.count; p++)
         exponent[p] = prime_tables.factorial[cells][p];
     for (size_t i = 0; i < row_count; i++)
@@ -1059,6 +1057,14 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
             for (; hook > 1; hook = prime_tables.quotient[hook]) // factored from the tables
                 exponent[prime_tables.least[hook]]--;
         }
+}
+
+static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+{
+    if (row_count <= 1)
+        return 1;
+    int32_t exponent[64];
+    shape_exponents(rows, row_count, exponent);
     // The odd prime powers gathered in 64 bits while they fit (every prime is below 2^9),
     // then moved into the 128-bit product; the power of 2 last, as a shift.
     u128 f = 1;
@@ -1119,11 +1125,16 @@ template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
     if (cells <= tiny_cells_max)
         return tableaux_tiny(rows, row_count, cells);
     PackedMemo<Word> &shapes = c.shape_memo<Word>();
+    // A shape whose tableaux pass 2^128 - 1 is remembered as 0 (no shape has none): the
+    // big count asks for the same bounds again and again.
     if (u128 known = 0; shapes.find(shape, known))
-        return known;
+        return known != 0 ? known : too_large(c.refusal);
+    const bool counting = c.refusal == Refusal::none;
     u128 f = tableaux_small(rows, row_count, c.refusal);
     if (c.refusal == Refusal::none) // a count past 2^128 is counted again in big numbers
         shapes.insert(shape, f);
+    else if (counting && c.refusal == Refusal::too_large)
+        shapes.insert(shape, 0);
     return f;
 }
 
@@ -3902,19 +3913,130 @@ static std::vector<std::vector<uint32_t>> transition_of(std::vector<uint32_t> v)
     return children;
 }
 
-// Blocks in the memo ordered by their values in turn, by a plain loop: the vectors' own <=>
-// compares by memcmp on big-endian machines, where g++ 12 then warns of a bound it cannot
-// rule out (-Wstringop-overread).
-struct BlockOrder {
-    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+// The children of a block w of at most mask_max_values values by the first row with
+// children, as packed blocks take them (transition_children): no child grows by 1 x w, so
+// the children are the blocks the 128-bit count of the same list met and remembered. The
+// last descent alone (transition_of) grew random blocks of 20 values to 24 in turn, none
+// of them remembered, and such lists ran into the work budget.
+template <class Word> static std::vector<std::vector<uint32_t>> packed_transition(const std::vector<uint32_t> &w)
+{
+    const size_t k = w.size();
+    const Word word = pack<Word>(k, [&w](size_t i) { return w[i]; });
+    uint8_t x[medium_max_values + 1] = {};
+    unpack(word, k, x);
+    Word found[medium_max_values] = {};
+    const size_t n = transition_children(word, x, k, found);
+    std::vector<std::vector<uint32_t>> children(n, std::vector<uint32_t>(k));
+    for (size_t t = 0; t < n; t++)
+        for (size_t i = 0; i < k; i++)
+            children[t][i] = field(found[t], i);
+    return children;
+}
+
+static std::vector<std::vector<uint32_t>> big_transition(const std::vector<uint32_t> &w)
+{
+    if (w.size() <= packed_max_values)
+        return packed_transition<uint64_t>(w);
+    if (w.size() <= medium_max_values)
+        return packed_transition<u128>(w);
+    return transition_of(w);
+}
+
+// Blocks past 2^128 found by a hash of their values (a map ordered by the values took 70%
+// of the big count of random lists of 20 values in its walks down the tree).
+struct BlockHash {
+    size_t operator()(const std::vector<uint32_t> &w) const
     {
-        for (size_t i = 0; i < a.size() && i < b.size(); i++)
-            if (a[i] != b[i])
-                return a[i] < b[i];
-        return a.size() < b.size();
+        return static_cast<size_t>(LongMemo::hash_of(w.data(), w.size(), 0));
     }
 };
-typedef std::map<std::vector<uint32_t>, Limbs, BlockOrder> BigMemo;
+// Compared by a plain loop: the vectors' own == compares by memcmp, where g++ 12 warns on
+// s390x of a bound it cannot rule out (-Wstringop-overread).
+struct BlockEqual {
+    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); i++)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+};
+// The blocks remembered take their values, their count and about 128 bytes of the table's
+// own; with the packed memos they stop growing at memo_bytes_max, as those do (random
+// lists of 20 values took up to 780 MB before a refusal), and then only stop remembering.
+struct BigMemo {
+    std::unordered_map<std::vector<uint32_t>, Limbs, BlockHash, BlockEqual> blocks;
+    size_t bytes = 0;
+
+    const Limbs *find(const std::vector<uint32_t> &w) const
+    {
+        auto known = blocks.find(w);
+        return known == blocks.end() ? nullptr : &known->second;
+    }
+    void insert(const std::vector<uint32_t> &w, const Limbs &value)
+    {
+        const size_t more = (w.size() + value.size()) * sizeof(uint32_t) + 128;
+        if (memo_bytes + bytes + more > memo_bytes_max)
+            return;
+        bytes += more;
+        blocks.emplace(w, value);
+    }
+};
+
+// Whether the block w surely counts past 2^128 - 1: the tableaux of its code's shape or
+// of its inverse's (see packed_bound) pass it. Such a block goes straight to its
+// transition; a count in 128 bits would only run to its overflow. Blocks of more than
+// mask_max_values values are not bounded here.
+static bool surely_past_128_bits(Case &c, const std::vector<uint32_t> &w)
+{
+    const size_t k = w.size();
+    auto value = [&w](size_t i) { return w[i]; };
+    if (k <= packed_max_values)
+        packed_bound(c, pack<uint64_t>(k, value), k);
+    else if (k <= mask_max_values)
+        packed_bound(c, pack<u128>(k, value), k);
+    const bool past = c.refusal == Refusal::too_large;
+    c.refusal = Refusal::none;
+    return past;
+}
+
+// The tableaux of the shape of a Lehmer code of at most mask_max_values entries in limbs:
+// its prime exponents as tableaux_small finds them (the cells at most prime_cells_max, the
+// hooks below 2 mask_max_values), the powers gathered below small_factor_limit and
+// multiplied in one at a time (the product tree's tallies of BigCount cost tens of
+// microseconds a leaf, most of the big count of random lists of 20 values).
+static Limbs tableaux_limbs(const std::vector<uint32_t> &code)
+{
+    uint32_t rows[mask_max_values] = {};
+    size_t row_count = 0;
+    for (uint32_t entry : code)
+        if (entry != 0)
+            rows[row_count++] = entry;
+    std::sort(rows, rows + row_count, std::greater<uint32_t>());
+    int32_t exponent[64];
+    shape_exponents(rows, row_count, exponent);
+    Limbs x{1};
+    uint64_t part = 1;
+    for (size_t p = 0; p < prime_tables.count; p++)
+        for (int32_t e = 0; e < exponent[p]; e++) {
+            if (part * prime_tables.prime[p] >= small_factor_limit) {
+                mul_small(x, part);
+                part = 1;
+            }
+            part *= prime_tables.prime[p];
+        }
+    mul_small(x, part);
+    return x;
+}
+
+// The work charged for each value of a block past 2^128 that is counted by its
+// transition in limbs: such a block (its children's blocks, their binomials and products
+// in limbs, its hash and bound) took 3.8 us against 30 ns a value examined in 128 bits
+// (random lists of 20 values, 478,448 blocks of about 20 values in 1.84 s), so that a
+// refusal by the work budget comes within the seconds it takes in 128 bits.
+constexpr uint64_t big_node_work = 6;
 
 // The count of the block w (a permutation of 0 .. k-1 that is one block) in limbs: in
 // 128 bits where it fits, else by the tableaux of its shape if it is vexillary, else by
@@ -3922,43 +4044,52 @@ typedef std::map<std::vector<uint32_t>, Limbs, BlockOrder> BigMemo;
 // binomials (only the blocks past 2^128 come here, and are remembered in memo).
 static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, BigMemo &memo)
 {
-    c.refusal = Refusal::none;
-    const u128 fits = count_permutation(c, w.data(), w.size());
-    const Refusal why = c.refusal;
-    c.refusal = Refusal::none;
-    if (why == Refusal::none) {
-        out = big_of(fits);
-        return Refusal::none;
-    }
-    if (why != Refusal::too_large)
-        return why;
-    if (auto known = memo.find(w); known != memo.end()) {
-        out = known->second;
+    // Only blocks past 2^128 are remembered here, so one found needs no count in 128 bits
+    // (which would run to its overflow again, its partial sums not remembered).
+    if (const Limbs *known = memo.find(w)) {
+        out = *known;
         return Refusal::none;
     }
     const size_t k = w.size();
-    lehmer_code(c, w.data(), k, 0);
-    bool vexillary = false;
+    c.refusal = Refusal::none;
     if (k <= mask_max_values) {
         uint8_t x[mask_max_values];
         for (size_t i = 0; i < k; i++)
             x[i] = static_cast<uint8_t>(w[i]);
-        vexillary = is_vexillary(x, k);
-    } else {
-        vexillary = is_simple_leaf(c, w.data(), k, 0);
+        if (is_vexillary(x, k)) { // exact in limbs, whatever its size
+            lehmer_code(c, w.data(), k, 0);
+            out = tableaux_limbs(c.code);
+            return Refusal::none;
+        }
     }
+    if (!surely_past_128_bits(c, w)) {
+        const u128 fits = count_permutation(c, w.data(), k);
+        const Refusal why = c.refusal;
+        c.refusal = Refusal::none;
+        if (why == Refusal::none) {
+            out = big_of(fits);
+            return Refusal::none;
+        }
+        if (why != Refusal::too_large)
+            return why;
+    }
+    lehmer_code(c, w.data(), k, 0);
+    const bool vexillary = k > mask_max_values && is_simple_leaf(c, w.data(), k, 0);
     if (vexillary) {
         BigCount count;
         shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
         uint64_t digits = 0;
         if (!big_product(count, out, digits))
             return digits > 0 ? Refusal::too_long : Refusal::too_large;
-        memo[w] = out;
+        memo.insert(w, out);
         return Refusal::none;
     }
+    c.charge(big_node_work * k);
+    if (c.refusal == Refusal::over_budget)
+        return Refusal::over_budget;
     Limbs sum{0};
     std::vector<uint32_t> block;
-    for (const std::vector<uint32_t> &v : transition_of(w)) {
+    for (const std::vector<uint32_t> &v : big_transition(w)) {
         Limbs product{1};
         uint64_t length = 0;
         Split split;
@@ -3981,7 +4112,7 @@ static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, Bi
         if (digit_count(sum) > max_digits) // each term is at most the answer
             return Refusal::too_long;
     }
-    memo[w] = sum;
+    memo.insert(w, sum);
     out = std::move(sum);
     return Refusal::none;
 }
