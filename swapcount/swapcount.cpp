@@ -4107,7 +4107,7 @@ static void check_count(const char *kernel, u128 fast, u128 plain, const std::ve
 }
 
 // The check of an unsorted list's outcome (see above).
-static void check_outcome(const std::vector<int32_t> &list, const Outcome &outcome)
+[[maybe_unused]] static void check_outcome(const std::vector<int32_t> &list, const Outcome &outcome)
 {
     if (outcome.refusal != Refusal::none || outcome.is_big)
         return;
