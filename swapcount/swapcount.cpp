@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <sys/mman.h>
 #include <unordered_map>
 #include <vector>
@@ -4193,6 +4194,93 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
     return outcome;
 }
 
+// ---- The check build's twins of the count ------------------------------------------
+// In the check build (edge::checked) every answer that fits in 128 bits is counted again
+// by the plain layer sum over the list as read, where that is affordable: the
+// arrangements between the list and its sorted order, layer by layer, each with the
+// number of exchange sequences of out-of-order neighbours that reach it, equal values
+// never exchanged. It shares nothing with the numbering, the forms, the blocks, the
+// memos or the parts. The answer, found in the form cheapest_form chose, is checked as
+// "cheapest_form"; and where the list in one of its forms has one intruder, its count
+// from the two parts is checked as "count_with_intruder", whichever way the answer was
+// found, so that the parts are proved on every such list the suite gives.
+
+// The plain sum examines at most this many values, its arrangements' lengths added up
+// (20,000 arrangements of 16 values), so that the check build answers the suite's heavy
+// and long lists in its time, checking the light ones.
+constexpr size_t check_max_values = 320000;
+
+// The count of the unsorted list by the plain layer sum, or false past check_max_values.
+// No sum wraps where the answer fits: each arrangement's sequences extend to distinct
+// sequences that sort the list.
+static bool plain_layer_sum(const std::vector<int32_t> &list, u128 &count)
+{
+    std::map<std::vector<int32_t>, u128> layer{{list, 1}};
+    size_t examined = list.size();
+    for (;;) {
+        std::map<std::vector<int32_t>, u128> next;
+        for (const auto &[arrangement, ways] : layer) {
+            std::vector<int32_t> a = arrangement;
+            for (size_t i = 0; i + 1 < a.size(); i++)
+                if (a[i] > a[i + 1]) {
+                    std::swap(a[i], a[i + 1]);
+                    const auto [place, added] = next.try_emplace(a, 0);
+                    place->second += ways;
+                    std::swap(a[i], a[i + 1]);
+                    examined += added ? a.size() : 0;
+                    if (examined > check_max_values)
+                        return false;
+                }
+        }
+        if (next.empty()) {
+            count = layer.begin()->second; // the sorted arrangement
+            return true;
+        }
+        layer = std::move(next);
+    }
+}
+
+static std::string decimal_text(u128 v)
+{
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(static_cast<uint64_t>(v % 10))));
+        v /= 10;
+    } while (v != 0);
+    return text;
+}
+
+// The list as a check's message shows it: its count and its first values.
+static std::string shown_list(const std::vector<int32_t> &list)
+{
+    std::string text = std::to_string(list.size());
+    for (size_t i = 0; i < list.size() && text.size() < 160; i++)
+        text += ' ' + std::to_string(list[i]);
+    return text;
+}
+
+static void check_count(const char *kernel, u128 fast, u128 plain, const std::vector<int32_t> &list)
+{
+    const std::string f = decimal_text(fast), p = decimal_text(plain);
+    edge::check_text(kernel, f.data(), f.size(), p.data(), p.size(), "%s", shown_list(list).c_str());
+}
+
+// The check of an unsorted list's outcome (see above).
+[[maybe_unused]] static void check_outcome(const std::vector<int32_t> &list, const Outcome &outcome)
+{
+    if (outcome.refusal != Refusal::none || outcome.is_big)
+        return;
+    u128 plain = 0;
+    if (!plain_layer_sum(list, plain))
+        return;
+    check_count("cheapest_form", outcome.count, plain, list);
+    Intruder at;
+    u128 parts = 0;
+    if (list.size() <= 2 * intruder_part_max_values - 1 && find_intruder(relabel(list), at) &&
+        count_with_intruder(at, parts))
+        check_count("count_with_intruder", parts, plain, list);
+}
+
 static void write_about()
 {
     edge::out_format(
@@ -4263,8 +4351,11 @@ int main(int argc, char **argv)
             read_list(n, list);
             if (list.size() >= long_list)
                 edge::write_pending();
-            if (bub_srt(list.size(), list.data()) != 0)
+            if (bub_srt(list.size(), list.data()) != 0) {
                 outcome = try1(c, list);
+                if constexpr (edge::checked)
+                    check_outcome(list, outcome);
+            }
         }
         if (outcome.refusal != Refusal::none)
             refuse(outcome);
