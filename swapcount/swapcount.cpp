@@ -1830,12 +1830,37 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
     return (u32v)(low | (high & ~(u64v{} + 0xffffffffu)));
 }
 
-// The vector width the kernels run at: the build's, or on x86-64 the widest the
-// processor has.
+// The vector width the kernels run at: the build's, or on x86-64 the widest that the
+// processor runs and the system saves the registers of (cpuid's words, xgetbv's), asked
+// when a kernel first runs, not at start-up: under a hypervisor each cpuid costs about
+// 4 us (3.8 measured here) and the compiler's runtime asks a dozen of them in a
+// constructor, most of a run of one small case. A plain static, not a guarded one (whose
+// lock would bring the C++ library's exceptions in).
+#if LANES_DISPATCH
+#include <cpuid.h>
+static size_t widest_lanes()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid_max(0, nullptr) < 7)
+        return 16;
+    __cpuid(1, a, b, c, d);
+    if ((c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+        return 16;
+    uint32_t saved, high;
+    __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+    (void)high;
+    __cpuid_count(7, 0, a, b, c, d);
+    if ((saved & 0xe6) == 0xe6 && (b & bit_AVX512F) != 0) // the xmm, ymm, mask and zmm state
+        return 64;
+    return (saved & 6) == 6 && (b & bit_AVX2) != 0 ? 32 : 16;
+}
+#endif
 [[maybe_unused]] static size_t lane_bytes()
 {
 #if LANES_DISPATCH
-    static const size_t chosen = __builtin_cpu_supports("avx512f") ? 64 : __builtin_cpu_supports("avx2") ? 32 : 16;
+    static size_t chosen = 0; // not asked yet
+    if (chosen == 0)
+        chosen = widest_lanes();
     return chosen;
 #else
     return LANES_NATIVE;
@@ -1981,17 +2006,20 @@ static Limbs mul_school(const Limbs &a, const Limbs &b)
     return r;
 }
 
-// x[at, ...) += y, x long enough for the sum.
+// x[at, ...) += y, x long enough for the sum. The sum stops at x's end: with the sum in
+// range it never gets there, and a wrong product (a fault) then comes out wrong instead
+// of writing past x.
 static void add_at(Limbs &x, size_t at, const Limbs &y)
 {
+    const size_t added = at < x.size() ? std::min(y.size(), x.size() - at) : 0;
     uint32_t carry = 0;
     size_t i = 0;
-    for (; i < y.size(); i++) {
+    for (; i < added; i++) {
         const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
         carry = v >= limb_base;
         x[at + i] = v - (limb_base & (0u - carry));
     }
-    for (; carry != 0; i++) {
+    for (; carry != 0 && at + i < x.size(); i++) {
         const uint32_t v = x[at + i] + 1;
         carry = v == limb_base;
         x[at + i] = carry ? 0 : v;
