@@ -80,7 +80,8 @@ def load_workloads(program):
 
 
 def generate(gen, args, cases, directory):
-    path = os.path.join(directory, f"input-{cases}-{abs(hash(tuple(args)))}")
+    # keyed by the generator too: two programs' workloads may share their arguments
+    path = os.path.join(directory, f"input-{cases}-{abs(hash((gen, *args)))}")
     if not os.path.exists(path):
         with open(path, "wb") as f:
             subprocess.run([gen, "1", *[a.replace("{n}", str(cases)) for a in args]],

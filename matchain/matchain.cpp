@@ -400,6 +400,24 @@ static bool has_avx2()
     }
     return known == 1;
 }
+
+// Whether the processor and the system run AVX-512 (its foundation, and the system saving
+// the 512-bit registers and the mask registers), asked as has_avx2 asks.
+static bool has_avx512()
+{
+    static int known = -1; // -1: not asked yet
+    if (known < 0) {
+        unsigned a, b, c, d;
+        known = 0;
+        if (has_avx2() && __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX512F) != 0) {
+            uint32_t saved, high;
+            __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+            (void)high;
+            known = (saved & 0xe6) == 0xe6;
+        }
+    }
+    return known == 1;
+}
 #endif
 
 // Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
@@ -408,13 +426,22 @@ typedef uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef int32_t SignedLanes4 __attribute__((vector_size(16)));
 typedef uint32_t Lanes8 __attribute__((vector_size(32)));
 typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
+typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 
-// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
-// on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
-// median of 5): by diagonals 6.0 against 13.2 ms at 64 matrices, 8.1 against 14.2 at 160,
-// 23 against 33 at 250; even at 400, and the tiles ahead from 700 on (46 against 28 ms),
-// where the diagonals no longer stay in the cache.
-constexpr int32_t short_chain = 256;
+// Chains up to short_chain() long are solved by matco_short, longer ones by matco_tiles;
+// where the two cross depends on the lanes of the diagonals, so there is one length for
+// each width, taken with the lanes. Measured on batches of chains of one length, about
+// 2 * 10^6 cells in all (whole processes, best of 7, bench/tune.py): with eight lanes
+// (AVX2) the diagonals are ahead up to 512 matrices (49 against 52 ms) and the tiles from
+// 600 (57 against 64), where the diagonals no longer stay in the cache; with four (SSE2,
+// NEON and the portable build) the two are even at 128 (51 ms) and the tiles ahead past it.
+constexpr int32_t short_chain_lanes4 = 128;
+constexpr int32_t short_chain_lanes8 = 576;
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+constexpr int32_t longest_short_chain = std::max(short_chain_lanes4, short_chain_lanes8);
+#else
+constexpr int32_t longest_short_chain = short_chain_lanes4;
+#endif
 
 // The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
@@ -523,7 +550,7 @@ template <typename T> struct Room {
 };
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
-// longer than short_chain, and returns the split table.
+// longer than short_chain(), and returns the split table.
 // Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
 static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 {
@@ -584,9 +611,9 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 // padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
 // are never used, from cells that are never used either.
 constexpr size_t most_lanes = 8;
-constexpr size_t diagonal_width = short_chain + 1 + most_lanes;
-static uint32_t diagonal_cost[short_chain + 1][diagonal_width];
-static uint32_t diagonal_split[short_chain + 1][diagonal_width];
+constexpr size_t diagonal_width = longest_short_chain + 1 + most_lanes;
+static uint32_t diagonal_cost[longest_short_chain + 1][diagonal_width];
+static uint32_t diagonal_split[longest_short_chain + 1][diagonal_width];
 
 // Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
 // the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
@@ -645,14 +672,24 @@ static void fill_diagonals(const uint32_t *dimension, int32_t n)
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
 
-// The split table of a chain of at most short_chain matrices, by the loop over chain
+// The longest chain solved by diagonals, for the lanes they are filled with.
+static int32_t short_chain()
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx2())
+        return short_chain_lanes8;
+#endif
+    return short_chain_lanes4;
+}
+
+// The split table of a chain of at most short_chain() matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
 // the same order, so the same splits as matco_tiles.
 // Time: O(n^3), about n^3/6 candidates, a vector's lanes of them at once.
 static const uint16_t *matco_short(const int32_t *d, int32_t n)
 {
-    static uint16_t split[(short_chain + 1) * (short_chain + 2) / 2];
-    uint32_t dimension[short_chain + 1 + most_lanes] = {};
+    static uint16_t split[(longest_short_chain + 1) * (longest_short_chain + 2) / 2];
+    uint32_t dimension[longest_short_chain + 1 + most_lanes] = {};
     for (int32_t i = 0; i <= n; i++)
         dimension[i] = u(d[i]);
     fill_diagonals(dimension, n);
@@ -666,7 +703,92 @@ static const uint16_t *matco_short(const int32_t *d, int32_t n)
 // The split table of the chain d[0..n], triangular (see cell).
 static const uint16_t *matco(const int32_t *d, int32_t n)
 {
-    return n <= short_chain ? matco_short(d, n) : matco_tiles(d, n);
+    return n <= short_chain() ? matco_short(d, n) : matco_tiles(d, n);
+}
+
+// The check build's plain twin of the kernels: the programme of the chain d[0..n] a cell at
+// a time, in the classic loops' order (lengths, then first matrices, then splits), into a
+// triangular split table; chains up to checked_chain, where a chain takes a fifth of a
+// second or less.
+constexpr int32_t checked_chain = 1000;
+[[maybe_unused]] static const uint16_t *plain_splits(const int32_t *d, int32_t n)
+{
+    static Room<uint32_t> cost_room;
+    static Room<uint16_t> split_room;
+    const size_t cells = row_start(n, n + 1);
+    uint32_t *cost = cost_room.take(cells);
+    uint16_t *split = split_room.take(cells);
+    std::memset(cost, 0, cells * sizeof *cost);
+    for (int32_t length = 2; length <= n; length++)
+        for (int32_t i = 1; i + length - 1 <= n; i++) {
+            const int32_t j = i + length - 1;
+            uint32_t best = UINT32_MAX;
+            int32_t best_k = i;
+            for (int32_t k = i; k < j; k++) {
+                const uint32_t q = cost[cell(n, i, k)] + (k + 1 == j ? 0 : cost[cell(n, k + 1, j)]) +
+                                   u(d[i - 1]) * u(d[k]) * u(d[j]);
+                if (q < best) {
+                    best = q;
+                    best_k = k;
+                }
+            }
+            cost[cell(n, i, j)] = best;
+            split[cell(n, i, j)] = static_cast<uint16_t>(best_k);
+        }
+    return split;
+}
+
+// The check build: every split of the chain d[0..n] (case cas) as split_of(i, j) gives it,
+// against the plain twin's.
+template <typename Split>
+static void check_splits(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                         const Split &split_of)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        const uint16_t *plain = plain_splits(d, n);
+        for (int32_t i = 1; i <= n; i++)
+            for (int32_t j = i + 1; j <= n; j++)
+                edge::check_value(kernel, static_cast<uint64_t>(split_of(i, j)),
+                                  plain[cell(n, i, j)],
+                                  "case %" PRId64 " (%" PRId32 " matrices), the split of A%" PRId32
+                                  " to A%" PRId32, cas, n, i, j);
+    }
+}
+
+// The plain parenthesisation of matrices i to j, recursively, as "A%d" and "(%s x %s)".
+[[maybe_unused]] static char *plain_order(char *at, const uint16_t *split, int32_t n, int32_t i, int32_t j)
+{
+    if (i == j)
+        return at + std::sprintf(at, "A%" PRId32, i);
+    const int32_t k = split[cell(n, i, j)];
+    at += std::sprintf(at, "(");
+    at = plain_order(at, split, n, i, k);
+    at += std::sprintf(at, " x ");
+    at = plain_order(at, split, n, k + 1, j);
+    return at + std::sprintf(at, ")");
+}
+
+// The check build: the line written for the chain d[0..n] of case cas against the plain
+// line, from the plain twin's splits.
+static void check_line(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                       const char *line, const char *end)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        static Room<char> plain_room;
+        char *plain = plain_room.take(static_cast<size_t>(40 + 10 * n));
+        char *at = plain + std::sprintf(plain, "Case %" PRId64 ": ", cas);
+        at = plain_order(at, plain_splits(d, n), n, 1, n);
+        at += std::sprintf(at, "\n");
+        edge::check_text(kernel, line, static_cast<size_t>(end - line), plain,
+                         static_cast<size_t>(at - plain), "case %" PRId64 " (%" PRId32 " matrices)",
+                         cas, n);
+    } else {
+        (void)kernel, (void)cas, (void)d, (void)n, (void)line, (void)end;
+    }
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
@@ -677,21 +799,24 @@ static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_blo
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices,
 // split at split_of(i, j).
 template <typename Split>
-static void write_case(int64_t cas, const Split &split_of, int32_t n)
+static void write_case(int64_t cas, const int32_t *d, const Split &split_of, int32_t n)
 {
-    char *at = edge::out_room(max_line(n));
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n));
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
     at = print(at, split_of, n);
     *at = '\n';
     edge::out_done(at + 1);
+    check_line("print", cas, d, n, line, at + 1);
 }
 
-// The answer of a chain counted alone, from its triangular split table.
-static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
+// The answer of the chain d[0..n] counted alone, from its triangular split table.
+static void write_table_case(int64_t cas, const int32_t *d, const uint16_t *split, int32_t n)
 {
-    write_case(cas, [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; }, n);
+    const auto split_of = [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; };
+    check_splits(n <= short_chain() ? "matco_short" : "matco_tiles", cas, d, n, split_of);
+    write_case(cas, d, split_of, n);
 }
 
 // Chains of up to lane_chain matrices are counted in groups of `lanes` chains of one
@@ -701,6 +826,7 @@ static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
 // until the edge is about to wait for input or end the run, or no group is free; answers
 // leave in input order, each as soon as every chain before it is counted.
 constexpr int32_t lane_chain = 16;
+static_assert(lane_chain <= 16, "a chain's brackets fit four bits a matrix in 64 bits");
 constexpr size_t lanes = 16;
 constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
 struct Group {
@@ -712,8 +838,10 @@ struct Group {
     // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
     // undercut every split before it: the highest is the split kept.
     uint32_t splits[lane_cells][lanes];
-    // The brackets of each chain's order: opened before matrix m, closed after it.
-    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
+    // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
+    // opened before it, closed after it (at most lane_chain - 1 of each).
+    uint64_t opens[lanes], closes[lanes];
+    int64_t cases[lanes]; // the check build's: the case of each chain
 };
 
 // Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
@@ -770,20 +898,119 @@ template <typename V, typename S>
         }
 }
 
+// The same programme where the vectors compare unsigned lanes (AVX2's minimum, AVX-512's
+// compares): no biased copy of the costs, a candidate undercuts where the minimum differs
+// from the best so far, and the split's bit doubles from one k to the next. Under AVX-512
+// a group is one register, and each candidate about seven instructions for 16 chains.
+template <typename V>
+[[gnu::always_inline]] static inline void count_in_wide_lanes(Group &group)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V cost[lane_chain + 1][lane_chain + 1][pieces];
+    const size_t n = static_cast<size_t>(group.n);
+    V d[lane_chain + 1][pieces];
+    std::memcpy(d, group.d, (n + 1) * sizeof d[0]);
+    for (size_t i = 1; i <= n; i++)
+        for (size_t p = 0; p < pieces; p++)
+            cost[i][i][p] = V{};
+    for (size_t length = 2; length <= n; length++)
+        for (size_t i = 1; i + length - 1 <= n; i++) {
+            const size_t j = i + length - 1;
+            V outer[pieces], best[pieces], kept[pieces];
+            V bit = V{} + (uint32_t{1} << i);
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                outer[p] = d[i - 1][p] * d[j][p];
+                best[p] = V{} + UINT32_MAX;
+                kept[p] = bit; // the first split, when none is smaller
+            }
+            for (size_t k = i; k < j; k++, bit += bit) {
+#pragma GCC unroll 4
+                for (size_t p = 0; p < pieces; p++) {
+                    const V q = cost[i][k][p] + cost[k + 1][j][p] + outer[p] * d[k][p];
+                    const V smaller = q < best[p] ? q : best[p];
+                    kept[p] |= (V)(smaller != best[p]) & bit;
+                    best[p] = smaller;
+                }
+            }
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++)
+                cost[i][j][p] = best[p];
+            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
+                                          static_cast<int32_t>(j))],
+                        kept, sizeof kept);
+        }
+}
+
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
 {
-    count_in_lanes<Lanes8, SignedLanes8>(group);
+    count_in_wide_lanes<Lanes8>(group);
+}
+
+__attribute__((target("avx512f"))) static void count_lanes_avx512(Group &group)
+{
+    count_in_wide_lanes<Lanes16>(group);
 }
 #endif
+
+static void count_lanes4(Group &group)
+{
+    count_in_lanes<Lanes4, SignedLanes4>(group);
+}
 
 static void count_lanes(Group &group)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return count_lanes_avx512(group);
     if (has_avx2())
         return count_lanes_avx2(group);
 #endif
-    count_in_lanes<Lanes4, SignedLanes4>(group);
+    count_lanes4(group);
+}
+
+// The chain in lane `lane` of group g, as it was read.
+[[maybe_unused]] static void lane_chain_of(const Group &g, size_t lane, int32_t *d)
+{
+    for (int32_t i = 0; i <= g.n; i++)
+        d[i] = static_cast<int32_t>(g.d[i][lane]);
+}
+
+// The check build: every kernel of the lanes that the processor runs, on a copy of group g,
+// each chain's splits against the plain twin's.
+static void check_group(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Kernel {
+            const char *name;
+            void (*count)(Group &);
+            bool runs;
+        };
+        const Kernel kernels[] = {
+            {"count_lanes (4 lanes)", count_lanes4, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"count_lanes (8 lanes)", count_lanes_avx2, has_avx2()},
+            {"count_lanes (16 lanes)", count_lanes_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Kernel &kernel : kernels) {
+            if (!kernel.runs)
+                continue;
+            copy = g;
+            kernel.count(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                check_splits(kernel.name, g.cases[lane], d, g.n, [lane](int32_t i, int32_t j) {
+                    return std::bit_width(copy.splits[cell(lane_chain, i, j)][lane]) - 1;
+                });
+            }
+        }
+    } else {
+        (void)g;
+    }
 }
 
 // The groups, the chains held in input order (their group and lane; the first is case
@@ -805,26 +1032,17 @@ static size_t held_first = 0, held_end = 0; // positions in the ring, modulo rin
 static int64_t held_case = 0;
 static Group *filling[lane_chain + 1];
 
-// The brackets of the orders of a counted group: those opened before each name and closed
-// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
-// found by walking the n - 1 products of each chain from a stack that grows only by the
-// products within, with no branch on the shape of the order, which is random. The chains
-// are walked side by side, a product of each in turn, so that their walks overlap: one
-// walk alone waits at each product for the split it reads.
+// The brackets of the orders of a counted group: for each chain, how many open before each
+// name and close after it (a product of matrices i to j opens one before Ai and closes one
+// after Aj), four bits a matrix. Each chain's n - 1 products are walked in the order they
+// are written, with no branch on the shape of the order, which is random: from a product
+// (i, j) split at k the walk goes down to (i, k), or where that is a single matrix, to the
+// nearest product still waiting, which is (k + 1, j) when that is one. The products waiting
+// lie side by side right of the one walked, so the nearest has both the lowest first and
+// the lowest last matrix of them: two bit sets, of their first and of their last matrices,
+// are the whole stack.
 static void find_brackets(Group &g)
 {
-    struct Product {
-        uint8_t i, j;
-    };
-    const uint8_t n = static_cast<uint8_t>(g.n);
-    Product stack[lane_chain + 1][lanes];
-    uint8_t top[lanes];
-    std::memset(g.opens, 0, sizeof g.opens);
-    std::memset(g.closes, 0, sizeof g.closes);
-    for (size_t lane = 0; lane < lanes; lane++) {
-        stack[0][lane] = {1, n};
-        top[lane] = 1;
-    }
     struct Cells {
         uint8_t of[lane_chain + 1][lane_chain + 1];
     };
@@ -835,18 +1053,47 @@ static void find_brackets(Group &g)
                 made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
         return made;
     }();
-    for (int32_t products = 1; products < n; products++)
-        for (size_t lane = 0; lane < lanes; lane++) {
-            const Product p = stack[--top[lane]][lane];
-            const uint32_t kept = g.splits[cells.of[p.i][p.j]][lane];
-            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
-            g.opens[p.i][lane]++;
-            g.closes[p.j][lane]++;
-            stack[top[lane]][lane] = {p.i, k};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
-            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+    struct Walk {
+        uint64_t opens, closes;
+        uint32_t i, j, firsts, lasts;
+    };
+    // One product of a walk, at lane `lane`.
+    const auto step = [&g](Walk &w, size_t lane) {
+        // bit i or one above it is set: the split kept is never below i
+        const uint32_t kept = g.splits[cells.of[w.i][w.j]][lane] | 1;
+        const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
+        w.opens += uint64_t{1} << (4 * (w.i - 1));
+        w.closes += uint64_t{1} << (4 * (w.j - 1));
+        const uint32_t right_waits = k + 1 < w.j; // (k + 1, j) is a product
+        w.firsts |= right_waits << (k + 1);
+        w.lasts |= right_waits << w.j;
+        // all ones where the walk goes down to (i, k); masks, not branches
+        const uint32_t down = 0u - static_cast<uint32_t>(k > w.i);
+        // the nearest waiting (never taken after the last product, when none waits)
+        const uint32_t next_i = static_cast<uint32_t>(std::countr_zero(w.firsts | 1u << 31));
+        const uint32_t next_j = static_cast<uint32_t>(std::countr_zero(w.lasts | 1u << 31));
+        w.firsts &= (w.firsts - 1) | down;
+        w.lasts &= (w.lasts - 1) | down;
+        w.j = (k & down) | (next_j & ~down);
+        w.i = (w.i & down) | (next_i & ~down);
+    };
+    // Four chains walked side by side, so that each one's wait for the split it reads
+    // overlaps the others' work (two side by side: 3% slower in all on 10^5 chains of 14).
+    const uint32_t n = static_cast<uint32_t>(g.n);
+    for (size_t lane = 0; lane < lanes; lane += 4) {
+        Walk w[4];
+        for (Walk &one : w)
+            one = {0, 0, 1, n, 0, 0};
+        for (uint32_t products = 1; products < n; products++) {
+#pragma GCC unroll 4
+            for (size_t t = 0; t < 4; t++)
+                step(w[t], lane + t);
         }
+        for (size_t t = 0; t < 4; t++) {
+            g.opens[lane + t] = w[t].opens;
+            g.closes[lane + t] = w[t].closes;
+        }
+    }
 }
 
 // "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
@@ -867,27 +1114,34 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
         return made;
     }();
     const int32_t n = g.n;
-    char *at = edge::out_room(max_line(n) + 16);
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n) + 16);
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
-    for (int32_t m = 1; m <= n; m++) {
+    uint64_t opens = g.opens[lane], closes = g.closes[lane];
+    for (int32_t m = 1; m <= n; m++, opens >>= 4, closes >>= 4) {
         std::memcpy(at, "((((((((((((((((", 16);
-        at += g.opens[m][lane];
+        at += opens & 15;
         std::memcpy(at, names.text[m], 4);
         at += 2 + (m >= 10);
         std::memcpy(at, "))))))))))))))))", 16);
-        at += g.closes[m][lane];
+        at += closes & 15;
         std::memcpy(at, " x ", 4);
         at += m < n ? 3 : 0;
     }
     *at = '\n';
     edge::out_done(at + 1);
+    if constexpr (edge::checked) {
+        int32_t d[lane_chain + 1];
+        lane_chain_of(g, lane, d);
+        check_line("write_lane_case", cas, d, n, line, at + 1);
+    }
 }
 
 static void count_group(Group &g)
 {
     count_lanes(g);
+    check_group(g);
     find_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
@@ -942,6 +1196,8 @@ static void hold_chain(const int32_t *d, int32_t n)
     const uint32_t lane = g->count++;
     for (int32_t i = 0; i <= n; i++)
         g->d[i][lane] = u(d[i]);
+    if constexpr (edge::checked)
+        g->cases[lane] = edge::case_number;
     held[held_end++ % ring] = {static_cast<uint8_t>(g - group), static_cast<uint8_t>(lane)};
     if (g->count == lanes) {
         count_group(*g);
@@ -973,7 +1229,7 @@ int main(int argc, char **argv)
             answer_held();
             if (n >= long_chain)
                 edge::write_pending();
-            write_table_case(edge::case_number, matco(d, n), n);
+            write_table_case(edge::case_number, d, matco(d, n), n);
             edge::end_case();
         }
     }

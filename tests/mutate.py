@@ -21,8 +21,10 @@ Without --every, ctest stops at the first failing test. --shared adds the tests 
 programs at once (those whose name has no dot: terminal, manpages, readme-examples; not
 edge-block, which any fault in one copy of the edge block breaks, nor mutation-lists,
 which any fault breaks), for faults in what the programs share. With --sanitize the copy
-is built with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a
-second time (in DIR/build-sanitize), for faults that only read or write out of bounds.
+is built with AddressSanitizer and UndefinedBehaviorSanitizer as a check build (-DCHECK=ON),
+as CI runs the suite a second time (in DIR/build-sanitize), for faults that only read or
+write out of bounds, or that only a fast path's plain twin sees (a kernel the processor
+does not take, compared by the check build all the same).
 Exit status 0 when every fault listed was killed.
 
 This is a tool to run by hand; it is not part of the test suite.
@@ -109,7 +111,7 @@ def sync_tree(target):
 def build(src, out, sanitize):
     """None when the build succeeds, else the last lines of its log."""
     if not os.path.exists(os.path.join(out, "CMakeCache.txt")):
-        kind = ["-DSANITIZE=ON", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] if sanitize else \
+        kind = ["-DSANITIZE=ON", "-DCHECK=ON", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] if sanitize else \
             ["-DCMAKE_BUILD_TYPE=Release"]
         run = subprocess.run(["cmake", "-S", src, "-B", out, *kind],
                              capture_output=True, text=True)
