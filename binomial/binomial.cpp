@@ -1537,16 +1537,20 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
 
 // Room for the transforms, kept for the run so that large products do not fault in
 // fresh pages each time. Grown without a copy (what it held is not needed), so that the
-// old and the new room are never held at once.
-static std::vector<uint32_t> scratch;
+// old and the new room are never held at once. Left unwritten when made (every transform
+// writes its values before it reads them), so that room made ahead for a longer product
+// takes no memory until that product uses it.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratch_words = 0;
 
 static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < words) {
-        scratch = std::vector<uint32_t>();
-        scratch.resize(words);
+    if (scratch_words < words) {
+        scratch.reset();
+        scratch.reset(new uint32_t[words]);
+        scratch_words = words;
     }
-    return scratch.data();
+    return scratch.get();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
@@ -2087,6 +2091,19 @@ static void sieve_to(uint32_t n)
     sieved_to = bound;
 }
 
+// A sieve past this bound is not kept once a count's factors are taken: its bits would be
+// held through the count's products, at their peak of memory (0.2 MB of 6 for a count of
+// 10^6 digits); sieving again to n = 3321936 takes about 1 ms, 4% of that count.
+constexpr uint32_t kept_sieve = uint32_t{1} << 21;
+
+static void forget_long_sieve()
+{
+    if (sieved_to > kept_sieve) {
+        prime_bits = std::vector<uint64_t>();
+        sieved_to = 0;
+    }
+}
+
 // visit(p) for every prime p <= n, in increasing order.
 template <typename Visit> static void each_prime(uint32_t n, Visit visit)
 {
@@ -2176,13 +2193,20 @@ static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
                       n, m, floor + 1, max_digits);
     if (floor >= static_cast<uint64_t>(long_count_digits))
         edge::write_pending();
-    // The roots for the largest product made first, while little else is held: grown
-    // product by product, each table's old copies were left as holes in the heap. The
-    // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and
-    // so the largest product at least as many.
-    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit)
+    // The roots and the transforms' room for the largest product made first, while little
+    // else is held: grown product by product, each table's old copies were left as holes
+    // in the heap, and each room freed raised the size from which the C library maps a
+    // block of its own, so that the later ones came from the heap and stayed (0.7 MB of
+    // the peak for C(2147483647, 226721)). The count has more than `limbs` limbs and at
+    // most limbs + 3 (the estimate is within 2^-24 of its log10), the largest product as
+    // many; the room, two transforms and a product's residues, takes memory only as it
+    // is used.
+    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit) {
         grow_roots(transform_shape(limbs).m);
+        transform_room(2 * transform_shape(limbs + 3).size() + limbs + 3);
+    }
     std::vector<Limbs> leaves = count_leaves(n, k);
+    forget_long_sieve();
     count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
