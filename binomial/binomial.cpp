@@ -2312,15 +2312,22 @@ static std::vector<Limbs> count_leaves(int32_t n, int32_t k)
     return leaves.done();
 }
 
-// C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
-// the run for a count longer than max_digits digits.
-// Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
-static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
+// Counts with n below this are known to be short without the estimate: C(n, k) < 2^n has
+// at most 0.30103 n + 1 digits, too few to be refused, to be long or to need the
+// transforms (the estimate took a twentieth of the time of a count of 1000 digits).
+constexpr int32_t surely_short_n = 15000;
+static_assert(surely_short_n * uint64_t{30103} / 100000 + 1 < limb_digits * (2 * school_limit + 1) &&
+                  surely_short_n * uint64_t{30103} / 100000 + 1 < long_count_digits,
+              "a count with n below surely_short_n is short");
+
+// Before a count that may be long is made, from the estimate of its length: the count
+// refused, the answers before it written, the roots and room for its largest product
+// made. The count has floor(log10) + 1 digits. It is refused from the estimate when that
+// is past the limit by half a digit, and its floor certain (log_margin from an integer);
+// else, once the count is made, by its length. An estimate that close to an integer far
+// past the limit (no count that long is made) gives its own floor.
+static void prepare_count(int32_t n, int32_t m, int32_t k)
 {
-    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
-    // past the limit by half a digit, and its floor certain (log_margin from an integer);
-    // else, once the count is made, by its length. An estimate that close to an integer
-    // far past the limit (no count that long is made) gives its own floor.
     const Fixed estimate = log10_count(n, k);
     const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
     const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
@@ -2345,6 +2352,15 @@ static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
         grow_roots(transform_shape(limbs).m);
         transform_room(2 * transform_shape(limbs + 3).size() + limbs + 3);
     }
+}
+
+// C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
+// the run for a count longer than max_digits digits.
+// Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
+static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
+{
+    if (n >= surely_short_n)
+        prepare_count(n, m, k);
     std::vector<Limbs> leaves = count_leaves(n, k);
     forget_long_sieve();
     count = leaves_product(leaves);
