@@ -565,8 +565,8 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -1911,19 +1911,38 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 // best of 15).
 constexpr size_t leaf_limbs = 16;
 
-// The leaves of the product tree, made as the factors come (each below 2^31): the factors
-// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// x times w < 2^63 in place, w = w_high 10^9 + w_low taken as two limbs at once: step i
+// sums x_i w_low + x_(i-1) w_high + carry, below 10^18 + 2^63 + 2^34 < 2^64, with a carry
+// below 1.1 10^10. Twice the bits of mul_small's factor for the same chain of carries, so
+// that the leaves are made in half the steps (a quarter of the time of a count of 1000
+// digits went into them).
+static void mul_word(Limbs &x, uint64_t w)
+{
+    const uint64_t high = w / limb_base, low = w % limb_base;
+    uint64_t carry = 0, previous = 0;
+    for (uint32_t &limb : x) {
+        const uint64_t v = limb * low + previous * high + carry;
+        previous = limb;
+        limb = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
+    }
+    for (carry += previous * high; carry != 0; carry /= limb_base) // below 1.1 10^19
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+// The leaves of the product tree, made as the factors come (each below 2^32): the factors
+// gathered into words below 2^63, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
     std::vector<Limbs> leaves;
     Limbs leaf{1};
-    uint64_t word = 1; // below 2^32
+    uint64_t word = 1; // below 2^63
 
     void take(uint32_t f)
     {
-        if (word * f >= small_factor_limit) { // word * f < 2^63
-            mul_small(leaf, static_cast<uint32_t>(word));
+        if (std::bit_width(word) + std::bit_width(f) > 63) { // else word * f < 2^63
+            mul_word(leaf, word);
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
@@ -1935,7 +1954,7 @@ struct TreeLeaves {
 
     std::vector<Limbs> done()
     {
-        mul_small(leaf, static_cast<uint32_t>(word));
+        mul_word(leaf, word);
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
@@ -2145,23 +2164,13 @@ static uint32_t prime_exponent(uint32_t n, uint32_t k, uint32_t p)
     return e;
 }
 
-// floor(x / d) for x < 2^31 and 2 <= d < 2^31 from the reciprocal r = 1 / d in double
-// precision. x r = (x / d)(1 + e) with |e| <= 2^-52, which is less than 1 / x: so x r never
-// reaches the next integer above x / d (at least 1 / d away, or x e / d >= 1 / d), and
-// falls below floor(x / d) only when d divides x; the test puts that right. A
-// multiplication and a comparison where a division takes about ten times as long.
-static uint32_t quotient(uint32_t x, uint32_t d, double r)
-{
-    uint64_t q = static_cast<uint64_t>(static_cast<double>(x) * r);
-    q += (q + 1) * d <= x;
-    return static_cast<uint32_t>(q);
-}
-
-// prime_exponent for p * p > n, where only p itself divides: one carry or none.
+// prime_exponent for p * p > n, where only p itself divides: one carry or none, and one
+// exactly when the last digit of k in base p is above that of n (k's and n - k's then
+// add up to n's plus p). Two remainders, where three quotients by a reciprocal in double
+// precision took 10% more of the time of a count of 1000 digits.
 static uint32_t large_prime_exponent(uint32_t n, uint32_t k, uint32_t p)
 {
-    const double r = 1.0 / p;
-    return quotient(n, p, r) - quotient(k, p, r) - quotient(n - k, p, r);
+    return k % p > n % p;
 }
 
 // Counts with n at most this many times k are factored from a sieve of the primes up to

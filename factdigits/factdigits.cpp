@@ -452,8 +452,8 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
