@@ -1909,8 +1909,8 @@ static size_t widest_lanes()
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -2454,25 +2454,37 @@ static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 // x^h + root[b]). A product is then c transforms of each operand, a product of the
 // residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
 // needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
-// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+// a product's length up by at most 1.5 instead of 2 (see transform_shape). A long power of
+// two 2^k with k odd is taken as c = 2: the root table is then half as long as its c = 1
+// shape needs, no longer than that of 2^(k - 1) (for a count of 10^6 digits, whose last
+// product has 2^17 values, 0.8 MB less at the peak).
 struct Shape {
     size_t c, m;
     size_t size() const { return c * m; }
 };
+
+// Powers of two from this many values on are taken as c = 2 where their log2 is odd.
+// Below, c = 1 is faster, its first stage cheaper than the products modulo x^2 - e_k
+// (in-process, the best of 200: 26.5 against 27.7 us for 1000 by 1000 limbs); at 2^17,
+// 1.89 against 1.93 ms for 55556 by 55556 limbs, but a count of 10^6 digits takes 3.5%
+// less time in all, half of its roots not made (whole processes, pinned, 31 pairs).
+constexpr size_t two_blocks_from = size_t(1) << 17;
 
 // The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
 // pointwise3 takes by pairs).
 static Shape transform_shape(size_t length)
 {
     const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
-    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+    if (3 * three < two && three >= 4)
+        return Shape{3, three};
+    return two >= two_blocks_from && std::countr_zero(two) % 2 == 1 ? Shape{2, two / 2} : Shape{1, two};
 }
 
 // The relative cost of a transform, for choosing between ways to multiply: its size times
 // its stages, with the products modulo x^3 - e_k counted as two more stages.
 static uint64_t transform_cost(Shape s)
 {
-    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : s.c == 2 ? 1 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
@@ -2563,6 +2575,14 @@ template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, u
         garner_step(x1[i], x2[i], x3[i]);
 }
 
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
 // garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
 // from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
 // are in order already, in block r. The rest one by one.
@@ -2605,8 +2625,38 @@ LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t
     for (size_t i = 3 * t; i < length; i++)
         garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
 }
+// garner_steps<2> in lanes: n coefficients 2t + r for each r at once, x1's and x2's taken
+// from two vectors by halves and put back; x3's are in order already, in block r.
+template <size_t V>
+LANES_INLINE void garner2_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 2 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 2 * t, *y2 = x2 + 2 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n);
+        u32v u0 = pick<V, Halves, 0>(a0, a1, a0, a1), u1 = pick<V, Halves, 1>(a0, a1, a0, a1);
+        u32v v0 = pick<V, Halves, 0>(b0, b1, b0, b1), v1 = pick<V, Halves, 1>(b0, b1, b0, b1);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        store_lanes<V>(y1, pick<V, HalvesBack<n>, 0>(u0, u1, u0, u1));
+        store_lanes<V>(y1 + n, pick<V, HalvesBack<n>, 1>(u0, u1, u0, u1));
+        store_lanes<V>(y2, pick<V, HalvesBack<n>, 0>(v0, v1, v0, v1));
+        store_lanes<V>(y2 + n, pick<V, HalvesBack<n>, 1>(v0, v1, v0, v1));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+    }
+    for (size_t i = 2 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 2 * m + i / 2]);
+}
 LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length),
              garner_steps<1>(x1, x2, x3, length, length))
+LANE_ENTRIES(garner2_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length), garner_steps<2>(x1, x2, x3, m, length))
 LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
              (x1, x2, x3, m, length), garner_steps<3>(x1, x2, x3, m, length))
 
@@ -2619,6 +2669,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, si
 {
     if constexpr (C == 1)
         LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else if constexpr (C == 2)
+        LANE_CALL(garner2_lanes, (x1, x2, x3, m, length));
     else
         LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
     uint64_t carry = 0;
@@ -2636,6 +2688,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, siz
 {
     if (s.c == 1)
         join_residues<1>(x1, x2, x3, s.m, length, out);
+    else if (s.c == 2)
+        join_residues<2>(x1, x2, x3, s.m, length, out);
     else
         join_residues<3>(x1, x2, x3, s.m, length, out);
 }
@@ -2810,14 +2864,6 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
         scale, p);
 }
 
-// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
-struct Halves {
-    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
-};
-template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
-    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
-};
-
 // pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
 // (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
 template <size_t V, bool square>
@@ -2864,6 +2910,96 @@ LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const
 LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
              (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
 
+// The same for shapes with c = 2: (a0 + a1 x)(b0 + b1 x) modulo x^2 - e_k is c0 + c1 x
+// with c0 = a0 b0 + e_k a1 b1, c1 = a0 b1 + a1 b0; bounds as in product3, with sums of at
+// most two products.
+template <bool negate>
+__attribute__((always_inline)) static inline void product2(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p);
+    uint32_t t0 = mul_root(redc(x1 * y1, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod), scale, p);
+}
+
+template <bool square>
+static void pointwise2(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product2<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product2<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product2_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 b0,
+                                 typename Lanes<V>::u32 b1, const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x1, y1), pv, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod),
+                           scale, p);
+}
+
+// pointwise2 in lanes, n points j at once, the values 2j and 2j + 1 of each of the two
+// blocks taken apart by halves, as in pointwise3_lanes.
+template <size_t V, bool square>
+LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise2<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[2], odd[2], b_even[2], b_odd[2];
+        for (size_t r = 0; r < 2; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
+        product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
+        for (size_t r = 0; r < 2; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<false>(fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<true>(fa, fb, m, root, scale, mod))
+
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.
 template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
@@ -2874,6 +3010,10 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
         LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
     else if (s.c == 1)
         LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 2 && square)
+        LANE_CALL(square2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    else if (s.c == 2)
+        LANE_CALL(product2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else if (square)
         LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else
@@ -2884,16 +3024,20 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
 
 // Room for the transforms, kept for the run so that large products do not fault in
 // fresh pages each time. Grown without a copy (what it held is not needed), so that the
-// old and the new room are never held at once.
-static std::vector<uint32_t> scratch;
+// old and the new room are never held at once. Left unwritten when made (every transform
+// writes its values before it reads them), so that room made ahead for a longer product
+// takes no memory until that product uses it.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratch_words = 0;
 
 static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < words) {
-        scratch = std::vector<uint32_t>();
-        scratch.resize(words);
+    if (scratch_words < words) {
+        scratch.reset();
+        scratch.reset(new uint32_t[words]);
+        scratch_words = words;
     }
-    return scratch.data();
+    return scratch.get();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
@@ -3399,19 +3543,38 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 // best of 15).
 constexpr size_t leaf_limbs = 16;
 
-// The leaves of the product tree, made as the factors come (each below 2^31): the factors
-// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// x times w < 2^63 in place, w = w_high 10^9 + w_low taken as two limbs at once: step i
+// sums x_i w_low + x_(i-1) w_high + carry, below 10^18 + 2^63 + 2^34 < 2^64, with a carry
+// below 1.1 10^10. Twice the bits of mul_small's factor for the same chain of carries, so
+// that the leaves are made in half the steps (a quarter of the time of a count of 1000
+// digits went into them).
+static void mul_word(Limbs &x, uint64_t w)
+{
+    const uint64_t high = w / limb_base, low = w % limb_base;
+    uint64_t carry = 0, previous = 0;
+    for (uint32_t &limb : x) {
+        const uint64_t v = limb * low + previous * high + carry;
+        previous = limb;
+        limb = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
+    }
+    for (carry += previous * high; carry != 0; carry /= limb_base) // below 1.1 10^19
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+// The leaves of the product tree, made as the factors come (each below 2^32): the factors
+// gathered into words below 2^63, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
     std::vector<Limbs> leaves;
     Limbs leaf{1};
-    uint64_t word = 1; // below 2^32
+    uint64_t word = 1; // below 2^63
 
     void take(uint32_t f)
     {
-        if (word * f >= small_factor_limit) { // word * f < 2^63
-            mul_small(leaf, static_cast<uint32_t>(word));
+        if (std::bit_width(word) + std::bit_width(f) > 63) { // else word * f < 2^63
+            mul_word(leaf, word);
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
@@ -3423,7 +3586,7 @@ struct TreeLeaves {
 
     std::vector<Limbs> done()
     {
-        mul_small(leaf, static_cast<uint32_t>(word));
+        mul_word(leaf, word);
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
