@@ -271,6 +271,8 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
         expect(mul_school(a, b) == want, label, a.size(), b.size());
     std::snprintf(label, sizeof label, "%s, transforms", what);
     expect((a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a)) == want, label, a.size(), b.size());
+    std::snprintf(label, sizeof label, "%s, wide transforms", what);
+    expect((a.size() >= b.size() ? mul_wide(a, b) : mul_wide(b, a)) == want, label, a.size(), b.size());
     std::snprintf(label, sizeof label, "%s, product", what);
     // else the same transforms again, unless the product is split for its length
     if (std::min(a.size(), b.size()) < school_limit + 2 || a.size() + b.size() > max_transform)
@@ -279,6 +281,7 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
         std::snprintf(label, sizeof label, "%s, square", what);
         expect(square(a) == want, label, a.size(), a.size());
         expect(mul_ntt(a, a) == want, label, a.size(), a.size());
+        expect(mul_wide(a, a) == want, label, a.size(), a.size());
     }
 }
 
@@ -356,6 +359,8 @@ int main()
         expect(mul(x, y) == want, "product, all limbs base - 1", la, lb);
         if (la + lb - 1 <= max_transform)
             expect(mul_ntt(x, y) == want, "transforms, all limbs base - 1", la, lb);
+        if (la + lb - 1 <= 2 * max_transform)
+            expect((la >= lb ? mul_wide(x, y) : mul_wide(y, x)) == want, "wide transforms, all limbs base - 1", la, lb);
     }
     std::printf("%s: %d failures\n", failures ? "FAIL" : "ok", failures);
     return failures ? 1 : 0;
