@@ -1082,16 +1082,42 @@ static void write_about()
         INT32_MIN, INT32_MAX, program_name);
 }
 
+// "Case %" PRId64 ": " of the next case, kept from case to case and counted up in place,
+// the digits ending at label_end: a case costs no conversion of its number, and a carry
+// past the last digit is one case in ten. Copied as label_copy bytes whatever its length.
+constexpr size_t label_end = 30, label_copy = 32;
+static char case_label[label_end + label_copy] = "                        Case 1: ";
+static size_t label_start = label_end - 6; // where "Case " begins
+
+static void count_up_label()
+{
+    size_t k = label_end - 1;
+    while (case_label[k] == '9')
+        case_label[k--] = '0';
+    if (case_label[k] == ' ') { // one digit more: "Case " moves left
+        case_label[k] = '1';
+        std::memcpy(case_label + --label_start, "Case ", 5);
+    } else {
+        case_label[k]++;
+    }
+}
+
 // "Case %" PRId64 ": %" PRIu64 "\n"
 static void write_case(int64_t cas, uint64_t length)
 {
-    char *at = edge::out_room(5 + 2 * edge::max_decimal + 3 + 7); // 7: what put_* may write past
-    std::memcpy(at, "Case ", 5);
-    at = edge::put_i64(at + 5, cas);
-    std::memcpy(at, ": ", 2);
-    at = edge::put_u64(at + 2, length);
+    char *at = edge::out_room(label_copy + edge::max_decimal + 1 + 7); // 7: what put_u64 may write past
+    std::memcpy(at, case_label + label_start, label_copy);
+    const size_t label_length = label_end + 2 - label_start;
+    if constexpr (edge::checked) {
+        char plain[5 + edge::max_decimal + 2 + 1];
+        const int n = std::snprintf(plain, sizeof plain, "Case %" PRId64 ": ", cas);
+        edge::check_text("case label", at, label_length, plain, static_cast<size_t>(n),
+                         "%" PRId64, cas);
+    }
+    at = edge::put_u64(at + label_length, length);
     *at++ = '\n';
     edge::out_done(at);
+    count_up_label();
 }
 
 int main(int argc, char **argv)
