@@ -405,9 +405,10 @@ static Factors factor(uint32_t n)
 }
 
 // The moduli of the classic range, 1 to 10001, by their prime powers, made by the
-// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
-// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
-// two_part for 2) with the exponent above it; 0 ends a shorter list.
+// compiler (100 KB, with the reciprocals and bounds below 230 KB), so that a case there
+// factors nothing and divides nothing: up to 5 parts (2 3 5 7 11 13 passes 10001), each
+// the index of its odd prime among the tables' primes (11 bits, or two_part for 2) with
+// the exponent above it; 0 ends a shorter list.
 constexpr uint32_t classic_end = 10002;
 constexpr int most_parts = 5;
 constexpr uint16_t two_part = 0x7FF;
@@ -843,7 +844,8 @@ static uint64_t lcm_within(uint64_t x, uint64_t y, uint32_t sharing)
 // D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
 // 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else, chosen
 // without a branch where p has a table of orders (which way it goes is a coin's toss);
-// prime powers go the general way.
+// prime powers go the general way. The odd parts' periods are combined by `lcm_within`
+// (no loop), and the part 2^e last, by a shift.
 static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
 {
     const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
