@@ -778,7 +778,10 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
 static uint32_t classic_residue(uint32_t x, uint32_t modulus)
 {
     const uint64_t fraction = classic.reciprocal[modulus] * x;
-    return static_cast<uint32_t>((static_cast<u128>(fraction) * modulus) >> 64);
+    const uint32_t r = static_cast<uint32_t>((static_cast<u128>(fraction) * modulus) >> 64);
+    if constexpr (edge::checked)
+        edge::check_value("classic_residue", r, x % modulus, "%" PRIu32 " mod %" PRIu32, x, modulus);
+    return r;
 }
 
 // p divides x < 2^32 (odd p): x p^-1 mod 2^32 is x / p then, and past (2^32 - 1) / p else.
@@ -837,7 +840,11 @@ static uint64_t lcm_within(uint64_t x, uint64_t y, uint32_t sharing)
         return lcm(x, y);
     const uint64_t u = x - small_quotient(x, sharing) * sharing;
     const uint64_t v = y - small_quotient(y, sharing) * sharing;
-    return x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
+    const uint64_t result = x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
+    if constexpr (edge::checked)
+        edge::check_value("lcm_within", result, lcm(x, y), "%" PRIu64 " %" PRIu64 " within %" PRIu32,
+                          x, y, sharing);
+    return result;
 }
 
 // residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
