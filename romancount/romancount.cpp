@@ -223,8 +223,10 @@ template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
 // The next `count` tokens into values[0..count), each from lo to hi: the numbers, the
 // messages and the places that count calls of read_int would give, whole runs of short
-// numbers found a block of the input at a time. Returns how many were read before the
-// input ended (count when it did not). `places`, when given, gets the place of each.
+// numbers found a block of the input at a time (those the block leaves read as `signs`
+// says). Returns how many were read before the input ended (count when it did not).
+// `places`, when given, gets the place of each.
+template <Signs signs = Signs::rare>
 static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
                                int32_t hi = INT32_MAX, Place *places = nullptr);
 // A refused case: the message at the place of the value refused, or where the input ended.
@@ -1706,6 +1708,47 @@ static inline Classes classify(const unsigned char *p, unsigned words)
     return c;
 }
 
+// The check build: the k numbers that read_block took from the block at p, on line `line`,
+// read again a byte at a time as read_number takes them (white space, a sign, digits, white
+// space after them, within lo to hi), with their lines and the place after them.
+static inline void check_block(const unsigned char *p, const int32_t *values, size_t k,
+                               int64_t lo, uint64_t hi, int64_t line)
+{
+    if constexpr (checked) {
+        const unsigned char *q = p;
+        int64_t token_line = line;
+        for (size_t i = 0; i < k; i++) {
+            while (is_space(*q))
+                line += *q++ == '\n';
+            token_line = line;
+            const unsigned char *const first = q;
+            const bool negative = *q == '-';
+            q += *q == '-' || *q == '+';
+            uint64_t magnitude = 0;
+            int digits = 0;
+            for (; is_digit(*q) && digits < 19; q++, digits++)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            const bool taken = digits > 0 && is_space(*q) &&
+                               magnitude <= (negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi);
+            // what read_int would give, or a value no int32_t has when it would not take it
+            const uint64_t plain = !taken ? UINT64_MAX
+                                   : negative ? uint64_t{0} - magnitude
+                                              : magnitude;
+            check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
+                        "'%.*s'", static_cast<int>(q - first), reinterpret_cast<const char *>(first));
+            line += *q++ == '\n';
+        }
+        const int shown = static_cast<int>(q - p);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("read_block's last line", static_cast<uint64_t>(last_place.line),
+                    static_cast<uint64_t>(token_line), "'%.*s'", shown, text);
+        check_value("read_block's line", static_cast<uint64_t>(input_line),
+                    static_cast<uint64_t>(line), "'%.*s'", shown, text);
+        check_value("read_block's end", static_cast<uint64_t>(input_next - p),
+                    static_cast<uint64_t>(q - p), "'%.*s'", shown, text);
+    }
+}
+
 // read_ints within one block at input_next, of 8 * words bytes (words 2 to 8, all of them
 // read from the input): the numbers it holds whole, each followed by white space in it,
 // up to the first byte that is neither (nor a sign before digits after white space), the
@@ -1744,7 +1787,6 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
         const bool negative = (c.minus << 1 >> s & 1) != 0;
         if (magnitude > (negative ? below_lo : hi))
             break;
-        check_read(p + s, p + e, magnitude);
         const uint64_t sign = negative ? ~uint64_t{0} : 0;
         values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
         if (places != nullptr)
@@ -1756,12 +1798,15 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
     }
     if (k == 0)
         return 0;
-    last_place = {input_name, input_line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    const int64_t line = input_line;
+    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
     input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
     input_next = p + end + 1;
+    check_block(p, values, k, lo, hi, line);
     return k;
 }
 
+template <Signs signs>
 [[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
                                                 int32_t hi, Place *places)
 {
@@ -1776,7 +1821,7 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
                 break;
         }
         // What the block could not read: a number at its end or past it, one it refused.
-        if (!read_int(values[got], lo, hi))
+        if (!read_int<signs>(values[got], lo, hi))
             return got;
         if (places != nullptr)
             places[got] = last_place;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Mutation testing: do a program's tests catch the faults listed for it?
 
-usage: tests/mutate.py [--work DIR] [--sanitize] [--shared] [--every] [--no-baseline]
-                       PROGRAM [NAME...]
+usage: tests/mutate.py [--work DIR] [--sanitize | --plain] [--shared] [--every]
+                       [--no-baseline] PROGRAM [NAME...]
 
 PROGRAM/tests/mutations.tsv lists faults, one a line, fields separated by tabs:
 
@@ -23,6 +23,9 @@ edge-block, which any fault in one copy of the edge block breaks, nor mutation-l
 which any fault breaks), for faults in what the programs share. With --sanitize the copy
 is built with AddressSanitizer and UndefinedBehaviorSanitizer, as CI runs the suite a
 second time (in DIR/build-sanitize), for faults that only read or write out of bounds.
+Faults of the portable path alone (code that a -DPLAIN=ON build compiles in place of the
+vector instructions), their names starting with "plain path:", are tried only with
+--plain, which builds the copy with -DPLAIN=ON (in DIR/build-plain) and tries only them.
 Exit status 0 when every fault listed was killed.
 
 This is a tool to run by hand; it is not part of the test suite.
@@ -106,11 +109,11 @@ def sync_tree(target):
                 os.remove(path)
 
 
-def build(src, out, sanitize):
+def build(src, out, sanitize, plain=False):
     """None when the build succeeds, else the last lines of its log."""
     if not os.path.exists(os.path.join(out, "CMakeCache.txt")):
         kind = ["-DSANITIZE=ON", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] if sanitize else \
-            ["-DCMAKE_BUILD_TYPE=Release"]
+            ["-DCMAKE_BUILD_TYPE=Release"] + (["-DPLAIN=ON"] if plain else [])
         run = subprocess.run(["cmake", "-S", src, "-B", out, *kind],
                              capture_output=True, text=True)
         if run.returncode:
@@ -147,6 +150,8 @@ def main():
                                                         os.path.join(ROOT, "build-mutate")))
     parser.add_argument("--every", action="store_true", help="run all tests of each fault")
     parser.add_argument("--sanitize", action="store_true", help="a sanitizer build")
+    parser.add_argument("--plain", action="store_true",
+                        help="the faults of the plain path, in a -DPLAIN=ON build")
     parser.add_argument("--shared", action="store_true", help="also the tests of all programs")
     parser.add_argument("--no-baseline", action="store_true")
     parser.add_argument("program")
@@ -159,6 +164,7 @@ def main():
     with open(source_path, encoding="utf-8") as f:
         source = f.read()
     faults, errors = load_faults(program, source)
+    faults = [f for f in faults if f[0].startswith("plain path:") == opts.plain]
     if opts.names:
         unknown = set(opts.names) - {name for name, _, _ in faults}
         errors += [f"no fault named {name!r} that can be applied" for name in sorted(unknown)]
@@ -167,11 +173,12 @@ def main():
         print("ERROR " + text)
 
     src = os.path.join(opts.work, "src")
-    out = os.path.join(opts.work, "build-sanitize" if opts.sanitize else "build")
+    out = os.path.join(opts.work, "build-sanitize" if opts.sanitize else
+                       "build-plain" if opts.plain else "build")
     sync_tree(src)
     copy = os.path.join(src, program, program + ".cpp")
     if not opts.no_baseline:
-        failure = build(src, out, opts.sanitize)
+        failure = build(src, out, opts.sanitize, opts.plain)
         if failure:
             raise SystemExit(f"the unchanged copy does not build:\n{failure}")
         ran, failing = run_tests(out, program, True, opts.shared)
@@ -185,7 +192,7 @@ def main():
         for name, original, mutated in faults:
             with open(copy, "w", encoding="utf-8") as f:
                 f.write(source.replace(original, mutated, 1))
-            failure = build(src, out, opts.sanitize)
+            failure = build(src, out, opts.sanitize, opts.plain)
             if failure:
                 not_built.append(name)
                 print(f"NOT BUILT {name}\n    " + failure.replace("\n", "\n    "), flush=True)
