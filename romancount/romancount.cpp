@@ -1380,6 +1380,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// eight_digits_value for 1 to 4 digits, in half the steps.
+static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
+    const uint64_t value = (word * 100 + (word >> 16)) & 0xFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("four_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
+}
+
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -1768,15 +1784,17 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
     uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
     uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
     const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
+    const uint64_t first_starts = starts, first_ends = ends;
     size_t k = 0;
-    unsigned start = 0, end = 0;
     for (; k < count && ends != 0; k++) {
         // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
         const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
         const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
         const unsigned length = e - s;
         uint64_t magnitude;
-        if (length <= 8) {
+        if (length <= 4) {
+            magnitude = four_digits_value(p + s, length);
+        } else if (length <= 8) {
             magnitude = eight_digits_value(p + s, length);
         } else {
             if (length > 16)
@@ -1792,12 +1810,14 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
         if (places != nullptr)
             places[k] = {input_name,
                          input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
-        start = s, end = e;
         starts &= starts - 1;
         ends &= ends - 1;
     }
     if (k == 0)
         return 0;
+    // the last number's first digit and the white space after it: the highest bits cleared
+    const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
+    const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
     const int64_t line = input_line;
     last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
     input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
