@@ -3569,13 +3569,36 @@ template <Signs signs>
 {
     // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
     const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
+    // Sorting bytes a word at a time, a block costs more than it saves unless it holds 8
+    // numbers or more (-DPLAIN=ON, pinned, medians of 11: lcgcycle's groups of four, and
+    // matchain's chains of 10-digit numbers with tabs and CRLF, took 8% and 16% longer by
+    // blocks; chains of numbers from 1 to 100, 11% less): there, after a block that holds
+    // fewer, the next 64 calls read without blocks.
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    constexpr size_t fewest = 1;
+#else
+    constexpr size_t fewest = 8;
+#endif
+    static uint32_t calls_without_blocks = 0;
+    bool blocks = count >= fewest;
+    if constexpr (fewest > 1) {
+        if (calls_without_blocks > 0) {
+            calls_without_blocks--;
+            blocks = false;
+        }
+    }
     size_t got = 0;
     while (got < count) {
-        if (static_cast<size_t>(input_end - input_next) >= 8 * words) {
-            got += read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
-                              places == nullptr ? nullptr : places + got, words);
+        if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
+            const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
+                                           places == nullptr ? nullptr : places + got, words);
+            got += read;
             if (got == count)
                 break;
+            if (read < fewest) {
+                blocks = false;
+                calls_without_blocks = 64;
+            }
         }
         // What the block could not read: a number at its end or past it, one it refused.
         if (!read_int<signs>(values[got], lo, hi))

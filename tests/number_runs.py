@@ -7,7 +7,8 @@ usage: number_runs.py PROGRAM_BINARY REFERENCE_BINARY matchain|lcgcycle [INPUTS]
 Each seeded input is a batch of the program's cases written with every kind of white
 space (runs of them, CRLF, VT, FF, runs longer than a block of the reader), + before some
 numbers, leading zeros (up to 30 digits in all), -0; some numbers stand across the
-reader's 64 KiB block of input. Five inputs in six then hold one fault at a random case,
+reader's 64 KiB block of input; one input in four holds only short numbers, one space or
+newline apart. Five inputs in six then hold one fault at a random case,
 each fault in turn: a token
 that is no decimal integer (a byte that is no digit after digits, a lone or doubled sign,
 a sign after digits, a NUL, control bytes beside the white space ones, 0x7F, 0x80), one
@@ -30,9 +31,20 @@ SPACES = [b" "] * 12 + [b"\n"] * 4 + [b"\t", b"\r\n", b"  ", b" \n ", b"\x0b", b
                                       b"\r", b"\n\n", b" " * 70, b"\t\r\n"]
 
 
+# Inputs in the short style hold only numbers of 1 to 3 digits, plainly written, one
+# space or newline apart: the runs that a build without SSE2 reads by blocks.
+short_style = False
+
+
+def space(rng):
+    return rng.choice([b" "] * 5 + [b"\n"]) if short_style else rng.choice(SPACES)
+
+
 def number_text(rng, v):
     """v in decimal, as a user might write it."""
     digits = str(abs(v))
+    if short_style:
+        return str(v).encode()
     roll = rng.random()
     if roll < 0.08:
         digits = "0" * rng.randint(1, 30 - len(digits)) + digits
@@ -46,6 +58,8 @@ def number_text(rng, v):
 
 
 def dimension(rng):
+    if short_style:
+        return rng.randint(1, 100)
     roll = rng.random()
     if roll < 0.7:
         return rng.randint(1, 100)
@@ -121,13 +135,13 @@ def make_input(kind, rng, count, fault):
                         place = line_of(len(text) - 1)
                         text += rng.choice([b"\n", b" \n", b"\r\n", b"\n\n"])
                     else:
-                        text += rng.choice(SPACES)
+                        text += space(rng)
                 text += rest([], cases[k + 1:])
                 return bytes(text), cases[:k], (
                     f"line {place}: case {k + 1}: "
                     "the modulus is 0, which leaves the remainder undefined")
             for i in range(at):
-                text += number_text(rng, numbers[i]) + rng.choice(SPACES)
+                text += number_text(rng, numbers[i]) + space(rng)
             if fault_kind == "end":
                 if kind == "matchain":
                     why = f"input ends inside the chain ({(at - 1) // 2} of {numbers[0]} matrices read)"
@@ -140,10 +154,10 @@ def make_input(kind, rng, count, fault):
                 return bytes(text), cases[:k], f"line {line}: case {k + 1}: {why}"
             token, why = fault
             line = line_of(len(text))
-            text += token + rng.choice(SPACES) + rest(numbers[at + 1:], cases[k + 1:])
+            text += token + space(rng) + rest(numbers[at + 1:], cases[k + 1:])
             return bytes(text), cases[:k], f"line {line}: case {k + 1}: '{shown(token)}' {why}"
         for v in case:
-            text += number_text(rng, v) + rng.choice(SPACES)
+            text += number_text(rng, v) + space(rng)
     text += b"0\n" if kind == "matchain" else b"0 0 0 0\n"
     return bytes(text), cases, None
 
@@ -164,6 +178,8 @@ def main():
         rng = random.Random(seed)
         # every eighth input long enough to cross the reader's blocks of 64 KiB
         count = rng.randint(2000, 4000) if seed % 16 == 0 else rng.randint(1, 40)
+        global short_style
+        short_style = seed % 4 == 1
         # five inputs in six with a fault, each fault in turn
         fault = FAULTS[(seed - seed // 6) % len(FAULTS)] if seed % 6 else None
         given, complete, message = make_input(kind, rng, count, fault)
