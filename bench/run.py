@@ -33,7 +33,7 @@ one more run each).
 Each table starts with the build it measured: the compiler and its version, the build
 type and the flags, and the width of the vectors the product's lanes take (what the
 build fixes with -march, PLAIN's 16 bytes, or on x86-64 the widest of AVX-512, AVX2 and
-SSE2 that this processor has, as the programs choose it at start-up). --only keeps the
+SSE2 that this processor has, as the programs choose it at run time). --only keeps the
 workloads whose name matches REGEX.
 
 --builds runs the same workloads (ours alone) on the build of --build and on each DIR,
@@ -80,7 +80,8 @@ def load_workloads(program):
 
 
 def generate(gen, args, cases, directory):
-    path = os.path.join(directory, f"input-{cases}-{abs(hash(tuple(args)))}")
+    # keyed by the generator too: two programs' workloads may share their arguments
+    path = os.path.join(directory, f"input-{cases}-{abs(hash((gen, *args)))}")
     if not os.path.exists(path):
         with open(path, "wb") as f:
             subprocess.run([gen, "1", *[a.replace("{n}", str(cases)) for a in args]],
@@ -227,7 +228,7 @@ def lane_bytes(compiler, flags, plain):
     except OSError:
         cpu = []
     width = "64 bytes (AVX-512" if "avx512f" in cpu else "32 bytes (AVX2" if "avx2" in cpu else "16 bytes (SSE2"
-    return width + ", chosen at start-up)"
+    return width + ", chosen at run time)"
 
 
 def describe(build):

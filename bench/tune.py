@@ -21,9 +21,11 @@ timed on a generated input (the best of N runs, output to /dev/null):
   divclass trial_bound: the bound of the first trial division, powers of 2 from 256 to
   16384, on uniform 64-bit numbers and on uniform 31-bit numbers; for each, the least
   bound within 5% of the best (past it the times are flat).
-  matchain short_chain: batches of chains of one length (about 2 * 10^6 cells in all),
-  solved by diagonals only against by tiles only; the crossover is the shortest length
-  from which the tiles are faster at every length measured.
+  matchain short_chain_lanes8 and short_chain_lanes4: batches of chains of one length
+  (about 2 * 10^6 cells in all), solved by diagonals only against by tiles only, with the
+  diagonals in eight lanes (AVX2, the build as given, where the processor has it) and in
+  four (the same flags and -DBATCHCALC_PLAIN); for each, the crossover is the shortest
+  length from which the tiles are faster at every length measured.
   romancount cached_numbers: the size of the cache of whole lines, from 256 to 65536, on
   10^6 numbers uniform from 1 to 1000 (the classic range), to 16384 and to 65536; for
   each, the least size within 5% of the best.
@@ -91,30 +93,33 @@ def school_limit(args, scratch):
               f" in the source {source_constant('factdigits', 'school_limit')}")
 
 
-def variant(args, scratch, program, values):
+def variant(args, scratch, program, values, extra=()):
     """Builds PROGRAM with each constant of VALUES ({name: value}) put in place of the
-    source's, and returns the program's path."""
+    source's, with the compiler flags EXTRA added to the others, and returns the program's
+    path."""
     with open(os.path.join(ROOT, program, program + ".cpp")) as f:
         text = f.read()
     for name, value in values.items():
         text, count = re.subn(rf"(constexpr \w+ {name} = )\d+;", rf"\g<1>{value};", text)
         if count != 1:
             raise SystemExit(f"bench/tune.py: {program}'s {name} not found once in its source")
-    tag = "-".join(f"{name}{value}" for name, value in values.items())
+    tag = "-".join([f"{name}{value}" for name, value in values.items()] +
+                   [re.sub(r"\W", "", flag) for flag in extra])
     source = os.path.join(scratch, f"{program}-{tag}.cpp")
     with open(source, "w") as f:
         f.write(text)
     out = os.path.join(scratch, f"{program}-{tag}")
-    subprocess.run([args.cxx, "-std=c++20", *shlex.split(args.flags), source, "-o", out],
-                   check=True)
+    subprocess.run([args.cxx, "-std=c++20", *shlex.split(args.flags), *extra, source, "-o",
+                    out], check=True)
     return out
 
 
 def variants(args, scratch, builds):
-    """{key: program} for BUILDS, {key: (program, values)}, four builds at a time."""
+    """{key: program} for BUILDS, {key: (program, values[, extra flags])}, four builds at
+    a time."""
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
-        jobs = {key: pool.submit(variant, args, scratch, program, values)
-                for key, (program, values) in builds.items()}
+        jobs = {key: pool.submit(variant, args, scratch, *build)
+                for key, build in builds.items()}
         return {key: job.result() for key, job in jobs.items()}
 
 
@@ -177,13 +182,7 @@ CHAIN_LENGTHS = [64, 96, 128, 192, 256, 320, 400, 512, 600, 700]
 
 def short_chain(args, scratch):
     rng = random.Random(30)
-    # Diagonals for a chain of n: the program with short_chain n, the tables as the source
-    # lays them out at that value (their rows are short_chain long); tiles: short_chain 1.
-    builds = {n: ("matchain", {"short_chain": n}) for n in CHAIN_LENGTHS}
-    builds["tiles"] = ("matchain", {"short_chain": 1})
-    programs = variants(args, scratch, builds)
-    rows = []
-    print("matchain short_chain (chain length: ms by diagonals, by tiles, whole process)")
+    inputs = {}
     for n in CHAIN_LENGTHS:
         path = os.path.join(scratch, f"matchain-{n}.in")
         chains = max(1, 2000000 // (n * n // 2))
@@ -192,12 +191,39 @@ def short_chain(args, scratch):
                 d = [rng.randrange(1, 1000) for _ in range(n + 1)]
                 f.write(f"{n}\n" + "\n".join(f"{d[i]} {d[i + 1]}" for i in range(n)) + "\n")
             f.write("0\n")
-        rows.append((n, best_ms(args, programs[n], path), best_ms(args, programs["tiles"], path)))
-        print(f"  {n:5d} {rows[-1][1]:10.1f} {rows[-1][2]:10.1f}")
-    found = crossover(rows)
-    shown = f"{found}" if found is not None else f"above {CHAIN_LENGTHS[-1]}"
-    print(f"  measured crossover {shown} (tiles faster from there);"
-          f" in the source {source_constant('matchain', 'short_chain')} (diagonals up to it)")
+        inputs[n] = path
+    # One length for each width of the diagonals' lanes: eight (AVX2, where the processor
+    # has it) in the build as given, four in the portable build of the same flags.
+    widths = [("short_chain_lanes4", "four lanes, -DBATCHCALC_PLAIN", ["-DBATCHCALC_PLAIN"])]
+    if avx2_here():
+        widths.insert(0, ("short_chain_lanes8", "eight lanes, AVX2", []))
+    for name, lanes, extra in widths:
+        # Diagonals for a chain of n: the program with the length n, the tables as the
+        # source lays them out at that value; tiles: the length 1.
+        builds = {n: ("matchain", {"short_chain_lanes4": n, "short_chain_lanes8": n}, extra)
+                  for n in CHAIN_LENGTHS}
+        builds["tiles"] = ("matchain", {"short_chain_lanes4": 1, "short_chain_lanes8": 1}, extra)
+        programs = variants(args, scratch, builds)
+        rows = []
+        print(f"matchain {name} ({lanes}; chain length: ms by diagonals, by tiles,"
+              " whole process)")
+        for n in CHAIN_LENGTHS:
+            rows.append((n, best_ms(args, programs[n], inputs[n]),
+                         best_ms(args, programs["tiles"], inputs[n])))
+            print(f"  {n:5d} {rows[-1][1]:10.1f} {rows[-1][2]:10.1f}")
+        found = crossover(rows)
+        shown = f"{found}" if found is not None else f"above {CHAIN_LENGTHS[-1]}"
+        print(f"  measured crossover {shown} (tiles faster from there);"
+              f" in the source {source_constant('matchain', name)} (diagonals up to it)")
+
+
+def avx2_here():
+    """Whether this processor runs AVX2 (as the program asks at its first vector step)."""
+    try:
+        with open("/proc/cpuinfo") as f:
+            return re.search(r"^flags\s*:.*\bavx2\b", f.read(), re.M) is not None
+    except OSError:
+        return False
 
 
 def cached_numbers(args, scratch):

@@ -542,14 +542,63 @@ static void put_digits(char *count_at, Count count, char *amount_at, uint32_t am
     store(amount_at, digits(_mm_unpacklo_epi16(amount_upper, amount_lower)));
 }
 #else
+// The same in the 16-byte vector extensions every target lowers to its own vector unit
+// (PLAIN builds, targets without SSE2): the twelve pieces of four, x / 10^4 and x % 10^4 of
+// each piece of eight, in 32-bit lanes, each split into its two pairs (y / 100 as y * 10486
+// >> 20, exact below 10^4, within 32 bits) and the pairs, in 16-bit lanes, into their
+// digits (z / 10 as z * 103 >> 10, exact below 179, within 16 bits), as edge::eight_digits
+// splits two pieces in a word, four pieces at a time. A piece's eight bytes are its two
+// lanes, the first lowest: stored as they are where the first byte is the lowest, else as
+// a word by edge::store_word. Six calls of edge::put_eight instead: g++ 32 ms for 10^6
+// amounts in 0..2^31-1, this 30 ms; clang++ 35 and 31 ms (whole-process medians of 21,
+// alternated, pinned).
+// Plain equivalent: put_eight of count.high / 10^8, count.high % 10^8, count.low / 10^8
+// and count.low % 10^8, then of amount / 10^8 and amount % 10^8.
+typedef uint32_t PieceLanes __attribute__((vector_size(16)));
+typedef uint16_t PairLanes __attribute__((vector_size(16)));
+// v, its value hidden from the compiler, where the vector registers can be named: g++
+// makes a product by a known constant of shifts and additions, a long chain in place of
+// one multiply (romancount's digits, g++ under PLAIN: 32 ms with them, 29 ms without;
+// here about the same either way).
+// (By reference: a vector passed or returned by value changes the ABI where the build has
+// no vector unit.)
+template <typename Lanes> static inline void hide([[maybe_unused]] Lanes &v)
+{
+#if defined(__SSE2__)
+    __asm__("" : "+x"(v));
+#elif defined(__aarch64__)
+    __asm__("" : "+w"(v));
+#endif
+}
 static void put_digits(char *count_at, Count count, char *amount_at, uint32_t amount)
 {
-    edge::put_eight(count_at, static_cast<uint32_t>(count.high / e8));
-    edge::put_eight(count_at + 8, static_cast<uint32_t>(count.high % e8));
-    edge::put_eight(count_at + 16, static_cast<uint32_t>(count.low / e8));
-    edge::put_eight(count_at + 24, static_cast<uint32_t>(count.low % e8));
-    edge::put_eight(amount_at, amount / static_cast<uint32_t>(e8));
-    edge::put_eight(amount_at + 8, amount % static_cast<uint32_t>(e8));
+    const uint32_t value[6] = {static_cast<uint32_t>(count.high / e8),
+                               static_cast<uint32_t>(count.high % e8),
+                               static_cast<uint32_t>(count.low / e8),
+                               static_cast<uint32_t>(count.low % e8),
+                               amount / static_cast<uint32_t>(e8),
+                               amount % static_cast<uint32_t>(e8)};
+    char *const at[6] = {count_at,  count_at + 8, count_at + 16,
+                         count_at + 24, amount_at, amount_at + 8};
+    PieceLanes hundredth = PieceLanes{} + 10486, hundred = PieceLanes{} + 100;
+    PairLanes tenth = PairLanes{} + 103, ten = PairLanes{} + 10;
+    hide(hundredth), hide(hundred), hide(tenth), hide(ten);
+    for (int32_t k = 0; k < 6; k += 2) {
+        const PieceLanes y = {value[k] / 10000, value[k] % 10000, value[k + 1] / 10000,
+                              value[k + 1] % 10000};
+        const PieceLanes high = (y * hundredth) >> 20;
+        const PairLanes two = __builtin_bit_cast(PairLanes, ((y - high * hundred) << 16) + high);
+        const PairLanes tens = (two * tenth) >> 10;
+        const PieceLanes digits =
+            __builtin_bit_cast(PieceLanes, ((two - tens * ten) << 8) + tens + 0x3030);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at[k], &digits, 8);
+            std::memcpy(at[k + 1], reinterpret_cast<const char *>(&digits) + 8, 8);
+        } else {
+            edge::store_word(at[k], digits[0] | static_cast<uint64_t>(digits[1]) << 32);
+            edge::store_word(at[k + 1], digits[2] | static_cast<uint64_t>(digits[3]) << 32);
+        }
+    }
 }
 #endif
 

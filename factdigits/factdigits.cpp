@@ -421,12 +421,37 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
     return (u32v)(low | (high & ~(u64v{} + 0xffffffffu)));
 }
 
-// The vector width the kernels run at: the build's, or on x86-64 the widest the
-// processor has.
+// The vector width the kernels run at: the build's, or on x86-64 the widest that the
+// processor runs and the system saves the registers of (cpuid's words, xgetbv's), asked
+// when a kernel first runs, not at start-up: under a hypervisor each cpuid costs about
+// 4 us (3.8 measured here) and the compiler's runtime asks a dozen of them in a
+// constructor, most of a run of one small case. A plain static, not a guarded one (whose
+// lock would bring the C++ library's exceptions in).
+#if LANES_DISPATCH
+#include <cpuid.h>
+static size_t widest_lanes()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid_max(0, nullptr) < 7)
+        return 16;
+    __cpuid(1, a, b, c, d);
+    if ((c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+        return 16;
+    uint32_t saved, high;
+    __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+    (void)high;
+    __cpuid_count(7, 0, a, b, c, d);
+    if ((saved & 0xe6) == 0xe6 && (b & bit_AVX512F) != 0) // the xmm, ymm, mask and zmm state
+        return 64;
+    return (saved & 6) == 6 && (b & bit_AVX2) != 0 ? 32 : 16;
+}
+#endif
 [[maybe_unused]] static size_t lane_bytes()
 {
 #if LANES_DISPATCH
-    static const size_t chosen = __builtin_cpu_supports("avx512f") ? 64 : __builtin_cpu_supports("avx2") ? 32 : 16;
+    static size_t chosen = 0; // not asked yet
+    if (chosen == 0)
+        chosen = widest_lanes();
     return chosen;
 #else
     return LANES_NATIVE;
@@ -463,8 +488,8 @@ LANES_INLINE typename Lanes<V>::u32 mul_high(const typename Lanes<V>::u32 &x, co
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -572,17 +597,20 @@ static Limbs mul_school(const Limbs &a, const Limbs &b)
     return r;
 }
 
-// x[at, ...) += y, x long enough for the sum.
+// x[at, ...) += y, x long enough for the sum. The sum stops at x's end: with the sum in
+// range it never gets there, and a wrong product (a fault) then comes out wrong instead
+// of writing past x.
 static void add_at(Limbs &x, size_t at, const Limbs &y)
 {
+    const size_t added = at < x.size() ? std::min(y.size(), x.size() - at) : 0;
     uint32_t carry = 0;
     size_t i = 0;
-    for (; i < y.size(); i++) {
+    for (; i < added; i++) {
         const uint32_t v = x[at + i] + y[i] + carry; // below 2 10^9 + 1 < 2^32
         carry = v >= limb_base;
         x[at + i] = v - (limb_base & (0u - carry));
     }
-    for (; carry != 0; i++) {
+    for (; carry != 0 && at + i < x.size(); i++) {
         const uint32_t v = x[at + i] + 1;
         carry = v == limb_base;
         x[at + i] = carry ? 0 : v;
@@ -1005,25 +1033,37 @@ static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 // x^h + root[b]). A product is then c transforms of each operand, a product of the
 // residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
 // needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
-// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+// a product's length up by at most 1.5 instead of 2 (see transform_shape). A long power of
+// two 2^k with k odd is taken as c = 2: the root table is then half as long as its c = 1
+// shape needs, no longer than that of 2^(k - 1) (for a count of 10^6 digits, whose last
+// product has 2^17 values, 0.8 MB less at the peak).
 struct Shape {
     size_t c, m;
     size_t size() const { return c * m; }
 };
+
+// Powers of two from this many values on are taken as c = 2 where their log2 is odd.
+// Below, c = 1 is faster, its first stage cheaper than the products modulo x^2 - e_k
+// (in-process, the best of 200: 26.5 against 27.7 us for 1000 by 1000 limbs); at 2^17,
+// 1.89 against 1.93 ms for 55556 by 55556 limbs, but a count of 10^6 digits takes 3.5%
+// less time in all, half of its roots not made (whole processes, pinned, 31 pairs).
+constexpr size_t two_blocks_from = size_t(1) << 17;
 
 // The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
 // pointwise3 takes by pairs).
 static Shape transform_shape(size_t length)
 {
     const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
-    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+    if (3 * three < two && three >= 4)
+        return Shape{3, three};
+    return two >= two_blocks_from && std::countr_zero(two) % 2 == 1 ? Shape{2, two / 2} : Shape{1, two};
 }
 
 // The relative cost of a transform, for choosing between ways to multiply: its size times
 // its stages, with the products modulo x^3 - e_k counted as two more stages.
 static uint64_t transform_cost(Shape s)
 {
-    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : s.c == 2 ? 1 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
@@ -1114,6 +1154,14 @@ template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, u
         garner_step(x1[i], x2[i], x3[i]);
 }
 
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
 // garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
 // from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
 // are in order already, in block r. The rest one by one.
@@ -1156,8 +1204,38 @@ LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t
     for (size_t i = 3 * t; i < length; i++)
         garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
 }
+// garner_steps<2> in lanes: n coefficients 2t + r for each r at once, x1's and x2's taken
+// from two vectors by halves and put back; x3's are in order already, in block r.
+template <size_t V>
+LANES_INLINE void garner2_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 2 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 2 * t, *y2 = x2 + 2 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n);
+        u32v u0 = pick<V, Halves, 0>(a0, a1, a0, a1), u1 = pick<V, Halves, 1>(a0, a1, a0, a1);
+        u32v v0 = pick<V, Halves, 0>(b0, b1, b0, b1), v1 = pick<V, Halves, 1>(b0, b1, b0, b1);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        store_lanes<V>(y1, pick<V, HalvesBack<n>, 0>(u0, u1, u0, u1));
+        store_lanes<V>(y1 + n, pick<V, HalvesBack<n>, 1>(u0, u1, u0, u1));
+        store_lanes<V>(y2, pick<V, HalvesBack<n>, 0>(v0, v1, v0, v1));
+        store_lanes<V>(y2 + n, pick<V, HalvesBack<n>, 1>(v0, v1, v0, v1));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+    }
+    for (size_t i = 2 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 2 * m + i / 2]);
+}
 LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length),
              garner_steps<1>(x1, x2, x3, length, length))
+LANE_ENTRIES(garner2_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length), garner_steps<2>(x1, x2, x3, m, length))
 LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
              (x1, x2, x3, m, length), garner_steps<3>(x1, x2, x3, m, length))
 
@@ -1170,6 +1248,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, si
 {
     if constexpr (C == 1)
         LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else if constexpr (C == 2)
+        LANE_CALL(garner2_lanes, (x1, x2, x3, m, length));
     else
         LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
     uint64_t carry = 0;
@@ -1187,6 +1267,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, siz
 {
     if (s.c == 1)
         join_residues<1>(x1, x2, x3, s.m, length, out);
+    else if (s.c == 2)
+        join_residues<2>(x1, x2, x3, s.m, length, out);
     else
         join_residues<3>(x1, x2, x3, s.m, length, out);
 }
@@ -1361,14 +1443,6 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
         scale, p);
 }
 
-// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
-struct Halves {
-    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
-};
-template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
-    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
-};
-
 // pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
 // (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
 template <size_t V, bool square>
@@ -1415,6 +1489,96 @@ LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const
 LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
              (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
 
+// The same for shapes with c = 2: (a0 + a1 x)(b0 + b1 x) modulo x^2 - e_k is c0 + c1 x
+// with c0 = a0 b0 + e_k a1 b1, c1 = a0 b1 + a1 b0; bounds as in product3, with sums of at
+// most two products.
+template <bool negate>
+__attribute__((always_inline)) static inline void product2(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p);
+    uint32_t t0 = mul_root(redc(x1 * y1, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod), scale, p);
+}
+
+template <bool square>
+static void pointwise2(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product2<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product2<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product2_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 b0,
+                                 typename Lanes<V>::u32 b1, const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x1, y1), pv, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod),
+                           scale, p);
+}
+
+// pointwise2 in lanes, n points j at once, the values 2j and 2j + 1 of each of the two
+// blocks taken apart by halves, as in pointwise3_lanes.
+template <size_t V, bool square>
+LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise2<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[2], odd[2], b_even[2], b_odd[2];
+        for (size_t r = 0; r < 2; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
+        product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
+        for (size_t r = 0; r < 2; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<false>(fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<true>(fa, fb, m, root, scale, mod))
+
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.
 template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
@@ -1425,6 +1589,10 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
         LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
     else if (s.c == 1)
         LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 2 && square)
+        LANE_CALL(square2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    else if (s.c == 2)
+        LANE_CALL(product2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else if (square)
         LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else
@@ -1435,16 +1603,20 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
 
 // Room for the transforms, kept for the run so that large products do not fault in
 // fresh pages each time. Grown without a copy (what it held is not needed), so that the
-// old and the new room are never held at once.
-static std::vector<uint32_t> scratch;
+// old and the new room are never held at once. Left unwritten when made (every transform
+// writes its values before it reads them), so that room made ahead for a longer product
+// takes no memory until that product uses it.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratch_words = 0;
 
 static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < words) {
-        scratch = std::vector<uint32_t>();
-        scratch.resize(words);
+    if (scratch_words < words) {
+        scratch.reset();
+        scratch.reset(new uint32_t[words]);
+        scratch_words = words;
     }
-    return scratch.data();
+    return scratch.get();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
@@ -1550,6 +1722,287 @@ static Limbs mul_ntt(const Limbs &a, const Limbs &b)
     return r;
 }
 
+// ---- Transforms over three primes below 2^62, two limbs to a value, for the builds whose
+// vectors are 16 bytes (-DPLAIN=ON, and every 64-bit target but x86-64): there a 64 by 64
+// bit product is one scalar multiplication, as a 32 by 32 bit one is, and a value holds
+// two limbs, so the transforms have half the values; measured on x86-64 (one core, a
+// forward transform of 2^19 limbs modulo one prime): 2.0 ms in 64-bit values against
+// 3.6 ms in the 32-bit scalar code that g++ builds and 2.7 ms in clang's 16-byte lanes
+// (0.7 ms in AVX-512 lanes). The same design as above: Shoup's quotients, values held in
+// [0, 4p), which fits 64 bits as p < 2^62, one table of roots a prime in bit-reversed
+// order, the inverse transform on the same roots followed by a reversal.
+//
+// A value is below 10^18 and a cyclic product of n <= 2^20 values has coefficients below
+// n 10^36 < 2^140, below the three primes' product (2^185), so Garner's join recovers each.
+#if (LANES_NATIVE == 16 && !LANES_DISPATCH) && UINTPTR_MAX > 0xffffffffu
+#define WIDE_TRANSFORMS 1
+#else
+#define WIDE_TRANSFORMS 0
+#endif
+constexpr uint64_t wide_prime[3] = {4199999999888588801u, 4199999999569821697u, 4199999998714183681u};
+constexpr uint64_t wide_generator[3] = {3, 5, 7}; // each generates its prime's group
+constexpr size_t max_wide_transform = size_t(1) << 20; // 2^24 divides each p - 1
+constexpr uint64_t value_base = uint64_t(limb_base) * limb_base;
+
+struct WideRoot {
+    uint64_t w, quotient;
+};
+
+static constexpr uint64_t wide_mul_mod(uint64_t x, uint64_t y, uint64_t p)
+{
+    return static_cast<uint64_t>(u128(x) * y % p);
+}
+
+static constexpr uint64_t wide_power(uint64_t x, uint64_t e, uint64_t p)
+{
+    uint64_t result = 1;
+    for (x %= p; e != 0; e >>= 1, x = wide_mul_mod(x, x, p))
+        if (e & 1)
+            result = wide_mul_mod(result, x, p);
+    return result;
+}
+
+static constexpr WideRoot make_wide_root(uint64_t w, uint64_t p)
+{
+    return {w, static_cast<uint64_t>((u128(w) << 64) / p)};
+}
+
+// x w mod p in [0, 2p) for any 64-bit x, as mul_root.
+static inline uint64_t mul_wide_root(uint64_t x, WideRoot r, uint64_t p)
+{
+    const uint64_t q = static_cast<uint64_t>((u128(x) * r.quotient) >> 64);
+    return x * r.w - q * p;
+}
+
+static inline uint64_t wide_reduce(uint64_t x, uint64_t bound) // [0, 2 bound) to [0, bound)
+{
+    return x >= bound ? x - bound : x;
+}
+
+static std::vector<WideRoot> wide_root_table[3];
+
+// root_table's layout, for the wide primes: entry m + i = entry i times a primitive root of
+// order 4m. Each entry by multiplications alone (a 128-bit division each took 8 ms for a
+// table of 2^17 entries): v = u w mod p by Shoup's product, and v's quotient
+// floor(v 2^64 / p) = v k + floor(v r / p), where 2^64 = k p + r, the last term Shoup's
+// quotient for r, plus 1 where its remainder is p or more.
+static const WideRoot *wide_roots(size_t prime, size_t half)
+{
+    const uint64_t p = wide_prime[prime];
+    const uint64_t k = static_cast<uint64_t>((u128(1) << 64) / p), r = 0 - k * p;
+    const WideRoot by_r = make_wide_root(r, p);
+    std::vector<WideRoot> &t = wide_root_table[prime];
+    if (t.empty())
+        t.push_back(make_wide_root(1, p));
+    if (t.size() < half)
+        t.reserve(half);
+    for (size_t m = t.size(); m < half; m *= 2) {
+        const WideRoot w = make_wide_root(wide_power(wide_generator[prime], (p - 1) / (4 * m), p), p);
+        for (size_t i = 0; i < m; i++) {
+            const uint64_t v = wide_reduce(mul_wide_root(t[i].w, w, p), p);
+            const uint64_t q = static_cast<uint64_t>((u128(v) * by_r.quotient) >> 64);
+            t.push_back({v, v * k + q + (v * r - q * p >= p)});
+        }
+    }
+    return t.data();
+}
+
+// forward_ntt over a wide prime: a[0, n) in place, values in [0, 4p) in and out.
+static void wide_forward(uint64_t *a, size_t n, size_t prime)
+{
+    const uint64_t p = wide_prime[prime], two_p = 2 * p;
+    const WideRoot *root = wide_roots(prime, n / 2);
+    size_t q = n / 4;
+    if (std::countr_zero(n) % 2 == 1) {
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint64_t u = wide_reduce(a[i], two_p), t = wide_reduce(a[i + h], two_p);
+            a[i] = u + t;
+            a[i + h] = u - t + two_p;
+        }
+        q /= 2;
+    }
+    for (; q >= 1; q /= 4)
+        for (size_t j = 0; j < n / (4 * q); j++) {
+            const WideRoot w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+            uint64_t *x = a + 4 * q * j;
+            for (size_t i = 0; i < q; i++) { // forward_radix4
+                const uint64_t a0 = wide_reduce(x[i], two_p), a1 = wide_reduce(x[i + q], two_p);
+                const uint64_t t2 = mul_wide_root(x[i + 2 * q], w1, p), t3 = mul_wide_root(x[i + 3 * q], w1, p);
+                const uint64_t b0 = wide_reduce(a0 + t2, two_p), b2 = wide_reduce(a0 - t2 + two_p, two_p);
+                const uint64_t u1 = mul_wide_root(a1 + t3, w2, p), u3 = mul_wide_root(a1 - t3 + two_p, w3, p);
+                x[i] = b0 + u1;
+                x[i + q] = b0 - u1 + two_p;
+                x[i + 2 * q] = b2 + u3;
+                x[i + 3 * q] = b2 - u3 + two_p;
+            }
+        }
+}
+
+// inverse_ntt over a wide prime: the inverse of wide_forward times n, values in [0, 2p) in
+// and out.
+static void wide_inverse(uint64_t *a, size_t n, size_t prime)
+{
+    const uint64_t p = wide_prime[prime], two_p = 2 * p;
+    const WideRoot *root = wide_roots(prime, n / 2);
+    size_t q = 1;
+    for (; 4 * q <= n; q *= 4)
+        for (size_t j = 0; j < n / (4 * q); j++) {
+            const WideRoot w1 = root[j], w2 = root[2 * j], w3 = root[2 * j + 1];
+            uint64_t *x = a + 4 * q * j;
+            for (size_t i = 0; i < q; i++) { // inverse_radix4
+                const uint64_t a0 = x[i], a1 = x[i + q], a2 = x[i + 2 * q], a3 = x[i + 3 * q];
+                const uint64_t s0 = wide_reduce(a0 + a1, two_p), s2 = wide_reduce(a2 + a3, two_p);
+                x[i] = wide_reduce(s0 + s2, two_p);
+                x[i + 2 * q] = mul_wide_root(s0 - s2 + two_p, w1, p);
+                const uint64_t d1 = mul_wide_root(a0 - a1 + two_p, w2, p), d3 = mul_wide_root(a2 - a3 + two_p, w3, p);
+                x[i + q] = wide_reduce(d1 + d3, two_p);
+                x[i + 3 * q] = mul_wide_root(d1 - d3 + two_p, w1, p);
+            }
+        }
+    if (q < n) {
+        const size_t h = n / 2;
+        for (size_t i = 0; i < h; i++) {
+            const uint64_t u = a[i], v = a[i + h];
+            a[i] = wide_reduce(u + v, two_p);
+            a[i + h] = wide_reduce(u - v + two_p, two_p);
+        }
+    }
+    std::reverse(a + 1, a + n);
+}
+
+// fa = fa fb / n (fb = fa for a square), values in [0, 4p) in, [0, 2p) out: Montgomery's
+// product, x y / 2^64 mod p in [0, 2p) for x, y < 2p (x y < 4 p^2 < 2^64 p), then the
+// scale n^-1 2^64 by Shoup's.
+static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t prime)
+{
+    const uint64_t p = wide_prime[prime], two_p = 2 * p;
+    uint64_t inverse = p; // 1 / p modulo 2^64: each step doubles the bits right (3 at first)
+    for (int k = 0; k < 5; k++)
+        inverse *= 2 - p * inverse;
+    const uint64_t minus_inverse = 0 - inverse;
+    const WideRoot scale = make_wide_root(
+        wide_mul_mod(wide_power(n, p - 2, p), static_cast<uint64_t>((u128(1) << 64) % p), p), p);
+    for (size_t i = 0; i < n; i++) {
+        const u128 t = u128(wide_reduce(fa[i], two_p)) * wide_reduce(fb[i], two_p);
+        const uint64_t m = static_cast<uint64_t>(t) * minus_inverse;
+        const uint64_t r = static_cast<uint64_t>((t + u128(m) * p) >> 64);
+        fa[i] = mul_wide_root(r, scale, p);
+    }
+}
+
+// The values of x[0, limbs), two limbs to a value, into v[0, n), zeros after them.
+static void wide_values(const uint32_t *x, size_t limbs, uint64_t *v, size_t n)
+{
+    size_t k = 0;
+    for (; 2 * k + 1 < limbs; k++)
+        v[k] = x[2 * k] + uint64_t(limb_base) * x[2 * k + 1];
+    if (2 * k < limbs) {
+        v[k] = x[2 * k];
+        k++;
+    }
+    std::fill(v + k, v + n, uint64_t{0});
+}
+
+// Garner's join of values [0, count) whose residues are in x1, x2, x3 (each below twice its
+// prime), written as limbs into out[0, 2 count + 4), carried. With r1, r2, r3 the residues,
+// c = r1 + p1 t2 + p1 p2 t3 (t2 < p2, t3 < p3); with p1 p2 = high 10^18 + low,
+// c = (r1 + p1 t2 + low t3) + 10^18 high t3, both parts below 2^126 (high < 2^64 as the
+// primes are below 4.2 10^18), and so every step of the carry in base 10^18 fits 128 bits.
+static void wide_join(const uint64_t *x1, const uint64_t *x2, const uint64_t *x3, size_t count, uint32_t *out)
+{
+    constexpr uint64_t q1 = wide_prime[0], q2 = wide_prime[1], q3 = wide_prime[2];
+    constexpr u128 q12 = u128(q1) * q2;
+    constexpr uint64_t high = static_cast<uint64_t>(q12 / value_base), low = static_cast<uint64_t>(q12 % value_base);
+    static_assert(q1 < 2 * q2 && q1 < 2 * q3 && q2 < 2 * q3 && q12 / value_base < (u128(1) << 64),
+                  "the bounds of wide_join");
+    const WideRoot inverse2 = make_wide_root(wide_power(q1, q2 - 2, q2), q2);
+    const WideRoot inverse3 = make_wide_root(wide_power(wide_mul_mod(q1, q2, q3), q3 - 2, q3), q3);
+    const WideRoot q1_mod_q3 = make_wide_root(q1 % q3, q3);
+    u128 carry = 0;
+    for (size_t k = 0; k < count; k++) {
+        const uint64_t r1 = wide_reduce(x1[k], q1), r2 = wide_reduce(x2[k], q2), r3 = wide_reduce(x3[k], q3);
+        const uint64_t t2 = wide_reduce(mul_wide_root(r2 + q2 - wide_reduce(r1, q2), inverse2, q2), q2);
+        const uint64_t r12 = wide_reduce(r1, q3) + mul_wide_root(t2, q1_mod_q3, q3); // below 3 q3
+        const uint64_t t3 = wide_reduce(mul_wide_root(r3 + 3 * q3 - r12, inverse3, q3), q3);
+        const u128 v = carry + r1 + u128(q1) * t2 + u128(low) * t3;
+        const uint64_t digits = static_cast<uint64_t>(v % value_base);
+        carry = v / value_base + u128(high) * t3;
+        out[2 * k] = static_cast<uint32_t>(digits % limb_base);
+        out[2 * k + 1] = static_cast<uint32_t>(digits / limb_base);
+    }
+    for (size_t k = 2 * count; k < 2 * count + 4; k++) { // the carry is below 10^36
+        out[k] = static_cast<uint32_t>(carry % limb_base);
+        carry /= limb_base;
+    }
+}
+
+static std::vector<uint64_t> wide_scratch;
+
+static uint64_t *wide_room(size_t words)
+{
+    if (wide_scratch.size() < words) {
+        wide_scratch = std::vector<uint64_t>();
+        wide_scratch.resize(words);
+    }
+    return wide_scratch.data();
+}
+
+static uint64_t wide_cost(size_t n)
+{
+    return n * std::bit_width(n);
+}
+
+// a b (a square when b is a) by the wide transforms, |a| >= |b|: in one transform, or
+// a in pieces that each go through transforms about twice b's length, b's transforms
+// made once, whichever costs less. Each piece's product is joined and added in at its
+// place.
+[[maybe_unused]] static Limbs mul_wide(const Limbs &a, const Limbs &b)
+{
+    static_assert(max_limbs < max_wide_transform, "a product's values must fit the longest transform");
+    const bool square = &a == &b;
+    const size_t va = (a.size() + 1) / 2, vb = (b.size() + 1) / 2;
+    size_t n = std::bit_ceil(va + vb - 1), piece = va;
+    const size_t short_n = std::bit_ceil(2 * vb);
+    const size_t short_piece = short_n - vb + 1, pieces = (va + short_piece - 1) / short_piece;
+    if (!square && short_n < n && (2 * pieces + 1) * wide_cost(short_n) < 3 * wide_cost(n)) {
+        n = short_n;
+        piece = short_piece;
+    }
+    // the residues modulo the first two primes, the third's, and b's transforms: one
+    // prime's at a time for one piece, all three kept for pieces
+    const bool one_piece = piece >= va;
+    uint64_t *room = wide_room(square ? 3 * n : one_piece ? 4 * n : 6 * n), *fa = room, *res = room + n,
+             *fb = room + 3 * n;
+    if (!square && !one_piece)
+        for (size_t prime = 0; prime < 3; prime++) {
+            wide_values(b.data(), b.size(), fb + prime * n, n);
+            wide_forward(fb + prime * n, n, prime);
+        }
+    Limbs r(a.size() + b.size() + 4, 0), part(2 * (std::min(piece, va) + vb - 1) + 4);
+    for (size_t at = 0; at < va; at += piece) {
+        const size_t values = std::min(piece, va - at), limbs = std::min(2 * values, a.size() - 2 * at);
+        for (size_t prime = 0; prime < 3; prime++) {
+            uint64_t *f = prime < 2 ? res + prime * n : fa, *g = square ? f : fb + (one_piece ? 0 : prime * n);
+            if (!square && one_piece) {
+                wide_values(b.data(), b.size(), g, n);
+                wide_forward(g, n, prime);
+            }
+            wide_values(a.data() + 2 * at, limbs, f, n);
+            wide_forward(f, n, prime);
+            wide_pointwise(f, g, n, prime);
+            wide_inverse(f, n, prime);
+        }
+        const size_t count = values + vb - 1;
+        wide_join(res, res + n, fa, count, part.data());
+        Limbs sum(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(2 * count + 4));
+        trim(sum);
+        add_at(r, 2 * at, sum);
+    }
+    trim(r);
+    return r;
+}
+
 // Below this many limbs in the shorter operand the schoolbook product is used. Measured
 // (g++ -O3, the AVX-512 code, one core, random operands, the best of 51), schoolbook
 // against transforms: 7.3 / 10.9 us at 200 by 200 limbs, 73 / 70 at 2000 by 200; 9.7 /
@@ -1611,8 +2064,8 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         trim(r);
         return r;
     }
-    Limbs r = mul_ntt(a, b);
-    check_product("mul_ntt", a, b, r);
+    Limbs r = WIDE_TRANSFORMS ? mul_wide(a, b) : mul_ntt(a, b);
+    check_product(WIDE_TRANSFORMS ? "mul_wide" : "mul_ntt", a, b, r);
     return r;
 }
 
@@ -1625,6 +2078,8 @@ static Limbs mul(const Limbs &a, const Limbs &b)
         return r;
     }
     if (transform_shape(2 * a.size() - 1).size() <= max_transform) {
+        if constexpr (WIDE_TRANSFORMS)
+            return check_product("mul_wide", a, a, mul_wide(a, a));
         if constexpr (edge::checked) {
             const Limbs copy = a;
             return check_product("square_ntt", copy, copy, square_ntt(std::move(a)));
@@ -1933,7 +2388,7 @@ static std::string_view census_lines(int32_t n)
             census[d] = entry.census[d];
         const std::string lines = format_census(census); // under 180 bytes
         if (text_used + lines.size() > text_block) {
-            table_text.push_back(std::make_unique<char[]>(text_block));
+            table_text.push_back(std::make_unique_for_overwrite<char[]>(text_block)); // pages touched as written
             text_used = 0;
         }
         std::memcpy(table_text.back().get() + text_used, lines.data(), lines.size());

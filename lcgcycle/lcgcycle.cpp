@@ -415,6 +415,75 @@ static Factors factor(uint32_t n)
     return f;
 }
 
+// The moduli of the classic range, 1 to 10001, by their prime powers, made by the
+// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
+// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
+// two_part for 2) with the exponent above it; 0 ends a shorter list.
+constexpr uint32_t classic_end = 10002;
+constexpr int most_parts = 5;
+constexpr uint16_t two_part = 0x7FF;
+// With each odd part comes a bound on what its period shares with those of the parts
+// before it (`lcm_within`): every period of a part p^e divides p^e (p - 1) (a power of p,
+// or an order modulo p^k), so the gcd with the least common multiple before it divides
+// sharing = gcd(lcm of the earlier p^e (p - 1), p^e (p - 1)), below 64 for all but 61
+// parts (then 0: unbounded); 1 for the first.
+constexpr uint32_t sharing_end = 64;
+struct ClassicModuli {
+    uint16_t part[classic_end][most_parts];
+    uint8_t sharing[classic_end][most_parts];
+    uint64_t reciprocal[classic_end]; // for `classic_residue`
+};
+
+constexpr ClassicModuli make_classic_moduli()
+{
+    ClassicModuli t{};
+    for (uint32_t n = 1; n < classic_end; n++)
+        t.reciprocal[n] = UINT64_MAX / n + 1; // 0 for 1, which makes every residue 0
+    for (uint32_t n = 2; n < classic_end; n++) {
+        uint32_t rest = n;
+        int count = 0;
+        if (const int twos = std::countr_zero(rest)) {
+            t.part[n][count++] = static_cast<uint16_t>(two_part | twos << 11);
+            rest >>= twos;
+        }
+        uint64_t before = 1; // the least common multiple of p^e (p - 1) over the odd parts so far
+        while (rest > 1) {
+            const uint16_t k = tables.least[rest / 2];
+            const int index = k & prime_mark ? k - prime_mark : k;
+            const OddPrime &q = tables.odd_prime[index];
+            int e = 0;
+            uint64_t most = q.p - 1;
+            for (; rest % q.p == 0; e++, most *= q.p)
+                rest /= q.p;
+            const uint64_t shared = std::gcd(before, most);
+            t.sharing[n][count] = static_cast<uint8_t>(shared < sharing_end ? shared : 0);
+            t.part[n][count++] = static_cast<uint16_t>(index | e << 11);
+            before = before / shared * most;
+        }
+    }
+    return t;
+}
+
+constexpr ClassicModuli classic = make_classic_moduli();
+static_assert(tables.odd_prime[classic.part[10001][0] & two_part].p == 73 &&
+              tables.odd_prime[classic.part[10001][1] & two_part].p == 137 &&
+              classic.part[10001][2] == 0 && classic.part[8192][0] == (two_part | 13 << 11));
+
+// The factors of 1 < n < classic_end from that table.
+static Factors classic_factors(uint32_t n)
+{
+    Factors f{};
+    for (int slot = 0; slot < most_parts && classic.part[n][slot] != 0; slot++) {
+        const uint16_t part = classic.part[n][slot];
+        const int index = part & two_part;
+        if (index == two_part)
+            add_factor(f, 2, part >> 11, -1);
+        else
+            add_factor(f, tables.odd_prime[index].p, part >> 11, index);
+    }
+    return f;
+}
+
 // Arithmetic modulo q <= 2^31 by Barrett's reduction: with magic = floor((2^64 - 1) / q),
 // the quotient of x < 2^62 estimated as x * magic / 2^64 is short of the true one by at
 // most 1 (the error is below x / 2^63 + 1 < 1.5 and the estimate never passes it), so one
@@ -482,12 +551,12 @@ static void pow_mod_many(uint64_t x, const uint64_t *n, uint64_t *power, int cou
 // found by raising it to the r-th power until it is 1 (Cohen, Algorithm 1.4.3); those
 // powers share their squarings. Time: O(log p) squarings, and O(log p) multiplications
 // per prime factor of p - 1.
-static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Modulus &m)
+// f: the factors of p - 1.
+static uint64_t order_mod_prime(uint64_t x, uint32_t p, const Factors &f, const Modulus &m)
 {
-    const Factors f = factor(p - 1);
     uint64_t cofactor[10], g[10];
     for (int i = 0; i < f.count; i++) {
-        uint64_t part = f.prime[i];
+        uint32_t part = f.prime[i];
         for (int k = 1; k < f.power[i]; k++)
             part *= f.prime[i];
         cofactor[i] = (p - 1) / part;
@@ -550,7 +619,7 @@ static uint16_t *make_order_table(uint32_t p, const Modulus &m)
     if (table == nullptr)
         return nullptr;
     const uint32_t n = p - 1;
-    const Factors f = factor(n);
+    const Factors f = classic_factors(n);
     uint64_t g = 1;
     for (bool primitive = false; !primitive;) {
         g++;
@@ -582,13 +651,13 @@ static uint16_t *make_order_table(uint32_t p, const Modulus &m)
 static uint64_t tabled_order(uint64_t x, uint32_t p, int index, const Modulus &m)
 {
     if (p >= order_table_end || index < 0)
-        return order_mod_prime(x, p, m);
+        return order_mod_prime(x, p, factor(p - 1), m);
     if (uint16_t *table = order_table[index])
         return table[x];
     // once past the threshold (and again each 2^16 orders later, should memory be short)
     if (++orders_asked[index] == p / 32 + 1 && (order_table[index] = make_order_table(p, m)))
         return order_table[index][x];
-    return order_mod_prime(x, p, m);
+    return order_mod_prime(x, p, classic_factors(p - 1), m);
 }
 
 // How often p divides d modulo p^e: e for d = 0.
@@ -711,44 +780,16 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
     return period;
 }
 
-// The moduli of the classic range, 1 to 10001, by their prime powers, made by the
-// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
-// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
-// two_part for 2) with the exponent above it; 0 ends a shorter list.
-constexpr uint32_t classic_end = 10002;
-constexpr int most_parts = 5;
-constexpr uint16_t two_part = 0x7FF;
-struct ClassicModuli {
-    uint16_t part[classic_end][most_parts];
-};
 
-constexpr ClassicModuli make_classic_moduli()
+// x mod M for M below classic_end, by a multiplication instead of a division: with
+// R = floor((2^64 - 1) / M) + 1 = 2^64 / M + e (0 < e <= 1), the low 64 bits of R x are
+// 2^64 r / M + e x for the remainder r (below 2^64, as e x < 2^32 < 2^64 / M), and their
+// product with M is r 2^64 + e x M with e x M < 2^32 M < 2^64: r is its upper half.
+static uint32_t classic_residue(uint32_t x, uint32_t modulus)
 {
-    ClassicModuli t{};
-    for (uint32_t n = 2; n < classic_end; n++) {
-        uint32_t rest = n;
-        int count = 0;
-        if (const int twos = std::countr_zero(rest)) {
-            t.part[n][count++] = static_cast<uint16_t>(two_part | twos << 11);
-            rest >>= twos;
-        }
-        while (rest > 1) {
-            const uint16_t k = tables.least[rest / 2];
-            const int index = k & prime_mark ? k - prime_mark : k;
-            const OddPrime &q = tables.odd_prime[index];
-            int e = 0;
-            for (; rest % q.p == 0; e++)
-                rest /= q.p;
-            t.part[n][count++] = static_cast<uint16_t>(index | e << 11);
-        }
-    }
-    return t;
+    const uint64_t fraction = classic.reciprocal[modulus] * x;
+    return static_cast<uint32_t>((static_cast<u128>(fraction) * modulus) >> 64);
 }
-
-constexpr ClassicModuli classic = make_classic_moduli();
-static_assert(tables.odd_prime[classic.part[10001][0] & two_part].p == 73 &&
-              tables.odd_prime[classic.part[10001][1] & two_part].p == 137 &&
-              classic.part[10001][2] == 0 && classic.part[8192][0] == (two_part | 13 << 11));
 
 // p divides x < 2^32 (odd p): x p^-1 mod 2^32 is x / p then, and past (2^32 - 1) / p else.
 static bool divides(const OddPrime &q, uint32_t x)
@@ -771,6 +812,44 @@ static uint64_t lcm(uint64_t x, uint64_t y)
     return x / (u << std::countr_zero(x | y)) * y;
 }
 
+// x / d for x < 2^14 and d below sharing_end: x R / 2^32 with R = ceil(2^32 / d) exceeds
+// x / d by x (R - 2^32 / d) / 2^32 < 2^14 / 2^32, less than the 1 / d that separates x / d
+// from the next integer.
+struct SmallDivisors {
+    uint64_t reciprocal[sharing_end];
+    uint8_t gcd[sharing_end][sharing_end];
+};
+
+constexpr SmallDivisors make_small_divisors()
+{
+    SmallDivisors t{};
+    for (uint32_t d = 1; d < sharing_end; d++)
+        t.reciprocal[d] = ((uint64_t{1} << 32) + d - 1) / d;
+    for (uint32_t u = 0; u < sharing_end; u++)
+        for (uint32_t v = 0; v < sharing_end; v++)
+            t.gcd[u][v] = static_cast<uint8_t>(std::gcd(u, v));
+    return t;
+}
+
+constexpr SmallDivisors small = make_small_divisors();
+
+static uint64_t small_quotient(uint64_t x, uint32_t d) // x < 2^14, 0 < d < sharing_end
+{
+    return (x * small.reciprocal[d]) >> 32;
+}
+
+// The least common multiple of x, y below 2^14 whose gcd divides `sharing` (below
+// sharing_end, or 0 for no such bound): gcd(x, y) = gcd(x mod h, y mod h, h), by a
+// table twice, and no branch.
+static uint64_t lcm_within(uint64_t x, uint64_t y, uint32_t sharing)
+{
+    if (sharing == 0)
+        return lcm(x, y);
+    const uint64_t u = x - small_quotient(x, sharing) * sharing;
+    const uint64_t v = y - small_quotient(y, sharing) * sharing;
+    return x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
+}
+
 // residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
 // D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
 // 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else, chosen
@@ -783,13 +862,18 @@ static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modu
     // one 2^k, k the power of 2 that D lacks modulo 2^e, or for a = 3 mod 4 (e > 1) that
     // less the lift past 2 of a + 1, but at least 1 (prime_power_period's rule), by masks
     // and trailing zeros without a branch (whether M is even is a coin's toss).
-    const int e = std::countr_zero(modulus);
+    // (Each count of trailing zeros is of a number with a bit set above the ones that
+    // matter, so that none needs the test for 0 that the processor may lack.)
+    constexpr uint32_t high = uint32_t{1} << 20; // above 2^13, the largest 2^e
+    const int e = std::countr_zero(static_cast<uint32_t>(modulus) | high);
     const uint64_t mask = (uint64_t{1} << e) - 1;
-    const int zeros = std::countr_zero(d & mask); // 64 for 0
-    const int lacking = zeros < e ? e - zeros : 0;
-    const int lift = std::countr_zero((a & mask) + 1) - 1;
-    const int bits = e > 1 && (a & 3) == 3 && lacking > 0 ? (lacking - lift > 1 ? lacking - lift : 1) : lacking;
-    uint64_t period = (a & 1) == 0 ? 1 : uint64_t{1} << bits;
+    const int lacking = e - std::countr_zero(d | uint32_t{1} << e);
+    const int lift = std::countr_zero(static_cast<uint32_t>((a & mask) + 1) | high) - 1;
+    const bool lifted = (e > 1) & ((a & 3) == 3) & (lacking > 0);
+    const int least = lacking - lift > 1 ? lacking - lift : 1;
+    const int bits = lifted ? least : lacking;
+    const int twos = (a & 1) == 0 ? 0 : bits; // the part 2^twos
+    uint64_t period = 1;                      // of the odd parts
     for (int slot = e > 0; slot < most_parts && classic.part[modulus][slot] != 0; slot++) {
         const uint16_t part = classic.part[modulus][slot];
         const int power = part >> 11, index = part & two_part;
@@ -820,19 +904,23 @@ static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modu
         } else {
             // the choice without a branch where p has a table (which way it goes is a
             // coin's toss)
-            const bool trivial = divides(p, static_cast<uint32_t>(a)) || divides(p, d);
+            const bool divides_a = divides(p, static_cast<uint32_t>(a)), divides_d = divides(p, d);
+            const bool trivial = divides_a || divides_d;
             const bool one = divides(p, static_cast<uint32_t>(a - 1)); // a = 0 is trivial
             if (const uint16_t *table = order_table[index]) {
-                const uint64_t order = table[reduce(p_mod, a)];
-                result = trivial ? 1 : one ? p.p : order;
+                // by masks: compilers turn the plain choice into branches
+                result = table[reduce(p_mod, a)];
+                result ^= (result ^ p.p) & (uint64_t{0} - one);
+                result ^= (result ^ 1) & (uint64_t{0} - trivial);
             } else {
                 result = trivial ? 1 : one ? p.p : tabled_order(reduce(p_mod, a), p.p, index, p_mod);
             }
         }
-        if (result != 1)
-            period = period == 1 ? result : lcm(period, result);
+        period = lcm_within(period, result, classic.sharing[modulus][slot]);
     }
-    return period;
+    // the least common multiple with 2^twos: the twos that period lacks, shifted in
+    const int has = std::countr_zero(static_cast<uint32_t>(period) | high); // period <= M
+    return period << (twos > has ? twos - has : 0);
 }
 
 // One step of the affine map f modulo M <= 2^31 by Shoup's multiplication: the quotient
@@ -982,7 +1070,8 @@ static uint64_t func(int32_t multiplier, int32_t increment, int32_t modulus, int
     // v mod M in [0, M), by a 32-bit division of |v| (cheaper than a signed 64-bit one)
     auto residue = [um](int32_t v) {
         const uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-        const uint32_t r = magnitude % static_cast<uint32_t>(um);
+        const uint32_t r = um < classic_end ? classic_residue(magnitude, static_cast<uint32_t>(um))
+                                            : magnitude % static_cast<uint32_t>(um);
         return static_cast<uint64_t>(v < 0 && r != 0 ? static_cast<uint32_t>(um) - r : r);
     };
     const Affine f = {residue(multiplier), residue(increment)};

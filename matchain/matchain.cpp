@@ -411,6 +411,24 @@ static bool has_avx2()
     }
     return known == 1;
 }
+
+// Whether the processor and the system run AVX-512 (its foundation, and the system saving
+// the 512-bit registers and the mask registers), asked as has_avx2 asks.
+static bool has_avx512()
+{
+    static int known = -1; // -1: not asked yet
+    if (known < 0) {
+        unsigned a, b, c, d;
+        known = 0;
+        if (has_avx2() && __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX512F) != 0) {
+            uint32_t saved, high;
+            __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+            (void)high;
+            known = (saved & 0xe6) == 0xe6;
+        }
+    }
+    return known == 1;
+}
 #endif
 
 // Vectors of 4 and 8 lanes of 32 bits (GCC's and clang's vector extensions, which wrap as
@@ -419,13 +437,23 @@ typedef uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef int32_t SignedLanes4 __attribute__((vector_size(16)));
 typedef uint32_t Lanes8 __attribute__((vector_size(32)));
 typedef int32_t SignedLanes8 __attribute__((vector_size(32)));
+typedef uint32_t Lanes16 __attribute__((vector_size(64)));
 
-// Chains up to this long are solved by matco_short, longer ones by matco_tiles. Measured
-// on batches of chains of one length, about 2 * 10^6 cells in all (whole processes, AVX2,
-// median of 5): by diagonals 6.0 against 13.2 ms at 64 matrices, 8.1 against 14.2 at 160,
-// 23 against 33 at 250; even at 400, and the tiles ahead from 700 on (46 against 28 ms),
-// where the diagonals no longer stay in the cache.
-constexpr int32_t short_chain = 256;
+// Chains up to short_chain() long are solved by matco_short, longer ones by matco_tiles;
+// where the two cross depends on the lanes of the diagonals, so there is one length for
+// each width, taken with the lanes. Measured on batches of chains of one length, about
+// 2 * 10^6 cells in all (whole processes, bench/tune.py, and pinned medians of 7): with
+// eight lanes (AVX2) the diagonals are ahead up to 400 matrices (0.88 of the tiles' time)
+// and behind from 512 (1.18) under the Release build's -O3, at -O2 up to 512 and from 600,
+// where the diagonals no longer stay in the cache; with four (SSE2, NEON and the portable
+// build) the two are even at 128 and the tiles ahead past it.
+constexpr int32_t short_chain_lanes4 = 128;
+[[maybe_unused]] constexpr int32_t short_chain_lanes8 = 448; // unused where no AVX2 is built
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+constexpr int32_t longest_short_chain = std::max(short_chain_lanes4, short_chain_lanes8);
+#else
+constexpr int32_t longest_short_chain = short_chain_lanes4;
+#endif
 
 // The costs are those of the classic programme:
 // cost(i, j) = min over i <= k < j of cost(i, k) + cost(k+1, j) + d[i-1] d[k] d[j], all
@@ -534,7 +562,7 @@ template <typename T> struct Room {
 };
 
 // Fills the triangular cost and split tables of the chain d[0..n] by tiles, for chains
-// longer than short_chain, and returns the split table.
+// longer than short_chain(), and returns the split table.
 // Time: O(n^3), about n^3/6 candidates; memory 6 bytes a cell, 12 MB for 2000 matrices.
 static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
 {
@@ -590,14 +618,17 @@ static const uint16_t *matco_tiles(const int32_t *d_given, int32_t n)
     return split;
 }
 
-// The tables of a short chain by diagonals: diagonal_cost[L][i] = cost(i, i + L - 1), the
-// sub-chains of L matrices in order of their first, and the same for the splits. Rows are
-// padded by a vector's lanes: the lanes past a diagonal's last cell compute values that
-// are never used, from cells that are never used either.
+// The tables of a short chain of n matrices by diagonals: row L holds cost(i, i + L - 1),
+// the sub-chains of L matrices in order of their first, at L * diagonal_width(n) + i, and
+// the same for the splits. Rows are as long as the chain needs, so that a chain much
+// shorter than the longest touches few pages (rows of the longest made chains of 129 to
+// 256 take 1.4 times as long), and padded by a vector's lanes: the lanes past a diagonal's
+// last cell compute values that are never used, from cells that are never used either.
 constexpr size_t most_lanes = 8;
-constexpr size_t diagonal_width = short_chain + 1 + most_lanes;
-static uint32_t diagonal_cost[short_chain + 1][diagonal_width];
-static uint32_t diagonal_split[short_chain + 1][diagonal_width];
+static constexpr size_t diagonal_width(int32_t n) { return static_cast<size_t>(n) + 1 + most_lanes; }
+constexpr size_t diagonal_cells = (longest_short_chain + 1) * diagonal_width(longest_short_chain);
+static uint32_t diagonal_cost[diagonal_cells];
+static uint32_t diagonal_split[diagonal_cells];
 
 // Fills the diagonals of the chain dimension[0..n], the cells of a diagonal side by side in
 // the lanes of V (a vector of 32-bit lanes, or uint32_t itself: one lane). Each cell sees
@@ -613,8 +644,9 @@ template <typename V>
         offsets[lane] = static_cast<uint32_t>(lane);
     V first_lanes; // 0, 1, 2, ...: the lane's offset from the first cell
     std::memcpy(&first_lanes, offsets, sizeof(V));
-    const size_t last = static_cast<size_t>(n);
-    // diagonal_cost[1], the single matrices, is never written: 0 from the start
+    const size_t last = static_cast<size_t>(n), width = diagonal_width(n);
+    // row 1, the single matrices, costs nothing; it is where an earlier chain's rows were
+    std::memset(diagonal_cost + width, 0, width * sizeof *diagonal_cost);
     for (size_t length = 2; length <= last; length++) {
         for (size_t i = 1; i + length - 1 <= last; i += lanes) {
             V row_dimension, column_dimension;
@@ -626,16 +658,16 @@ template <typename V>
             V best_k = k; // kept when every candidate is UINT32_MAX
             for (size_t t = 0; t + 1 < length; t++, k += 1) {
                 V left, right, middle;
-                std::memcpy(&left, &diagonal_cost[t + 1][i], sizeof(V));
-                std::memcpy(&right, &diagonal_cost[length - 1 - t][i + t + 1], sizeof(V));
+                std::memcpy(&left, &diagonal_cost[(t + 1) * width + i], sizeof(V));
+                std::memcpy(&right, &diagonal_cost[(length - 1 - t) * width + i + t + 1], sizeof(V));
                 std::memcpy(&middle, dimension + i + t, sizeof(V));
                 const V q = left + right + outer * middle;
                 const V smaller = q < best ? q : best; // unsigned minimum
                 best_k = smaller == best ? best_k : k;  // kept unless q < best
                 best = smaller;
             }
-            std::memcpy(&diagonal_cost[length][i], &best, sizeof(V));
-            std::memcpy(&diagonal_split[length][i], &best_k, sizeof(V));
+            std::memcpy(&diagonal_cost[length * width + i], &best, sizeof(V));
+            std::memcpy(&diagonal_split[length * width + i], &best_k, sizeof(V));
         }
     }
 }
@@ -656,28 +688,124 @@ static void fill_diagonals(const uint32_t *dimension, int32_t n)
     diagonals_in_lanes<Lanes4>(dimension, n);
 }
 
-// The split table of a chain of at most short_chain matrices, by the loop over chain
+// The longest chain solved by diagonals, for the lanes they are filled with.
+static int32_t short_chain()
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx2())
+        return short_chain_lanes8;
+#endif
+    return short_chain_lanes4;
+}
+
+// The split table of a chain of at most short_chain() matrices, by the loop over chain
 // lengths (diagonals): the same costs, compared the same way, each cell's candidates in
 // the same order, so the same splits as matco_tiles.
 // Time: O(n^3), about n^3/6 candidates, a vector's lanes of them at once.
 static const uint16_t *matco_short(const int32_t *d, int32_t n)
 {
-    static uint16_t split[(short_chain + 1) * (short_chain + 2) / 2];
-    uint32_t dimension[short_chain + 1 + most_lanes] = {};
+    static uint16_t split[(longest_short_chain + 1) * (longest_short_chain + 2) / 2];
+    uint32_t dimension[longest_short_chain + 1 + most_lanes] = {};
     for (int32_t i = 0; i <= n; i++)
         dimension[i] = u(d[i]);
     fill_diagonals(dimension, n);
     for (int32_t i = 1; i <= n; i++)
         for (int32_t j = i + 1; j <= n; j++)
             split[cell(n, i, j)] = static_cast<uint16_t>(
-                diagonal_split[static_cast<size_t>(j - i + 1)][static_cast<size_t>(i)]);
+                diagonal_split[static_cast<size_t>(j - i + 1) * diagonal_width(n) +
+                               static_cast<size_t>(i)]);
     return split;
 }
 
 // The split table of the chain d[0..n], triangular (see cell).
 static const uint16_t *matco(const int32_t *d, int32_t n)
 {
-    return n <= short_chain ? matco_short(d, n) : matco_tiles(d, n);
+    return n <= short_chain() ? matco_short(d, n) : matco_tiles(d, n);
+}
+
+// The check build's plain twin of the kernels: the programme of the chain d[0..n] a cell at
+// a time, in the classic loops' order (lengths, then first matrices, then splits), into a
+// triangular split table; chains up to checked_chain, where a chain takes a fifth of a
+// second or less.
+constexpr int32_t checked_chain = 1000;
+[[maybe_unused]] static const uint16_t *plain_splits(const int32_t *d, int32_t n)
+{
+    static Room<uint32_t> cost_room;
+    static Room<uint16_t> split_room;
+    const size_t cells = row_start(n, n + 1);
+    uint32_t *cost = cost_room.take(cells);
+    uint16_t *split = split_room.take(cells);
+    std::memset(cost, 0, cells * sizeof *cost);
+    for (int32_t length = 2; length <= n; length++)
+        for (int32_t i = 1; i + length - 1 <= n; i++) {
+            const int32_t j = i + length - 1;
+            uint32_t best = UINT32_MAX;
+            int32_t best_k = i;
+            for (int32_t k = i; k < j; k++) {
+                const uint32_t q = cost[cell(n, i, k)] + (k + 1 == j ? 0 : cost[cell(n, k + 1, j)]) +
+                                   u(d[i - 1]) * u(d[k]) * u(d[j]);
+                if (q < best) {
+                    best = q;
+                    best_k = k;
+                }
+            }
+            cost[cell(n, i, j)] = best;
+            split[cell(n, i, j)] = static_cast<uint16_t>(best_k);
+        }
+    return split;
+}
+
+// The check build: every split of the chain d[0..n] (case cas) as split_of(i, j) gives it,
+// against the plain twin's.
+template <typename Split>
+static void check_splits(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                         const Split &split_of)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        const uint16_t *plain = plain_splits(d, n);
+        for (int32_t i = 1; i <= n; i++)
+            for (int32_t j = i + 1; j <= n; j++)
+                edge::check_value(kernel, static_cast<uint64_t>(split_of(i, j)),
+                                  plain[cell(n, i, j)],
+                                  "case %" PRId64 " (%" PRId32 " matrices), the split of A%" PRId32
+                                  " to A%" PRId32, cas, n, i, j);
+    }
+}
+
+// The plain parenthesisation of matrices i to j, recursively, as "A%d" and "(%s x %s)".
+[[maybe_unused]] static char *plain_order(char *at, const uint16_t *split, int32_t n, int32_t i, int32_t j)
+{
+    if (i == j)
+        return at + std::sprintf(at, "A%" PRId32, i);
+    const int32_t k = split[cell(n, i, j)];
+    at += std::sprintf(at, "(");
+    at = plain_order(at, split, n, i, k);
+    at += std::sprintf(at, " x ");
+    at = plain_order(at, split, n, k + 1, j);
+    return at + std::sprintf(at, ")");
+}
+
+// The check build: the line written for the chain d[0..n] of case cas against the plain
+// line, from the plain twin's splits.
+static void check_line(const char *kernel, int64_t cas, const int32_t *d, int32_t n,
+                       const char *line, const char *end)
+{
+    if constexpr (edge::checked) {
+        if (n > checked_chain)
+            return;
+        static Room<char> plain_room;
+        char *plain = plain_room.take(static_cast<size_t>(40 + 10 * n));
+        char *at = plain + std::sprintf(plain, "Case %" PRId64 ": ", cas);
+        at = plain_order(at, plain_splits(d, n), n, 1, n);
+        at += std::sprintf(at, "\n");
+        edge::check_text(kernel, line, static_cast<size_t>(end - line), plain,
+                         static_cast<size_t>(at - plain), "case %" PRId64 " (%" PRId32 " matrices)",
+                         cas, n);
+    } else {
+        (void)kernel, (void)cas, (void)d, (void)n, (void)line, (void)end;
+    }
 }
 
 // The longest line of a chain of n matrices: "Case ", the case number, ": ", n names of
@@ -688,21 +816,24 @@ static_assert(5 + edge::max_decimal + 2 + 10 * max_chain + 1 <= edge::output_blo
 // "Case %d: %s\n": the case number and the parenthesisation of the chain of n matrices,
 // split at split_of(i, j).
 template <typename Split>
-static void write_case(int64_t cas, const Split &split_of, int32_t n)
+static void write_case(int64_t cas, const int32_t *d, const Split &split_of, int32_t n)
 {
-    char *at = edge::out_room(max_line(n));
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n));
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
     at = print(at, split_of, n);
     *at = '\n';
     edge::out_done(at + 1);
+    check_line("print", cas, d, n, line, at + 1);
 }
 
-// The answer of a chain counted alone, from its triangular split table.
-static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
+// The answer of the chain d[0..n] counted alone, from its triangular split table.
+static void write_table_case(int64_t cas, const int32_t *d, const uint16_t *split, int32_t n)
 {
-    write_case(cas, [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; }, n);
+    const auto split_of = [split, n](int32_t i, int32_t j) { return int32_t{split[cell(n, i, j)]}; };
+    check_splits(n <= short_chain() ? "matco_short" : "matco_tiles", cas, d, n, split_of);
+    write_case(cas, d, split_of, n);
 }
 
 // Chains of up to lane_chain matrices are counted in groups of `lanes` chains of one
@@ -712,19 +843,23 @@ static void write_table_case(int64_t cas, const uint16_t *split, int32_t n)
 // until the edge is about to wait for input or end the run, or no group is free; answers
 // leave in input order, each as soon as every chain before it is counted.
 constexpr int32_t lane_chain = 16;
+static_assert(lane_chain <= 16, "a chain's brackets fit four bits a matrix in 64 bits");
 constexpr size_t lanes = 16;
-constexpr size_t lane_cells = row_start(lane_chain, lane_chain + 1);
 struct Group {
     int32_t n;           // the length of its chains; 0 while the group is free
     uint32_t count;      // chains in it, in lanes 0 to count - 1
     uint32_t unwritten;  // of those, not yet answered
     bool counted;        // splits filled
     uint32_t d[lane_chain + 1][lanes];
-    // Per cell (i, j) (at cell(lane_chain, i, j)) and lane, bit k set for each split k that
-    // undercut every split before it: the highest is the split kept.
-    uint32_t splits[lane_cells][lanes];
-    // The brackets of each chain's order: opened before matrix m, closed after it.
-    uint8_t opens[lane_chain + 1][lanes], closes[lane_chain + 1][lanes];
+    // Per cell (i, j) and lane, bit k set for each split k that undercut every split before
+    // it: the highest is the split kept. Square, not triangular, so that the walk of the
+    // brackets finds a cell by a shift and an add (a table of the cells' places put a load
+    // on the walk's path: about 1% more time in all on 10^5 chains of 14).
+    uint32_t splits[lane_chain + 1][lane_chain + 1][lanes];
+    // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
+    // opened before it, closed after it (at most lane_chain - 1 of each).
+    uint64_t opens[lanes], closes[lanes];
+    int64_t cases[lanes]; // the check build's: the case of each chain
 };
 
 // Fills the splits of a group: the programme of the chains by lengths of sub-chains, each
@@ -775,26 +910,121 @@ template <typename V, typename S>
                 biased[i][j][p] = best[p];
                 cost[i][j][p] = best[p] ^ bias;
             }
-            std::memcpy(group.splits[cell(lane_chain, static_cast<int32_t>(i),
-                                          static_cast<int32_t>(j))],
-                        kept, sizeof kept);
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
+        }
+}
+
+// The same programme where the vectors compare unsigned lanes (AVX2's minimum, AVX-512's
+// compares): no biased copy of the costs, a candidate undercuts where the minimum differs
+// from the best so far, and the split's bit doubles from one k to the next. Under AVX-512
+// a group is one register, and each candidate about seven instructions for 16 chains.
+template <typename V>
+[[gnu::always_inline]] static inline void count_in_wide_lanes(Group &group)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V cost[lane_chain + 1][lane_chain + 1][pieces];
+    const size_t n = static_cast<size_t>(group.n);
+    V d[lane_chain + 1][pieces];
+    std::memcpy(d, group.d, (n + 1) * sizeof d[0]);
+    for (size_t i = 1; i <= n; i++)
+        for (size_t p = 0; p < pieces; p++)
+            cost[i][i][p] = V{};
+    for (size_t length = 2; length <= n; length++)
+        for (size_t i = 1; i + length - 1 <= n; i++) {
+            const size_t j = i + length - 1;
+            V outer[pieces], best[pieces], kept[pieces];
+            V bit = V{} + (uint32_t{1} << i);
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                outer[p] = d[i - 1][p] * d[j][p];
+                best[p] = V{} + UINT32_MAX;
+                kept[p] = bit; // the first split, when none is smaller
+            }
+            for (size_t k = i; k < j; k++, bit += bit) {
+#pragma GCC unroll 4
+                for (size_t p = 0; p < pieces; p++) {
+                    const V q = cost[i][k][p] + cost[k + 1][j][p] + outer[p] * d[k][p];
+                    const V smaller = q < best[p] ? q : best[p];
+                    kept[p] |= (V)(smaller != best[p]) & bit;
+                    best[p] = smaller;
+                }
+            }
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++)
+                cost[i][j][p] = best[p];
+            std::memcpy(group.splits[i][j], kept, sizeof kept);
         }
 }
 
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
 __attribute__((target("avx2"))) static void count_lanes_avx2(Group &group)
 {
-    count_in_lanes<Lanes8, SignedLanes8>(group);
+    count_in_wide_lanes<Lanes8>(group);
+}
+
+__attribute__((target("avx512f"))) static void count_lanes_avx512(Group &group)
+{
+    count_in_wide_lanes<Lanes16>(group);
 }
 #endif
+
+static void count_lanes4(Group &group)
+{
+    count_in_lanes<Lanes4, SignedLanes4>(group);
+}
 
 static void count_lanes(Group &group)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return count_lanes_avx512(group);
     if (has_avx2())
         return count_lanes_avx2(group);
 #endif
-    count_in_lanes<Lanes4, SignedLanes4>(group);
+    count_lanes4(group);
+}
+
+// The chain in lane `lane` of group g, as it was read.
+[[maybe_unused]] static void lane_chain_of(const Group &g, size_t lane, int32_t *d)
+{
+    for (int32_t i = 0; i <= g.n; i++)
+        d[i] = static_cast<int32_t>(g.d[i][lane]);
+}
+
+// The check build: every kernel of the lanes that the processor runs, on a copy of group g,
+// each chain's splits against the plain twin's.
+static void check_group(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Kernel {
+            const char *name;
+            void (*count)(Group &);
+            bool runs;
+        };
+        const Kernel kernels[] = {
+            {"count_lanes (4 lanes)", count_lanes4, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"count_lanes (8 lanes)", count_lanes_avx2, has_avx2()},
+            {"count_lanes (16 lanes)", count_lanes_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Kernel &kernel : kernels) {
+            if (!kernel.runs)
+                continue;
+            copy = g;
+            kernel.count(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                check_splits(kernel.name, g.cases[lane], d, g.n, [lane](int32_t i, int32_t j) {
+                    return std::bit_width(copy.splits[i][j][lane]) - 1;
+                });
+            }
+        }
+    } else {
+        (void)g;
+    }
 }
 
 // The groups, the chains held in input order (their group and lane; the first is case
@@ -816,48 +1046,179 @@ static size_t held_first = 0, held_end = 0; // positions in the ring, modulo rin
 static int64_t held_case = 0;
 static Group *filling[lane_chain + 1];
 
-// The brackets of the orders of a counted group: those opened before each name and closed
-// after it (a product of matrices i to j opens one before Ai and closes one after Aj),
-// found by walking the n - 1 products of each chain from a stack that grows only by the
-// products within, with no branch on the shape of the order, which is random. The chains
-// are walked side by side, a product of each in turn, so that their walks overlap: one
-// walk alone waits at each product for the split it reads.
+// The brackets of the orders of a counted group: for each chain, how many open before each
+// name and close after it (a product of matrices i to j opens one before Ai and closes one
+// after Aj), four bits a matrix. Each chain's n - 1 products are walked in the order they
+// are written, with no branch on the shape of the order, which is random: from a product
+// (i, j) split at k the walk goes down to (i, k), or where that is a single matrix, to the
+// nearest product still waiting, which is (k + 1, j) when that is one. The products waiting
+// lie side by side right of the one walked, so the nearest has both the lowest first and
+// the lowest last matrix of them: two bit sets, of their first and of their last matrices,
+// are the whole stack.
 static void find_brackets(Group &g)
 {
-    struct Product {
-        uint8_t i, j;
+    struct Walk {
+        uint64_t opens, closes;
+        uint32_t i, j, firsts, lasts;
     };
-    const uint8_t n = static_cast<uint8_t>(g.n);
-    Product stack[lane_chain + 1][lanes];
-    uint8_t top[lanes];
-    std::memset(g.opens, 0, sizeof g.opens);
-    std::memset(g.closes, 0, sizeof g.closes);
-    for (size_t lane = 0; lane < lanes; lane++) {
-        stack[0][lane] = {1, n};
-        top[lane] = 1;
-    }
-    struct Cells {
-        uint8_t of[lane_chain + 1][lane_chain + 1];
+    // One product of a walk, at lane `lane`.
+    const auto step = [&g](Walk &w, size_t lane) {
+        // bit i or one above it is set: the split kept is never below i
+        const uint32_t kept = g.splits[w.i][w.j][lane] | 1;
+        const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
+        w.opens += uint64_t{1} << (4 * (w.i - 1));
+        w.closes += uint64_t{1} << (4 * (w.j - 1));
+        const uint32_t right_waits = k + 1 < w.j; // (k + 1, j) is a product
+        w.firsts |= right_waits << (k + 1);
+        w.lasts |= right_waits << w.j;
+        // all ones where the walk goes down to (i, k); masks, not branches
+        const uint32_t down = 0u - static_cast<uint32_t>(k > w.i);
+        // the nearest waiting (never taken after the last product, when none waits)
+        const uint32_t next_i = static_cast<uint32_t>(std::countr_zero(w.firsts | 1u << 31));
+        const uint32_t next_j = static_cast<uint32_t>(std::countr_zero(w.lasts | 1u << 31));
+        w.firsts &= (w.firsts - 1) | down;
+        w.lasts &= (w.lasts - 1) | down;
+        w.j = (k & down) | (next_j & ~down);
+        w.i = (w.i & down) | (next_i & ~down);
     };
-    static constexpr Cells cells = [] {
-        Cells made{};
-        for (int32_t i = 1; i <= lane_chain; i++)
-            for (int32_t j = i; j <= lane_chain; j++)
-                made.of[i][j] = static_cast<uint8_t>(cell(lane_chain, i, j));
-        return made;
-    }();
-    for (int32_t products = 1; products < n; products++)
-        for (size_t lane = 0; lane < lanes; lane++) {
-            const Product p = stack[--top[lane]][lane];
-            const uint32_t kept = g.splits[cells.of[p.i][p.j]][lane];
-            const uint8_t k = static_cast<uint8_t>(std::bit_width(kept) - 1);
-            g.opens[p.i][lane]++;
-            g.closes[p.j][lane]++;
-            stack[top[lane]][lane] = {p.i, k};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k > p.i));
-            stack[top[lane]][lane] = {static_cast<uint8_t>(k + 1), p.j};
-            top[lane] = static_cast<uint8_t>(top[lane] + (k + 1 < p.j));
+    // Four chains walked side by side, so that each one's wait for the split it reads
+    // overlaps the others' work (two side by side: 3% slower in all on 10^5 chains of 14).
+    const uint32_t n = static_cast<uint32_t>(g.n);
+    for (size_t lane = 0; lane < lanes; lane += 4) {
+        Walk w[4];
+        for (Walk &one : w)
+            one = {0, 0, 1, n, 0, 0};
+        for (uint32_t products = 1; products < n; products++) {
+#pragma GCC unroll 4
+            for (size_t t = 0; t < 4; t++)
+                step(w[t], lane + t);
         }
+        for (size_t t = 0; t < 4; t++) {
+            g.opens[lane + t] = w[t].opens;
+            g.closes[lane + t] = w[t].closes;
+        }
+    }
+}
+
+// The brackets of a counted group in vector lanes, one chain a lane, as find_brackets finds
+// them: a product (a, b) is in a chain's order when its parent is, either (a, j) split at
+// b or (h, b) split at a - 1; the products are taken from the longest down, each pulling
+// from its parents (n - 1 - (b - a) of them), so that no lane's shape steers a load. The
+// counts are kept four bits a matrix in two 32-bit halves, matrices 1 to 8 and 9 to 16.
+template <typename V>
+[[gnu::always_inline]] static inline void brackets_in_lanes(Group &g)
+{
+    constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
+    static V in_order[lane_chain + 1][lane_chain + 1][pieces]; // all ones where it is
+    const size_t n = static_cast<size_t>(g.n);
+    V opens[2][pieces] = {}, closes[2][pieces] = {};
+    for (size_t length = n; length >= 2; length--)
+        for (size_t a = 1; a + length - 1 <= n; a++) {
+            const size_t b = a + length - 1;
+            const V open_bit = V{} + (uint32_t{1} << (4 * ((a - 1) % 8)));
+            const V close_bit = V{} + (uint32_t{1} << (4 * ((b - 1) % 8)));
+#pragma GCC unroll 4
+            for (size_t p = 0; p < pieces; p++) {
+                V in = V{} + (length == n ? UINT32_MAX : 0);
+                for (size_t j = b + 1; j <= n; j++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[a][j][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> b) == 1) & in_order[a][j][p];
+                }
+                for (size_t h = 1; h < a; h++) {
+                    V kept;
+                    std::memcpy(&kept, &g.splits[h][b][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
+                    in |= (V)((kept >> (a - 1)) == 1) & in_order[h][b][p];
+                }
+                in_order[a][b][p] = in;
+                opens[a > 8][p] += in & open_bit;
+                closes[b > 8][p] += in & close_bit;
+            }
+        }
+    uint32_t low[lanes], high[lanes];
+    std::memcpy(low, opens[0], sizeof low);
+    std::memcpy(high, opens[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.opens[lane] = low[lane] | uint64_t{high[lane]} << 32;
+    std::memcpy(low, closes[0], sizeof low);
+    std::memcpy(high, closes[1], sizeof high);
+    for (size_t lane = 0; lane < lanes; lane++)
+        g.closes[lane] = low[lane] | uint64_t{high[lane]} << 32;
+}
+
+// With AVX-512, a group in one register, the lanes take 4.5% less time in all than the walk
+// on 10^5 chains of 14; with AVX2's eight they were even (1.01 of its time), and narrower
+// lanes do more work a chain than the walk: AVX2 machines and the others walk.
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx512f"))) static void brackets_avx512(Group &g)
+{
+    brackets_in_lanes<Lanes16>(g);
+}
+#endif
+
+static void brackets(Group &g)
+{
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+    if (has_avx512())
+        return brackets_avx512(g);
+#endif
+    find_brackets(g);
+}
+
+// The plain brackets of matrices i to j, recursively: one opened before Ai and closed
+// after Aj for each product, four bits a matrix.
+[[maybe_unused]] static void plain_brackets(const uint16_t *split, int32_t n, int32_t i, int32_t j,
+                                            uint64_t &opens, uint64_t &closes)
+{
+    if (i == j)
+        return;
+    opens += uint64_t{1} << (4 * (i - 1));
+    closes += uint64_t{1} << (4 * (j - 1));
+    const int32_t k = split[cell(n, i, j)];
+    plain_brackets(split, n, i, k, opens, closes);
+    plain_brackets(split, n, k + 1, j, opens, closes);
+}
+
+// The check build: the brackets of each chain of the counted group g by every way the
+// processor runs (the walk; with AVX-512 the lanes too), on a copy, against the plain ones.
+static void check_brackets(const Group &g)
+{
+    if constexpr (edge::checked) {
+        struct Way {
+            const char *name;
+            void (*find)(Group &);
+            bool runs;
+        };
+        const Way ways[] = {
+            {"find_brackets", find_brackets, true},
+#if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"brackets_in_lanes (16 lanes)", brackets_avx512, has_avx512()},
+#endif
+        };
+        static Group copy;
+        for (const Way &way : ways) {
+            if (!way.runs)
+                continue;
+            copy = g;
+            way.find(copy);
+            for (size_t lane = 0; lane < g.count; lane++) {
+                int32_t d[lane_chain + 1];
+                lane_chain_of(g, lane, d);
+                if (g.n > 1 && g.n <= checked_chain) {
+                    uint64_t opens = 0, closes = 0;
+                    plain_brackets(plain_splits(d, g.n), g.n, 1, g.n, opens, closes);
+                    edge::check_value(way.name, copy.opens[lane], opens,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "opened, four bits a matrix", g.cases[lane], g.n);
+                    edge::check_value(way.name, copy.closes[lane], closes,
+                                      "case %" PRId64 " (%" PRId32 " matrices), the brackets "
+                                      "closed, four bits a matrix", g.cases[lane], g.n);
+                }
+            }
+        }
+    } else {
+        (void)g;
+    }
 }
 
 // "Case %d: %s\n" for the chain in lane `lane` of a group whose brackets are found: each
@@ -878,28 +1239,36 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
         return made;
     }();
     const int32_t n = g.n;
-    char *at = edge::out_room(max_line(n) + 16);
-    at = edge::put_text(at, "Case ");
+    char *const line = edge::out_room(max_line(n) + 16);
+    char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
-    for (int32_t m = 1; m <= n; m++) {
+    uint64_t opens = g.opens[lane], closes = g.closes[lane];
+    for (int32_t m = 1; m <= n; m++, opens >>= 4, closes >>= 4) {
         std::memcpy(at, "((((((((((((((((", 16);
-        at += g.opens[m][lane];
+        at += opens & 15;
         std::memcpy(at, names.text[m], 4);
         at += 2 + (m >= 10);
         std::memcpy(at, "))))))))))))))))", 16);
-        at += g.closes[m][lane];
+        at += closes & 15;
         std::memcpy(at, " x ", 4);
         at += m < n ? 3 : 0;
     }
     *at = '\n';
     edge::out_done(at + 1);
+    if constexpr (edge::checked) {
+        int32_t d[lane_chain + 1];
+        lane_chain_of(g, lane, d);
+        check_line("write_lane_case", cas, d, n, line, at + 1);
+    }
 }
 
 static void count_group(Group &g)
 {
     count_lanes(g);
-    find_brackets(g);
+    check_group(g);
+    brackets(g);
+    check_brackets(g);
     g.counted = true;
     g.unwritten = g.count;
     filling[g.n] = nullptr;
@@ -953,6 +1322,8 @@ static void hold_chain(const int32_t *d, int32_t n)
     const uint32_t lane = g->count++;
     for (int32_t i = 0; i <= n; i++)
         g->d[i][lane] = u(d[i]);
+    if constexpr (edge::checked)
+        g->cases[lane] = edge::case_number;
     held[held_end++ % ring] = {static_cast<uint8_t>(g - group), static_cast<uint8_t>(lane)};
     if (g->count == lanes) {
         count_group(*g);
@@ -984,7 +1355,7 @@ int main(int argc, char **argv)
             answer_held();
             if (n >= long_chain)
                 edge::write_pending();
-            write_table_case(edge::case_number, matco(d, n), n);
+            write_table_case(edge::case_number, d, matco(d, n), n);
             edge::end_case();
         }
     }

@@ -1,6 +1,6 @@
 // The product of decimal numbers (the block that factdigits and binomial carry alike),
 // tested from inside: factdigits' source is compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
-// and of 3 2^k values, whole and in pieces, squaring, and the products split in halves
+// values (two blocks of 2^(k-1) for an odd k) and of 3 2^k, whole and in pieces, squaring, and the products split in halves
 // where they pass the longest transform) are checked against a plain product, one limb
 // product at a time.
 //   - random operands, both methods;
@@ -89,15 +89,19 @@ struct Width {
     void (*inverse)(uint32_t *, size_t, size_t, const Root *, uint32_t);
     void (*rows)(uint64_t *, const uint32_t *, size_t, size_t, const uint32_t *, size_t);
     void (*garner)(uint32_t *, uint32_t *, uint32_t *, size_t);
+    void (*garner2)(uint32_t *, uint32_t *, uint32_t *, size_t, size_t);
     void (*garner3)(uint32_t *, uint32_t *, uint32_t *, size_t, size_t);
     void (*product)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
     void (*square)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
     void (*product3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
     void (*square3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+    void (*product2)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+    void (*square2)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
 };
-#define WIDTH(bytes, at)                                                                                   \
-    Width{bytes, forward_pass_lanes##at, inverse_pass_lanes##at, add_rows_lanes##at, garner_lanes##at,       \
-          garner3_lanes##at, product_lanes##at, square_lanes##at, product3_points##at, square3_points##at}
+#define WIDTH(bytes, at)                                                                                 \
+    Width{bytes, forward_pass_lanes##at, inverse_pass_lanes##at, add_rows_lanes##at, garner_lanes##at,     \
+          garner2_lanes##at, garner3_lanes##at, product_lanes##at, square_lanes##at, product3_points##at,   \
+          square3_points##at, product2_points##at, square2_points##at}
 
 static std::vector<Width> widths()
 {
@@ -176,6 +180,20 @@ static void check_lanes(const Width &w)
                 std::snprintf(label, sizeof label, "%zu-byte lanes: point %s modulo x^3 - e, prime %d", w.bytes,
                               square ? "squares" : "products", prime);
                 expect(got3 == want3, label, m, 3);
+                // modulo x^2 - e_k, n / 2 points of two values
+                const size_t h = n / 2;
+                const Root *pair_roots = roots_of(prime, h / 2);
+                std::vector<uint32_t> want2 = below(2 * h, 4 * uint64_t{p}), got2 = want2;
+                if (square) {
+                    pointwise2<true>(want2.data(), nullptr, h, pair_roots, scale, mod);
+                    w.square2(got2.data(), nullptr, h, pair_roots, scale, mod);
+                } else {
+                    pointwise2<false>(want2.data(), fb.data(), h, pair_roots, scale, mod);
+                    w.product2(got2.data(), fb.data(), h, pair_roots, scale, mod);
+                }
+                std::snprintf(label, sizeof label, "%zu-byte lanes: point %s modulo x^2 - e, prime %d", w.bytes,
+                              square ? "squares" : "products", prime);
+                expect(got2 == want2, label, h, 2);
             }
         }
     }
@@ -196,6 +214,14 @@ static void check_lanes(const Width &w)
         w.garner3(y1.data(), y2.data(), y3.data(), m, length);
         std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by thirds", w.bytes);
         expect(x1 == y1 && x2 == y2 && x3 == y3, label, length, m);
+        // and in the layout of two blocks of m
+        const size_t pairs = t % 2 ? 1 + static_cast<size_t>(rng() % (2 * m)) : m + 1 + static_cast<size_t>(rng() % m);
+        x1 = below(pairs, 2 * p1), x2 = below(pairs, 2 * p2), x3 = below(2 * m, 2 * p3);
+        y1 = x1, y2 = x2, y3 = x3;
+        garner_steps<2>(x1.data(), x2.data(), x3.data(), m, pairs);
+        w.garner2(y1.data(), y2.data(), y3.data(), m, pairs);
+        std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by halves", w.bytes);
+        expect(x1 == y1 && x2 == y2 && x3 == y3, label, pairs, m);
         // schoolbook rows: cells below 1.95 10^10, as the shrinking passes leave them
         const size_t la = 1 + static_cast<size_t>(rng() % school_rows);
         const size_t lb = 1 + static_cast<size_t>(rng() % 100);
@@ -245,6 +271,8 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
         expect(mul_school(a, b) == want, label, a.size(), b.size());
     std::snprintf(label, sizeof label, "%s, transforms", what);
     expect((a.size() >= b.size() ? mul_ntt(a, b) : mul_ntt(b, a)) == want, label, a.size(), b.size());
+    std::snprintf(label, sizeof label, "%s, wide transforms", what);
+    expect((a.size() >= b.size() ? mul_wide(a, b) : mul_wide(b, a)) == want, label, a.size(), b.size());
     std::snprintf(label, sizeof label, "%s, product", what);
     // else the same transforms again, unless the product is split for its length
     if (std::min(a.size(), b.size()) < school_limit + 2 || a.size() + b.size() > max_transform)
@@ -253,6 +281,7 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
         std::snprintf(label, sizeof label, "%s, square", what);
         expect(square(a) == want, label, a.size(), a.size());
         expect(mul_ntt(a, a) == want, label, a.size(), a.size());
+        expect(mul_wide(a, a) == want, label, a.size(), a.size());
     }
 }
 
@@ -330,6 +359,8 @@ int main()
         expect(mul(x, y) == want, "product, all limbs base - 1", la, lb);
         if (la + lb - 1 <= max_transform)
             expect(mul_ntt(x, y) == want, "transforms, all limbs base - 1", la, lb);
+        if (la + lb - 1 <= 2 * max_transform)
+            expect((la >= lb ? mul_wide(x, y) : mul_wide(y, x)) == want, "wide transforms, all limbs base - 1", la, lb);
     }
     std::printf("%s: %d failures\n", failures ? "FAIL" : "ok", failures);
     return failures ? 1 : 0;
