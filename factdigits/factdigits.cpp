@@ -316,7 +316,7 @@ __attribute__((format(printf, 4, 5))) static void check_value(const char *kernel
 typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 constexpr uint32_t limb_digits = 9;
 constexpr uint32_t limb_base = 1000000000;
-constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+[[maybe_unused]] constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
 // point products, the Garner steps) are written over vectors of V bytes with the vector

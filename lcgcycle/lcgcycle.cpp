@@ -416,9 +416,10 @@ static Factors factor(uint32_t n)
 }
 
 // The moduli of the classic range, 1 to 10001, by their prime powers, made by the
-// compiler (100 KB), so that a case there factors nothing: up to 5 parts (2 3 5 7 11 13
-// passes 10001), each the index of its odd prime among the tables' primes (11 bits, or
-// two_part for 2) with the exponent above it; 0 ends a shorter list.
+// compiler (100 KB, with the reciprocals and bounds below 230 KB), so that a case there
+// factors nothing and divides nothing: up to 5 parts (2 3 5 7 11 13 passes 10001), each
+// the index of its odd prime among the tables' primes (11 bits, or two_part for 2) with
+// the exponent above it; 0 ends a shorter list.
 constexpr uint32_t classic_end = 10002;
 constexpr int most_parts = 5;
 constexpr uint16_t two_part = 0x7FF;
@@ -788,7 +789,10 @@ static uint64_t residue_period(Affine f, uint64_t r, uint64_t modulus)
 static uint32_t classic_residue(uint32_t x, uint32_t modulus)
 {
     const uint64_t fraction = classic.reciprocal[modulus] * x;
-    return static_cast<uint32_t>((static_cast<u128>(fraction) * modulus) >> 64);
+    const uint32_t r = static_cast<uint32_t>((static_cast<u128>(fraction) * modulus) >> 64);
+    if constexpr (edge::checked)
+        edge::check_value("classic_residue", r, x % modulus, "%" PRIu32 " mod %" PRIu32, x, modulus);
+    return r;
 }
 
 // p divides x < 2^32 (odd p): x p^-1 mod 2^32 is x / p then, and past (2^32 - 1) / p else.
@@ -847,14 +851,19 @@ static uint64_t lcm_within(uint64_t x, uint64_t y, uint32_t sharing)
         return lcm(x, y);
     const uint64_t u = x - small_quotient(x, sharing) * sharing;
     const uint64_t v = y - small_quotient(y, sharing) * sharing;
-    return x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
+    const uint64_t result = x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
+    if constexpr (edge::checked)
+        edge::check_value("lcm_within", result, lcm(x, y), "%" PRIu64 " %" PRIu64 " within %" PRIu32,
+                          x, y, sharing);
+    return result;
 }
 
 // residue_period for a modulus M below classic_end, from its parts: a, c, y < M. With
 // D = (a - 1) y + c (every part sees it modulo its own q), a prime part p has the period
 // 1 when p divides a or D, p when a = 1 mod p, and the order of a modulo p else, chosen
 // without a branch where p has a table of orders (which way it goes is a coin's toss);
-// prime powers go the general way.
+// prime powers go the general way. The odd parts' periods are combined by `lcm_within`
+// (no loop), and the part 2^e last, by a shift.
 static uint64_t classic_period(uint64_t a, uint64_t c, uint64_t y, uint64_t modulus)
 {
     const uint32_t d = static_cast<uint32_t>((a + modulus - 1) * y + c); // < 2^28 + 2^14
@@ -1093,16 +1102,42 @@ static void write_about()
         INT32_MIN, INT32_MAX, program_name);
 }
 
+// "Case %" PRId64 ": " of the next case, kept from case to case and counted up in place,
+// the digits ending at label_end: a case costs no conversion of its number, and a carry
+// past the last digit is one case in ten. Copied as label_copy bytes whatever its length.
+constexpr size_t label_end = 30, label_copy = 32;
+static char case_label[label_end + label_copy] = "                        Case 1: ";
+static size_t label_start = label_end - 6; // where "Case " begins
+
+static void count_up_label()
+{
+    size_t k = label_end - 1;
+    while (case_label[k] == '9')
+        case_label[k--] = '0';
+    if (case_label[k] == ' ') { // one digit more: "Case " moves left
+        case_label[k] = '1';
+        std::memcpy(case_label + --label_start, "Case ", 5);
+    } else {
+        case_label[k]++;
+    }
+}
+
 // "Case %" PRId64 ": %" PRIu64 "\n"
 static void write_case(int64_t cas, uint64_t length)
 {
-    char *at = edge::out_room(5 + 2 * edge::max_decimal + 3 + 7); // 7: what put_* may write past
-    std::memcpy(at, "Case ", 5);
-    at = edge::put_i64(at + 5, cas);
-    std::memcpy(at, ": ", 2);
-    at = edge::put_u64(at + 2, length);
+    char *at = edge::out_room(label_copy + edge::max_decimal + 1 + 7); // 7: what put_u64 may write past
+    std::memcpy(at, case_label + label_start, label_copy);
+    const size_t label_length = label_end + 2 - label_start;
+    if constexpr (edge::checked) {
+        char plain[5 + edge::max_decimal + 2 + 1];
+        const int n = std::snprintf(plain, sizeof plain, "Case %" PRId64 ": ", cas);
+        edge::check_text("case label", at, label_length, plain, static_cast<size_t>(n),
+                         "%" PRId64, cas);
+    }
+    at = edge::put_u64(at + label_length, length);
     *at++ = '\n';
     edge::out_done(at);
+    count_up_label();
 }
 
 int main(int argc, char **argv)

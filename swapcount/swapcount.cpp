@@ -1749,7 +1749,7 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
 typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 constexpr uint32_t limb_digits = 9;
 constexpr uint32_t limb_base = 1000000000;
-constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+[[maybe_unused]] constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
 // point products, the Garner steps) are written over vectors of V bytes with the vector
@@ -3918,11 +3918,15 @@ static bool big_product(BigCount &count, Limbs &result, uint64_t &digits)
 // w^-1), and both reflected, n-1-w(n-1-i) (a reduced word with each position i read as
 // n-2-i). The transition's work differs between them, by up to three times on lists
 // of 14 to 16 values. Up to mask_max_values values the one with the least sum, over its
-// out-of-order pairs, of the square of the greater value is chosen (on 662 random
-// orderings of 14 to 16 values, 1.16 times the work of the cheapest of the four, as for
-// the sum of the left positions and against 1.25 for w as given, but 1.9 times at the
-// 99th percentile against 2.1; on the three heaviest lists of 16 values found, 14.6,
-// 15.1 and 21.2 million values examined against 31.3, 20.5 and 24.7). Longer lists,
+// out-of-order pairs, of the square of the greater value times the left position plus 1
+// is chosen. The square alone chose, on the heaviest lists found by timing whole counts,
+// the form of the most work among the four (40.4 million values examined against 16.6 in
+// the cheapest); with the left position, on 420 random orderings of 14 to 16 values 6.14
+// million values examined in all against 6.85 (the cheapest forms: 5.68), 1.06 times the
+// cheapest form's work at the median and 2.3 at the 99th percentile (the square alone:
+// 1.08 and 2.4), on 300 others of 15 and 16 values 8.42 against 8.47 million, and on the
+// 37 heavy lists of 16 values of the fixture and the page 123 against 150 million, the
+// heaviest 31.3 against 40.4. Longer lists,
 // whose long blocks take the last descent alone, take the least sum of the left
 // positions (on 2 0 N-1 1 3 4 ... N-2 the squares choose a form past the work budget).
 // From one pass over w's pairs (p, q), p < q, w[p] > w[q]: the left position and the
@@ -3933,7 +3937,7 @@ static perm cheapest_form(Case &c, const perm &w)
 {
     const size_t n = w.size();
     auto weight = [n](uint64_t left, uint64_t greater) {
-        return n <= mask_max_values ? static_cast<u128>(greater) * greater : u128{left};
+        return n <= mask_max_values ? static_cast<u128>(greater) * greater * (left + 1) : u128{left};
     };
     u128 measure[4] = {};
     std::vector<uint32_t> &tree = c.tree;
