@@ -1060,12 +1060,18 @@ template <typename V>
     constexpr size_t per_piece = sizeof(V) / sizeof(uint32_t);
     const size_t n = static_cast<size_t>(g.n);
     V row_splits[lane_chain + 1][pieces] = {}, column_splits[lane_chain + 1][pieces] = {};
-    V opens[2][pieces] = {}, closes[2][pieces] = {};
+    // each half in a variable of its own: one picked by its index waited on the memory
+    V opens_low[pieces] = {}, opens_high[pieces] = {}, closes_low[pieces] = {},
+      closes_high[pieces] = {};
     for (size_t length = n; length >= 2; length--)
         for (size_t a = 1; a + length - 1 <= n; a++) {
             const size_t b = a + length - 1;
-            const V open_bit = V{} + (uint32_t{1} << (4 * ((a - 1) % 8)));
-            const V close_bit = V{} + (uint32_t{1} << (4 * ((b - 1) % 8)));
+            const uint32_t open_bit = uint32_t{1} << (4 * ((a - 1) % 8));
+            const uint32_t close_bit = uint32_t{1} << (4 * ((b - 1) % 8));
+            const V open_low = V{} + (a <= 8 ? open_bit : 0);
+            const V open_high = V{} + (a <= 8 ? 0 : open_bit);
+            const V close_low = V{} + (b <= 8 ? close_bit : 0);
+            const V close_high = V{} + (b <= 8 ? 0 : close_bit);
 #pragma GCC unroll 4
             for (size_t p = 0; p < pieces; p++) {
                 V kept;
@@ -1077,17 +1083,19 @@ template <typename V>
                                                 1) != 0);
                 row_splits[a][p] |= kept & in;
                 column_splits[b][p] |= kept & in;
-                opens[a > 8][p] += in & open_bit;
-                closes[b > 8][p] += in & close_bit;
+                opens_low[p] += in & open_low;
+                opens_high[p] += in & open_high;
+                closes_low[p] += in & close_low;
+                closes_high[p] += in & close_high;
             }
         }
     uint32_t low[lanes], high[lanes];
-    std::memcpy(low, opens[0], sizeof low);
-    std::memcpy(high, opens[1], sizeof high);
+    std::memcpy(low, opens_low, sizeof low);
+    std::memcpy(high, opens_high, sizeof high);
     for (size_t lane = 0; lane < lanes; lane++)
         g.opens[lane] = low[lane] | uint64_t{high[lane]} << 32;
-    std::memcpy(low, closes[0], sizeof low);
-    std::memcpy(high, closes[1], sizeof high);
+    std::memcpy(low, closes_low, sizeof low);
+    std::memcpy(high, closes_high, sizeof high);
     for (size_t lane = 0; lane < lanes; lane++)
         g.closes[lane] = low[lane] | uint64_t{high[lane]} << 32;
 }
