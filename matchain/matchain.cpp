@@ -1207,17 +1207,24 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
     char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
+    // Each piece's place comes from the start of its name's brackets, and that start from
+    // the one before by one add, so that the places do not wait on one another (one length
+    // added after another: 2% more time in all on 10^5 chains of 14). No bracket opens
+    // before the last name.
     uint64_t opens = g.opens[lane], closes = g.closes[lane];
-    for (int32_t m = 1; m <= n; m++, opens >>= 4, closes >>= 4) {
+    for (int32_t m = 1; m < n; m++, opens >>= 4, closes >>= 4) {
+        const size_t open = opens & 15, name_end = open + 2 + (m >= 10);
+        const size_t close_end = name_end + (closes & 15);
         std::memcpy(at, "((((((((((((((((", 16);
-        at += opens & 15;
-        std::memcpy(at, names.text[m], 4);
-        at += 2 + (m >= 10);
-        std::memcpy(at, "))))))))))))))))", 16);
-        at += closes & 15;
-        std::memcpy(at, " x ", 4);
-        at += m < n ? 3 : 0;
+        std::memcpy(at + open, names.text[m], 4);
+        std::memcpy(at + name_end, "))))))))))))))))", 16);
+        std::memcpy(at + close_end, " x ", 4);
+        at += close_end + 3;
     }
+    std::memcpy(at, names.text[n], 4);
+    at += 2 + (n >= 10);
+    std::memcpy(at, "))))))))))))))))", 16);
+    at += closes & 15;
     *at = '\n';
     edge::out_done(at + 1);
     if constexpr (edge::checked) {
