@@ -3137,8 +3137,8 @@ static void wide_inverse(uint64_t *a, size_t n, size_t prime)
 }
 
 // fa = fa fb / n (fb = fa for a square), values in [0, 4p) in, [0, 2p) out: Montgomery's
-// product, x y / 2^64 mod p in [0, 2p) for x, y < 2p (x y < 4 p^2 < 2^64 p), then the
-// scale n^-1 2^64 by Shoup's.
+// product x y / 2^64 mod p for x < 2p, y < 4p (x y + m p < 8 p^2 + 2^64 p < 2^128, the
+// quotient below 3p), then the scale n^-1 2^64 by Shoup's, which takes any 64-bit value.
 static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t prime)
 {
     const uint64_t p = wide_prime[prime], two_p = 2 * p;
@@ -3149,7 +3149,7 @@ static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t pr
     const WideRoot scale = make_wide_root(
         wide_mul_mod(wide_power(n, p - 2, p), static_cast<uint64_t>((u128(1) << 64) % p), p), p);
     for (size_t i = 0; i < n; i++) {
-        const u128 t = u128(wide_reduce(fa[i], two_p)) * wide_reduce(fb[i], two_p);
+        const u128 t = u128(wide_reduce(fa[i], two_p)) * fb[i];
         const uint64_t m = static_cast<uint64_t>(t) * minus_inverse;
         const uint64_t r = static_cast<uint64_t>((t + u128(m) * p) >> 64);
         fa[i] = mul_wide_root(r, scale, p);
