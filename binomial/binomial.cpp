@@ -74,6 +74,9 @@ constexpr const char *program_name = "binomial";
 #include <new>
 #include <poll.h>
 #include <unistd.h>
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+#endif
 
 // The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
 // BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
@@ -255,6 +258,14 @@ template <Signs signs = Signs::rare>
 static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
 template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// The next `count` tokens into values[0..count), each from lo to hi: the numbers, the
+// messages and the places that count calls of read_int would give, whole runs of short
+// numbers found a block of the input at a time (those the block leaves read as `signs`
+// says). Returns how many were read before the input ended (count when it did not).
+// `places`, when given, gets the place of each.
+template <Signs signs = Signs::rare>
+static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
+                               int32_t hi = INT32_MAX, Place *places = nullptr);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
                                                                         const char *format, ...);
@@ -418,7 +429,7 @@ static u128 closed_count(int32_t n, int32_t k)
 typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 constexpr uint32_t limb_digits = 9;
 constexpr uint32_t limb_base = 1000000000;
-constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+[[maybe_unused]] constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
 // point products, the Garner steps) are written over vectors of V bytes with the vector
@@ -590,8 +601,8 @@ static size_t widest_lanes()
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -1135,25 +1146,37 @@ static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 // x^h + root[b]). A product is then c transforms of each operand, a product of the
 // residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
 // needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
-// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+// a product's length up by at most 1.5 instead of 2 (see transform_shape). A long power of
+// two 2^k with k odd is taken as c = 2: the root table is then half as long as its c = 1
+// shape needs, no longer than that of 2^(k - 1) (for a count of 10^6 digits, whose last
+// product has 2^17 values, 0.8 MB less at the peak).
 struct Shape {
     size_t c, m;
     size_t size() const { return c * m; }
 };
+
+// Powers of two from this many values on are taken as c = 2 where their log2 is odd.
+// Below, c = 1 is faster, its first stage cheaper than the products modulo x^2 - e_k
+// (in-process, the best of 200: 26.5 against 27.7 us for 1000 by 1000 limbs); at 2^17,
+// 1.89 against 1.93 ms for 55556 by 55556 limbs, but a count of 10^6 digits takes 3.5%
+// less time in all, half of its roots not made (whole processes, pinned, 31 pairs).
+constexpr size_t two_blocks_from = size_t(1) << 17;
 
 // The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
 // pointwise3 takes by pairs).
 static Shape transform_shape(size_t length)
 {
     const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
-    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+    if (3 * three < two && three >= 4)
+        return Shape{3, three};
+    return two >= two_blocks_from && std::countr_zero(two) % 2 == 1 ? Shape{2, two / 2} : Shape{1, two};
 }
 
 // The relative cost of a transform, for choosing between ways to multiply: its size times
 // its stages, with the products modulo x^3 - e_k counted as two more stages.
 static uint64_t transform_cost(Shape s)
 {
-    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : s.c == 2 ? 1 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
@@ -1244,6 +1267,14 @@ template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, u
         garner_step(x1[i], x2[i], x3[i]);
 }
 
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
 // garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
 // from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
 // are in order already, in block r. The rest one by one.
@@ -1286,8 +1317,38 @@ LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t
     for (size_t i = 3 * t; i < length; i++)
         garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
 }
+// garner_steps<2> in lanes: n coefficients 2t + r for each r at once, x1's and x2's taken
+// from two vectors by halves and put back; x3's are in order already, in block r.
+template <size_t V>
+LANES_INLINE void garner2_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 2 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 2 * t, *y2 = x2 + 2 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n);
+        u32v u0 = pick<V, Halves, 0>(a0, a1, a0, a1), u1 = pick<V, Halves, 1>(a0, a1, a0, a1);
+        u32v v0 = pick<V, Halves, 0>(b0, b1, b0, b1), v1 = pick<V, Halves, 1>(b0, b1, b0, b1);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        store_lanes<V>(y1, pick<V, HalvesBack<n>, 0>(u0, u1, u0, u1));
+        store_lanes<V>(y1 + n, pick<V, HalvesBack<n>, 1>(u0, u1, u0, u1));
+        store_lanes<V>(y2, pick<V, HalvesBack<n>, 0>(v0, v1, v0, v1));
+        store_lanes<V>(y2 + n, pick<V, HalvesBack<n>, 1>(v0, v1, v0, v1));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+    }
+    for (size_t i = 2 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 2 * m + i / 2]);
+}
 LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length),
              garner_steps<1>(x1, x2, x3, length, length))
+LANE_ENTRIES(garner2_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length), garner_steps<2>(x1, x2, x3, m, length))
 LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
              (x1, x2, x3, m, length), garner_steps<3>(x1, x2, x3, m, length))
 
@@ -1300,6 +1361,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, si
 {
     if constexpr (C == 1)
         LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else if constexpr (C == 2)
+        LANE_CALL(garner2_lanes, (x1, x2, x3, m, length));
     else
         LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
     uint64_t carry = 0;
@@ -1317,6 +1380,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, siz
 {
     if (s.c == 1)
         join_residues<1>(x1, x2, x3, s.m, length, out);
+    else if (s.c == 2)
+        join_residues<2>(x1, x2, x3, s.m, length, out);
     else
         join_residues<3>(x1, x2, x3, s.m, length, out);
 }
@@ -1491,14 +1556,6 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
         scale, p);
 }
 
-// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
-struct Halves {
-    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
-};
-template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
-    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
-};
-
 // pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
 // (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
 template <size_t V, bool square>
@@ -1545,6 +1602,96 @@ LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const
 LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
              (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
 
+// The same for shapes with c = 2: (a0 + a1 x)(b0 + b1 x) modulo x^2 - e_k is c0 + c1 x
+// with c0 = a0 b0 + e_k a1 b1, c1 = a0 b1 + a1 b0; bounds as in product3, with sums of at
+// most two products.
+template <bool negate>
+__attribute__((always_inline)) static inline void product2(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p);
+    uint32_t t0 = mul_root(redc(x1 * y1, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod), scale, p);
+}
+
+template <bool square>
+static void pointwise2(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product2<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product2<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product2_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 b0,
+                                 typename Lanes<V>::u32 b1, const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x1, y1), pv, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod),
+                           scale, p);
+}
+
+// pointwise2 in lanes, n points j at once, the values 2j and 2j + 1 of each of the two
+// blocks taken apart by halves, as in pointwise3_lanes.
+template <size_t V, bool square>
+LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise2<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[2], odd[2], b_even[2], b_odd[2];
+        for (size_t r = 0; r < 2; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
+        product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
+        for (size_t r = 0; r < 2; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<false>(fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<true>(fa, fb, m, root, scale, mod))
+
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.
 template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
@@ -1555,6 +1702,10 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
         LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
     else if (s.c == 1)
         LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 2 && square)
+        LANE_CALL(square2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    else if (s.c == 2)
+        LANE_CALL(product2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else if (square)
         LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else
@@ -1565,16 +1716,20 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
 
 // Room for the transforms, kept for the run so that large products do not fault in
 // fresh pages each time. Grown without a copy (what it held is not needed), so that the
-// old and the new room are never held at once.
-static std::vector<uint32_t> scratch;
+// old and the new room are never held at once. Left unwritten when made (every transform
+// writes its values before it reads them), so that room made ahead for a longer product
+// takes no memory until that product uses it.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratch_words = 0;
 
 static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < words) {
-        scratch = std::vector<uint32_t>();
-        scratch.resize(words);
+    if (scratch_words < words) {
+        scratch.reset();
+        scratch.reset(new uint32_t[words]);
+        scratch_words = words;
     }
-    return scratch.data();
+    return scratch.get();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
@@ -2083,19 +2238,38 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 // best of 15).
 constexpr size_t leaf_limbs = 16;
 
-// The leaves of the product tree, made as the factors come (each below 2^31): the factors
-// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// x times w < 2^63 in place, w = w_high 10^9 + w_low taken as two limbs at once: step i
+// sums x_i w_low + x_(i-1) w_high + carry, below 10^18 + 2^63 + 2^34 < 2^64, with a carry
+// below 1.1 10^10. Twice the bits of mul_small's factor for the same chain of carries, so
+// that the leaves are made in half the steps (a quarter of the time of a count of 1000
+// digits went into them).
+static void mul_word(Limbs &x, uint64_t w)
+{
+    const uint64_t high = w / limb_base, low = w % limb_base;
+    uint64_t carry = 0, previous = 0;
+    for (uint32_t &limb : x) {
+        const uint64_t v = limb * low + previous * high + carry;
+        previous = limb;
+        limb = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
+    }
+    for (carry += previous * high; carry != 0; carry /= limb_base) // below 1.1 10^19
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+// The leaves of the product tree, made as the factors come (each below 2^32): the factors
+// gathered into words below 2^63, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
     std::vector<Limbs> leaves;
     Limbs leaf{1};
-    uint64_t word = 1; // below 2^32
+    uint64_t word = 1; // below 2^63
 
     void take(uint32_t f)
     {
-        if (word * f >= small_factor_limit) { // word * f < 2^63
-            mul_small(leaf, static_cast<uint32_t>(word));
+        if (std::bit_width(word) + std::bit_width(f) > 63) { // else word * f < 2^63
+            mul_word(leaf, word);
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
@@ -2107,7 +2281,7 @@ struct TreeLeaves {
 
     std::vector<Limbs> done()
     {
-        mul_small(leaf, static_cast<uint32_t>(word));
+        mul_word(leaf, word);
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
@@ -2317,23 +2491,13 @@ static uint32_t prime_exponent(uint32_t n, uint32_t k, uint32_t p)
     return e;
 }
 
-// floor(x / d) for x < 2^31 and 2 <= d < 2^31 from the reciprocal r = 1 / d in double
-// precision. x r = (x / d)(1 + e) with |e| <= 2^-52, which is less than 1 / x: so x r never
-// reaches the next integer above x / d (at least 1 / d away, or x e / d >= 1 / d), and
-// falls below floor(x / d) only when d divides x; the test puts that right. A
-// multiplication and a comparison where a division takes about ten times as long.
-static uint32_t quotient(uint32_t x, uint32_t d, double r)
-{
-    uint64_t q = static_cast<uint64_t>(static_cast<double>(x) * r);
-    q += (q + 1) * d <= x;
-    return static_cast<uint32_t>(q);
-}
-
-// prime_exponent for p * p > n, where only p itself divides: one carry or none.
+// prime_exponent for p * p > n, where only p itself divides: one carry or none, and one
+// exactly when the last digit of k in base p is above that of n (k's and n - k's then
+// add up to n's plus p). Two remainders, where three quotients by a reciprocal in double
+// precision took 10% more of the time of a count of 1000 digits.
 static uint32_t large_prime_exponent(uint32_t n, uint32_t k, uint32_t p)
 {
-    const double r = 1.0 / p;
-    return quotient(n, p, r) - quotient(k, p, r) - quotient(n - k, p, r);
+    return k % p > n % p;
 }
 
 // Counts with n at most this many times k are factored from a sieve of the primes up to
@@ -2401,6 +2565,19 @@ static void sieve_to(uint32_t n)
             prime_bits[i / 64] |= uint64_t{composite[i - lo] == 0} << (i % 64);
     }
     sieved_to = bound;
+}
+
+// A sieve past this bound is not kept once a count's factors are taken: its bits would be
+// held through the count's products, at their peak of memory (0.2 MB of 6 for a count of
+// 10^6 digits); sieving again to n = 3321936 takes about 1 ms, 4% of that count.
+constexpr uint32_t kept_sieve = uint32_t{1} << 21;
+
+static void forget_long_sieve()
+{
+    if (sieved_to > kept_sieve) {
+        prime_bits = std::vector<uint64_t>();
+        sieved_to = 0;
+    }
 }
 
 // visit(p) for every prime p <= n, in increasing order.
@@ -2471,15 +2648,22 @@ static std::vector<Limbs> count_leaves(int32_t n, int32_t k)
     return leaves.done();
 }
 
-// C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
-// the run for a count longer than max_digits digits.
-// Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
-static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
+// Counts with n below this are known to be short without the estimate: C(n, k) < 2^n has
+// at most 0.30103 n + 1 digits, too few to be refused, to be long or to need the
+// transforms (the estimate took a twentieth of the time of a count of 1000 digits).
+constexpr int32_t surely_short_n = 15000;
+static_assert(surely_short_n * uint64_t{30103} / 100000 + 1 < limb_digits * (2 * school_limit + 1) &&
+                  surely_short_n * uint64_t{30103} / 100000 + 1 < long_count_digits,
+              "a count with n below surely_short_n is short");
+
+// Before a count that may be long is made, from the estimate of its length: the count
+// refused, the answers before it written, the roots and room for its largest product
+// made. The count has floor(log10) + 1 digits. It is refused from the estimate when that
+// is past the limit by half a digit, and its floor certain (log_margin from an integer);
+// else, once the count is made, by its length. An estimate that close to an integer far
+// past the limit (no count that long is made) gives its own floor.
+static void prepare_count(int32_t n, int32_t m, int32_t k)
 {
-    // The count has floor(log10) + 1 digits. It is refused from the estimate when that is
-    // past the limit by half a digit, and its floor certain (log_margin from an integer);
-    // else, once the count is made, by its length. An estimate that close to an integer
-    // far past the limit (no count that long is made) gives its own floor.
     const Fixed estimate = log10_count(n, k);
     const uint64_t floor = static_cast<uint64_t>(estimate >> 64);
     const Fixed fraction = estimate - (static_cast<Fixed>(floor) << 64);
@@ -2492,13 +2676,29 @@ static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
                       n, m, floor + 1, max_digits);
     if (floor >= static_cast<uint64_t>(long_count_digits))
         edge::write_pending();
-    // The roots for the largest product made first, while little else is held: grown
-    // product by product, each table's old copies were left as holes in the heap. The
-    // count has more than `limbs` limbs (the estimate is within 2^-24 of its log10), and
-    // so the largest product at least as many.
-    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit)
+    // The roots and the transforms' room for the largest product made first, while little
+    // else is held: grown product by product, each table's old copies were left as holes
+    // in the heap, and each room freed raised the size from which the C library maps a
+    // block of its own, so that the later ones came from the heap and stayed (0.7 MB of
+    // the peak for C(2147483647, 226721)). The count has more than `limbs` limbs and at
+    // most limbs + 3 (the estimate is within 2^-24 of its log10), the largest product as
+    // many; the room, two transforms and a product's residues, takes memory only as it
+    // is used.
+    if (const size_t limbs = static_cast<size_t>(floor / limb_digits) - 1; limbs >= 2 * school_limit) {
         grow_roots(transform_shape(limbs).m);
+        transform_room(2 * transform_shape(limbs + 3).size() + limbs + 3);
+    }
+}
+
+// C(n, k) in decimal for 0 < k <= n / 2 and a count longer than 128 bits, or the end of
+// the run for a count longer than max_digits digits.
+// Time: O(k log log k) to factor plus O(D log^2 D) to multiply out D digits.
+static void big_count(int32_t n, int32_t m, int32_t k, Limbs &count)
+{
+    if (n >= surely_short_n)
+        prepare_count(n, m, k);
     std::vector<Limbs> leaves = count_leaves(n, k);
+    forget_long_sieve();
     count = leaves_product(leaves);
     const size_t digits = digit_count(count);
     if (digits > static_cast<size_t>(max_digits))
@@ -3422,6 +3622,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// eight_digits_value for 1 to 4 digits, in half the steps.
+static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
+    const uint64_t value = (word * 100 + (word >> 16)) & 0xFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("four_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
+}
+
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -3652,6 +3868,251 @@ template <Signs signs>
     const uint32_t sign = number.negative ? UINT32_MAX : 0;
     value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
     return true;
+}
+
+// Reading a run of numbers a block at a time: up to 64 bytes are sorted into digits, white
+// space, signs and newlines, one bit a byte (bit i for the byte i places on), and the
+// tokens are then found from those bits alone, so that where a number starts no longer
+// waits on the length of the one before it.
+constexpr uint64_t byte_highs = 0x80 * byte_ones, byte_lows = 0x7F * byte_ones;
+
+// The high bit of each byte of `word` that is b. No carry crosses a byte: adding 0x7F to
+// its low seven bits sets the high bit unless they are all 0.
+[[maybe_unused]] static inline uint64_t bytes_equal(uint64_t word, uint64_t b)
+{
+    const uint64_t x = word ^ (b * byte_ones);
+    return ~(((x & byte_lows) + byte_lows) | x) & byte_highs;
+}
+
+// The high bits of the bytes of `word`, one a bit, bit i that of byte i: each lands in the
+// top byte by one product, and no two of its partial products share a bit.
+[[maybe_unused]] static inline uint64_t gather_bits(uint64_t high_bits)
+{
+    return ((high_bits >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// The bytes of a block, one a bit.
+struct Classes {
+    uint64_t digit, space, line, sign, minus;
+};
+
+// Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
+// 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
+// spaces and newlines alone) by three tests, the others by all.
+static inline Classes classify(const unsigned char *p, unsigned words)
+{
+    Classes c = {0, 0, 0, 0, 0};
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    for (unsigned h = 0; h < words / 2; h++) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * h));
+        // a byte b is in [first, first + n] when min(b - first, n) is b - first
+        const auto within = [x](char first, char n) {
+            const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(first));
+            return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(n)), t);
+        };
+        const auto bits = [](__m128i bytes) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        const __m128i minus = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
+        const unsigned at = 16 * h;
+        c.digit |= bits(within('0', 9)) << at;
+        c.space |= bits(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), within('\t', 4))) << at;
+        c.line |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))) << at;
+        c.sign |= bits(_mm_or_si128(minus, _mm_cmpeq_epi8(x, _mm_set1_epi8('+')))) << at;
+        c.minus |= bits(minus) << at;
+    }
+#else
+    for (unsigned w = 0; w < words; w++) {
+        const uint64_t word = load_word(p + 8 * w);
+        // a byte is a digit when its xor with '0' is below 10: adding 0x76 to its low seven
+        // bits then leaves the high bit clear
+        const uint64_t t = word ^ ('0' * byte_ones);
+        const uint64_t digit = ~(((t & byte_lows) + 0x76 * byte_ones) | t) & byte_highs;
+        const uint64_t line = bytes_equal(word, '\n');
+        uint64_t space = bytes_equal(word, ' ') | line, sign = 0, minus = 0;
+        if ((~(digit | space) & byte_highs) != 0) {
+            // \t \n \v \f \r: 9 to 13, the low seven bits reaching 9 and not 14
+            const uint64_t low = word & byte_lows;
+            space |= (low + 0x77 * byte_ones) & ~(low + 0x72 * byte_ones) & ~word & byte_highs;
+            minus = bytes_equal(word, '-');
+            sign = minus | bytes_equal(word, '+');
+        }
+        const unsigned at = 8 * w;
+        c.digit |= gather_bits(digit) << at;
+        c.space |= gather_bits(space) << at;
+        c.line |= gather_bits(line) << at;
+        c.sign |= gather_bits(sign) << at;
+        c.minus |= gather_bits(minus) << at;
+    }
+#endif
+    if constexpr (checked) {
+        Classes plain = {0, 0, 0, 0, 0};
+        for (unsigned i = 0; i < 8 * words; i++) {
+            const uint64_t bit = uint64_t{1} << i;
+            plain.digit |= is_digit(p[i]) ? bit : 0;
+            plain.space |= is_space(p[i]) ? bit : 0;
+            plain.line |= p[i] == '\n' ? bit : 0;
+            plain.sign |= p[i] == '-' || p[i] == '+' ? bit : 0;
+            plain.minus |= p[i] == '-' ? bit : 0;
+        }
+        const int shown = static_cast<int>(8 * words);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("classify digits", c.digit, plain.digit, "'%.*s'", shown, text);
+        check_value("classify spaces", c.space, plain.space, "'%.*s'", shown, text);
+        check_value("classify lines", c.line, plain.line, "'%.*s'", shown, text);
+        check_value("classify signs", c.sign, plain.sign, "'%.*s'", shown, text);
+        check_value("classify minus", c.minus, plain.minus, "'%.*s'", shown, text);
+    }
+    return c;
+}
+
+// The check build: the k numbers that read_block took from the block at p, on line `line`,
+// read again a byte at a time as read_number takes them (white space, a sign, digits, white
+// space after them, within lo to hi), with their lines and the place after them.
+static inline void check_block(const unsigned char *p, const int32_t *values, size_t k,
+                               int64_t lo, uint64_t hi, int64_t line)
+{
+    if constexpr (checked) {
+        const unsigned char *q = p;
+        int64_t token_line = line;
+        for (size_t i = 0; i < k; i++) {
+            while (is_space(*q))
+                line += *q++ == '\n';
+            token_line = line;
+            const unsigned char *const first = q;
+            const bool negative = *q == '-';
+            q += *q == '-' || *q == '+';
+            uint64_t magnitude = 0;
+            int digits = 0;
+            for (; is_digit(*q) && digits < 19; q++, digits++)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            const bool taken = digits > 0 && is_space(*q) &&
+                               magnitude <= (negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi);
+            // what read_int would give, or a value no int32_t has when it would not take it
+            const uint64_t plain = !taken ? UINT64_MAX
+                                   : negative ? uint64_t{0} - magnitude
+                                              : magnitude;
+            check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
+                        "'%.*s'", static_cast<int>(q - first), reinterpret_cast<const char *>(first));
+            line += *q++ == '\n';
+        }
+        const int shown = static_cast<int>(q - p);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("read_block's last line", static_cast<uint64_t>(last_place.line),
+                    static_cast<uint64_t>(token_line), "'%.*s'", shown, text);
+        check_value("read_block's line", static_cast<uint64_t>(input_line),
+                    static_cast<uint64_t>(line), "'%.*s'", shown, text);
+        check_value("read_block's end", static_cast<uint64_t>(input_next - p),
+                    static_cast<uint64_t>(q - p), "'%.*s'", shown, text);
+    }
+}
+
+// read_ints within one block at input_next, of 8 * words bytes (words 2 to 8, all of them
+// read from the input): the numbers it holds whole, each followed by white space in it,
+// up to the first byte that is neither (nor a sign before digits after white space), the
+// first with more than 16 digits or the first out of range, at most `count`. Returns how
+// many it read; input_next, input_line and last_place then stand as after as many calls
+// of read_int. What it leaves, read_int reads next.
+static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint64_t hi,
+                                Place *places, unsigned words)
+{
+    const unsigned char *const p = input_next;
+    const Classes c = classify(p, words);
+    // A sign is a token's first byte (after white space, or first in the block: input_next
+    // always follows white space or starts the input) and has a digit after it.
+    const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
+                         (c.sign & ~(c.space << 1 | 1));
+    const uint64_t before_bad = bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
+    uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
+    const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
+    const uint64_t first_starts = starts, first_ends = ends;
+    size_t k = 0;
+    for (; k < count && ends != 0; k++) {
+        // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
+        const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+        const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+        const unsigned length = e - s;
+        uint64_t magnitude;
+        if (length <= 4) {
+            magnitude = four_digits_value(p + s, length);
+        } else if (length <= 8) {
+            magnitude = eight_digits_value(p + s, length);
+        } else {
+            if (length > 16)
+                break;
+            magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
+                        eight_digits_value(p + e - 8, 8);
+        }
+        const bool negative = (c.minus << 1 >> s & 1) != 0;
+        if (magnitude > (negative ? below_lo : hi))
+            break;
+        const uint64_t sign = negative ? ~uint64_t{0} : 0;
+        values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
+        if (places != nullptr)
+            places[k] = {input_name,
+                         input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+        starts &= starts - 1;
+        ends &= ends - 1;
+    }
+    if (k == 0)
+        return 0;
+    // the last number's first digit and the white space after it: the highest bits cleared
+    const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
+    const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
+    const int64_t line = input_line;
+    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
+    input_next = p + end + 1;
+    check_block(p, values, k, lo, hi, line);
+    return k;
+}
+
+template <Signs signs>
+[[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
+                                                int32_t hi, Place *places)
+{
+    // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
+    const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
+    // Sorting bytes a word at a time, a block costs more than it saves unless it holds 8
+    // numbers or more (-DPLAIN=ON, pinned, medians of 11: lcgcycle's groups of four, and
+    // matchain's chains of 10-digit numbers with tabs and CRLF, took 8% and 16% longer by
+    // blocks; chains of numbers from 1 to 100, 11% less): there, after a block that holds
+    // fewer, the next 64 calls read without blocks.
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    constexpr size_t fewest = 1;
+#else
+    constexpr size_t fewest = 8;
+#endif
+    static uint32_t calls_without_blocks = 0;
+    bool blocks = count >= fewest;
+    if constexpr (fewest > 1) {
+        if (calls_without_blocks > 0) {
+            calls_without_blocks--;
+            blocks = false;
+        }
+    }
+    size_t got = 0;
+    while (got < count) {
+        if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
+            const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
+                                           places == nullptr ? nullptr : places + got, words);
+            got += read;
+            if (got == count)
+                break;
+            if (read < fewest) {
+                blocks = false;
+                calls_without_blocks = 64;
+            }
+        }
+        // What the block could not read: a number at its end or past it, one it refused.
+        if (!read_int<signs>(values[got], lo, hi))
+            return got;
+        if (places != nullptr)
+            places[got] = last_place;
+        got++;
+    }
+    return got;
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines

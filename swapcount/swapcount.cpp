@@ -42,7 +42,9 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <sys/mman.h>
+#include <unordered_map>
 #include <vector>
 
 typedef std::vector<uint32_t> perm; // a permutation of 0 .. size-1
@@ -114,6 +116,9 @@ constexpr const char *program_name = "swapcount";
 #include <new>
 #include <poll.h>
 #include <unistd.h>
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+#endif
 
 // The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
 // BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
@@ -295,6 +300,14 @@ template <Signs signs = Signs::rare>
 static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
 template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// The next `count` tokens into values[0..count), each from lo to hi: the numbers, the
+// messages and the places that count calls of read_int would give, whole runs of short
+// numbers found a block of the input at a time (those the block leaves read as `signs`
+// says). Returns how many were read before the input ended (count when it did not).
+// `places`, when given, gets the place of each.
+template <Signs signs = Signs::rare>
+static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
+                               int32_t hi = INT32_MAX, Place *places = nullptr);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
                                                                         const char *format, ...);
@@ -1038,11 +1051,10 @@ constexpr PrimeTables prime_tables;
 // Number of standard Young tableaux of the shape with the given rows (longest first, at
 // most mask_max_values rows and prime_cells_max cells), by the hook length formula with
 // prime exponents: N! and the hooks are factored over the primes up to N, so f is a
-// product of prime powers, with no division of a wide number at all.
-static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+// product of prime powers, with no division of a wide number at all. shape_exponents
+// finds the exponents of f over prime_tables' primes.
+static void shape_exponents(const uint32_t *rows, size_t row_count, int32_t *exponent)
 {
-    if (row_count <= 1)
-        return 1;
     uint32_t columns[mask_max_values] = {};
     size_t cells = 0;
     for (size_t i = 0; i < row_count; i++) {
@@ -1050,7 +1062,6 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
         for (uint32_t j = 0; j < rows[i]; j++)
             columns[j]++;
     }
-    int32_t exponent[64];
     for (size_t p = 0; p < prime_tables.count; p++)
         exponent[p] = prime_tables.factorial[cells][p];
     for (size_t i = 0; i < row_count; i++)
@@ -1059,6 +1070,14 @@ static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refu
             for (; hook > 1; hook = prime_tables.quotient[hook]) // factored from the tables
                 exponent[prime_tables.least[hook]]--;
         }
+}
+
+static u128 tableaux_small(const uint32_t *rows, size_t row_count, Refusal &refusal)
+{
+    if (row_count <= 1)
+        return 1;
+    int32_t exponent[64];
+    shape_exponents(rows, row_count, exponent);
     // The odd prime powers gathered in 64 bits while they fit (every prime is below 2^9),
     // then moved into the 128-bit product; the power of 2 last, as a shift.
     u128 f = 1;
@@ -1119,11 +1138,16 @@ template <class Word> static u128 code_tableaux(Case &c, Word w, size_t k)
     if (cells <= tiny_cells_max)
         return tableaux_tiny(rows, row_count, cells);
     PackedMemo<Word> &shapes = c.shape_memo<Word>();
+    // A shape whose tableaux pass 2^128 - 1 is remembered as 0 (no shape has none): the
+    // big count asks for the same bounds again and again.
     if (u128 known = 0; shapes.find(shape, known))
-        return known;
+        return known != 0 ? known : too_large(c.refusal);
+    const bool counting = c.refusal == Refusal::none;
     u128 f = tableaux_small(rows, row_count, c.refusal);
     if (c.refusal == Refusal::none) // a count past 2^128 is counted again in big numbers
         shapes.insert(shape, f);
+    else if (counting && c.refusal == Refusal::too_large)
+        shapes.insert(shape, 0);
     return f;
 }
 
@@ -1725,7 +1749,7 @@ static void refuse_hopeless(Case &c, const uint32_t *w, size_t k)
 typedef std::vector<uint32_t> Limbs; // base 10^9, least significant first, no zero on top
 constexpr uint32_t limb_digits = 9;
 constexpr uint32_t limb_base = 1000000000;
-constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
+[[maybe_unused]] constexpr uint64_t small_factor_limit = uint64_t(1) << 32; // see mul_small
 
 // ---- Vector lanes. The hot loops (the schoolbook's rows, the transforms' passes, the
 // point products, the Garner steps) are written over vectors of V bytes with the vector
@@ -1897,8 +1921,8 @@ static size_t widest_lanes()
 
 
 // Multiplies x by a factor below small_factor_limit in place. Exact: a limb times the
-// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62.
-static void mul_small(Limbs &x, uint64_t factor)
+// factor plus the carry stays below 10^9 2^32 + 2^32 < 2^62. (Not every program takes it.)
+[[maybe_unused]] static void mul_small(Limbs &x, uint64_t factor)
 {
     uint64_t carry = 0;
     for (uint32_t &limb : x) {
@@ -2442,25 +2466,37 @@ static uint32_t mul_montgomery(uint32_t x, uint32_t y, Modulus mod)
 // x^h + root[b]). A product is then c transforms of each operand, a product of the
 // residues modulo x^c - e_k at each k, and c inverse transforms: no root of order 3 is
 // needed, and the root table is m / 2 long. Sizes 3 2^k between the powers of two round
-// a product's length up by at most 1.5 instead of 2 (see transform_shape).
+// a product's length up by at most 1.5 instead of 2 (see transform_shape). A long power of
+// two 2^k with k odd is taken as c = 2: the root table is then half as long as its c = 1
+// shape needs, no longer than that of 2^(k - 1) (for a count of 10^6 digits, whose last
+// product has 2^17 values, 0.8 MB less at the peak).
 struct Shape {
     size_t c, m;
     size_t size() const { return c * m; }
 };
+
+// Powers of two from this many values on are taken as c = 2 where their log2 is odd.
+// Below, c = 1 is faster, its first stage cheaper than the products modulo x^2 - e_k
+// (in-process, the best of 200: 26.5 against 27.7 us for 1000 by 1000 limbs); at 2^17,
+// 1.89 against 1.93 ms for 55556 by 55556 limbs, but a count of 10^6 digits takes 3.5%
+// less time in all, half of its roots not made (whole processes, pinned, 31 pairs).
+constexpr size_t two_blocks_from = size_t(1) << 17;
 
 // The smallest shape of at least `length` values (c = 3 with m >= 4 only, which
 // pointwise3 takes by pairs).
 static Shape transform_shape(size_t length)
 {
     const size_t two = std::bit_ceil(length), three = std::bit_ceil((length + 2) / 3);
-    return 3 * three < two && three >= 4 ? Shape{3, three} : Shape{1, two};
+    if (3 * three < two && three >= 4)
+        return Shape{3, three};
+    return two >= two_blocks_from && std::countr_zero(two) % 2 == 1 ? Shape{2, two / 2} : Shape{1, two};
 }
 
 // The relative cost of a transform, for choosing between ways to multiply: its size times
 // its stages, with the products modulo x^3 - e_k counted as two more stages.
 static uint64_t transform_cost(Shape s)
 {
-    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : 0));
+    return s.size() * (std::bit_width(s.m) + (s.c == 3 ? 2 : s.c == 2 ? 1 : 0));
 }
 
 // The three-prime join (Garner), once per coefficient: with r1, r2, r3 the residues,
@@ -2551,6 +2587,14 @@ template <size_t V> LANES_INLINE void garner_lanes(uint32_t *x1, uint32_t *x2, u
         garner_step(x1[i], x2[i], x3[i]);
 }
 
+// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
+struct Halves {
+    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
+};
+template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
+    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
+};
+
 // garner_steps<3> in lanes: n coefficients 3t + r for each r at once, x1's and x2's taken
 // from three vectors by thirds (lane l of third r is value 3l + r) and put back; x3's
 // are in order already, in block r. The rest one by one.
@@ -2593,8 +2637,38 @@ LANES_INLINE void garner3_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t
     for (size_t i = 3 * t; i < length; i++)
         garner_step(x1[i], x2[i], x3[i % 3 * m + i / 3]);
 }
+// garner_steps<2> in lanes: n coefficients 2t + r for each r at once, x1's and x2's taken
+// from two vectors by halves and put back; x3's are in order already, in block r.
+template <size_t V>
+LANES_INLINE void garner2_lanes(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    const GarnerRoots<V> g;
+    size_t t = 0;
+    for (; 2 * (t + n) <= length; t += n) {
+        uint32_t *y1 = x1 + 2 * t, *y2 = x2 + 2 * t;
+        const u32v a0 = load_lanes<V>(y1), a1 = load_lanes<V>(y1 + n);
+        const u32v b0 = load_lanes<V>(y2), b1 = load_lanes<V>(y2 + n);
+        u32v u0 = pick<V, Halves, 0>(a0, a1, a0, a1), u1 = pick<V, Halves, 1>(a0, a1, a0, a1);
+        u32v v0 = pick<V, Halves, 0>(b0, b1, b0, b1), v1 = pick<V, Halves, 1>(b0, b1, b0, b1);
+        u32v c0 = load_lanes<V>(x3 + t), c1 = load_lanes<V>(x3 + m + t);
+        garner_step_lanes<V>(u0, v0, c0, g);
+        garner_step_lanes<V>(u1, v1, c1, g);
+        store_lanes<V>(y1, pick<V, HalvesBack<n>, 0>(u0, u1, u0, u1));
+        store_lanes<V>(y1 + n, pick<V, HalvesBack<n>, 1>(u0, u1, u0, u1));
+        store_lanes<V>(y2, pick<V, HalvesBack<n>, 0>(v0, v1, v0, v1));
+        store_lanes<V>(y2 + n, pick<V, HalvesBack<n>, 1>(v0, v1, v0, v1));
+        store_lanes<V>(x3 + t, c0);
+        store_lanes<V>(x3 + m + t, c1);
+    }
+    for (size_t i = 2 * t; i < length; i++)
+        garner_step(x1[i], x2[i], x3[i % 2 * m + i / 2]);
+}
 LANE_ENTRIES(garner_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t length), (x1, x2, x3, length),
              garner_steps<1>(x1, x2, x3, length, length))
+LANE_ENTRIES(garner2_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
+             (x1, x2, x3, m, length), garner_steps<2>(x1, x2, x3, m, length))
 LANE_ENTRIES(garner3_lanes, (uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, size_t length),
              (x1, x2, x3, m, length), garner_steps<3>(x1, x2, x3, m, length))
 
@@ -2607,6 +2681,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, size_t m, si
 {
     if constexpr (C == 1)
         LANE_CALL(garner_lanes, (x1, x2, x3, length));
+    else if constexpr (C == 2)
+        LANE_CALL(garner2_lanes, (x1, x2, x3, m, length));
     else
         LANE_CALL(garner3_lanes, (x1, x2, x3, m, length));
     uint64_t carry = 0;
@@ -2624,6 +2700,8 @@ static void join_residues(uint32_t *x1, uint32_t *x2, uint32_t *x3, Shape s, siz
 {
     if (s.c == 1)
         join_residues<1>(x1, x2, x3, s.m, length, out);
+    else if (s.c == 2)
+        join_residues<2>(x1, x2, x3, s.m, length, out);
     else
         join_residues<3>(x1, x2, x3, s.m, length, out);
 }
@@ -2798,14 +2876,6 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
         scale, p);
 }
 
-// Lane l of the even (k = 0) or odd (k = 1) values of two vectors, and back.
-struct Halves {
-    static constexpr size_t at(size_t l, size_t k) { return 2 * l + k; }
-};
-template <size_t n> struct HalvesBack { // value e = u n + l is lane e / 2 of half e % 2
-    static constexpr size_t at(size_t l, size_t u) { return (u * n + l) % 2 * n + (u * n + l) / 2; }
-};
-
 // pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
 // (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
 template <size_t V, bool square>
@@ -2852,6 +2922,96 @@ LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const
 LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
              (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
 
+// The same for shapes with c = 2: (a0 + a1 x)(b0 + b1 x) modulo x^2 - e_k is c0 + c1 x
+// with c0 = a0 b0 + e_k a1 b1, c1 = a0 b1 + a1 b0; bounds as in product3, with sums of at
+// most two products.
+template <bool negate>
+__attribute__((always_inline)) static inline void product2(uint32_t *a, const uint32_t *b, size_t m, Root e, Root scale,
+                                                           Modulus mod)
+{
+    const uint32_t p = mod.p;
+    const uint64_t x0 = reduce_p(a[0], p), x1 = reduce_p(a[m], p);
+    const uint64_t y0 = reduce_p(b[0], p), y1 = reduce_p(b[m], p);
+    uint32_t t0 = mul_root(redc(x1 * y1, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a[0] = mul_root(redc(x0 * y0, mod) + t0, scale, p);
+    a[m] = mul_root(redc(x0 * y1 + x1 * y0, mod), scale, p);
+}
+
+template <bool square>
+static void pointwise2(uint32_t *__restrict fa, const uint32_t *__restrict fb, size_t m,
+                                     const Root *__restrict root, Root scale, Modulus mod)
+{
+    for (size_t j = 0; j < m / 2; j++) {
+        product2<false>(fa + 2 * j, (square ? fa : fb) + 2 * j, m, root[j], scale, mod);
+        product2<true>(fa + 2 * j + 1, (square ? fa : fb) + 2 * j + 1, m, root[j], scale, mod);
+    }
+}
+
+template <size_t V, bool negate>
+LANES_INLINE void product2_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::u32 &a1, typename Lanes<V>::u32 b0,
+                                 typename Lanes<V>::u32 b1, const RootLanes<V> &e, const RootLanes<V> &scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    const uint32_t p = mod.p;
+    const u32v pv = splat<V>(p);
+    const u32v x0 = reduce_lanes<V>(reduce_lanes<V>(a0, 2 * p), p), x1 = reduce_lanes<V>(reduce_lanes<V>(a1, 2 * p), p);
+    const u32v y0 = reduce_lanes<V>(reduce_lanes<V>(b0, 2 * p), p), y1 = reduce_lanes<V>(reduce_lanes<V>(b1, 2 * p), p);
+    u32v t0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x1, y1), pv, mod), e, p);
+    if constexpr (negate) // e_k = -root[k / 2] for an odd k
+        t0 = 2 * p - t0;
+    a0 = mul_root_lanes<V>(redc_lanes<V>(wide_product<V>(x0, y0), pv, mod) + t0, scale, p);
+    a1 = mul_root_lanes<V>(redc_lanes<V>(wide_sum<V>(wide_product<V>(x0, y1), wide_product<V>(x1, y0)), pv, mod),
+                           scale, p);
+}
+
+// pointwise2 in lanes, n points j at once, the values 2j and 2j + 1 of each of the two
+// blocks taken apart by halves, as in pointwise3_lanes.
+template <size_t V, bool square>
+LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    typedef typename Lanes<V>::u32 u32v;
+    constexpr size_t n = Lanes<V>::count;
+    if (m / 2 < n)
+        return pointwise2<square>(fa, fb, m, root, scale, mod);
+    const RootLanes<V> s = splat_root<V>(scale);
+    const uint32_t *b = square ? fa : fb;
+    for (size_t j = 0; j < m / 2; j += n) {
+        u32v even[2], odd[2], b_even[2], b_odd[2];
+        for (size_t r = 0; r < 2; r++) {
+            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
+            even[r] = pick<V, Halves, 0>(u, v, u, v);
+            odd[r] = pick<V, Halves, 1>(u, v, u, v);
+            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
+            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
+            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
+        }
+        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
+        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
+        product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
+        product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
+        for (size_t r = 0; r < 2; r++) {
+            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
+            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
+        }
+    }
+}
+template <size_t V>
+LANES_INLINE void product2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, false>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise2_lanes<V, true>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<false>(fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise2<true>(fa, fb, m, root, scale, mod))
+
 // fa times fb (fb not read for a square), then the inverse transforms: the residues of
 // the cyclic product in fa, in the layout of shape s.
 template <int P, bool square> static void multiply_residues(uint32_t *fa, const uint32_t *fb, Shape s)
@@ -2862,6 +3022,10 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
         LANE_CALL(square_lanes, (fa, fb, s.m, scale, modulus(P)));
     else if (s.c == 1)
         LANE_CALL(product_lanes, (fa, fb, s.m, scale, modulus(P)));
+    else if (s.c == 2 && square)
+        LANE_CALL(square2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
+    else if (s.c == 2)
+        LANE_CALL(product2_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else if (square)
         LANE_CALL(square3_points, (fa, fb, s.m, roots<P>(s.m / 2), scale, modulus(P)));
     else
@@ -2872,16 +3036,20 @@ template <int P, bool square> static void multiply_residues(uint32_t *fa, const 
 
 // Room for the transforms, kept for the run so that large products do not fault in
 // fresh pages each time. Grown without a copy (what it held is not needed), so that the
-// old and the new room are never held at once.
-static std::vector<uint32_t> scratch;
+// old and the new room are never held at once. Left unwritten when made (every transform
+// writes its values before it reads them), so that room made ahead for a longer product
+// takes no memory until that product uses it.
+static std::unique_ptr<uint32_t[]> scratch;
+static size_t scratch_words = 0;
 
 static uint32_t *transform_room(size_t words)
 {
-    if (scratch.size() < words) {
-        scratch = std::vector<uint32_t>();
-        scratch.resize(words);
+    if (scratch_words < words) {
+        scratch.reset();
+        scratch.reset(new uint32_t[words]);
+        scratch_words = words;
     }
-    return scratch.data();
+    return scratch.get();
 }
 
 // The longest transform. Longer products are split (see square and mul), so that the
@@ -3392,19 +3560,38 @@ static Limbs mul(const Limbs &a, const Limbs &b)
 // best of 15).
 constexpr size_t leaf_limbs = 16;
 
-// The leaves of the product tree, made as the factors come (each below 2^31): the factors
-// gathered into words below 2^32, the words multiplied into leaves of about leaf_limbs
+// x times w < 2^63 in place, w = w_high 10^9 + w_low taken as two limbs at once: step i
+// sums x_i w_low + x_(i-1) w_high + carry, below 10^18 + 2^63 + 2^34 < 2^64, with a carry
+// below 1.1 10^10. Twice the bits of mul_small's factor for the same chain of carries, so
+// that the leaves are made in half the steps (a quarter of the time of a count of 1000
+// digits went into them).
+static void mul_word(Limbs &x, uint64_t w)
+{
+    const uint64_t high = w / limb_base, low = w % limb_base;
+    uint64_t carry = 0, previous = 0;
+    for (uint32_t &limb : x) {
+        const uint64_t v = limb * low + previous * high + carry;
+        previous = limb;
+        limb = static_cast<uint32_t>(v % limb_base);
+        carry = v / limb_base;
+    }
+    for (carry += previous * high; carry != 0; carry /= limb_base) // below 1.1 10^19
+        x.push_back(static_cast<uint32_t>(carry % limb_base));
+}
+
+// The leaves of the product tree, made as the factors come (each below 2^32): the factors
+// gathered into words below 2^63, the words multiplied into leaves of about leaf_limbs
 // limbs each. No list of the factors is made: for a count of 10^6 digits it took 1 MB,
 // and once freed it left the allocator keeping later blocks of that size in the heap.
 struct TreeLeaves {
     std::vector<Limbs> leaves;
     Limbs leaf{1};
-    uint64_t word = 1; // below 2^32
+    uint64_t word = 1; // below 2^63
 
     void take(uint32_t f)
     {
-        if (word * f >= small_factor_limit) { // word * f < 2^63
-            mul_small(leaf, static_cast<uint32_t>(word));
+        if (std::bit_width(word) + std::bit_width(f) > 63) { // else word * f < 2^63
+            mul_word(leaf, word);
             word = 1;
             if (leaf.size() >= leaf_limbs) {
                 leaves.push_back(std::move(leaf));
@@ -3416,7 +3603,7 @@ struct TreeLeaves {
 
     std::vector<Limbs> done()
     {
-        mul_small(leaf, static_cast<uint32_t>(word));
+        mul_word(leaf, word);
         leaves.push_back(std::move(leaf));
         return std::move(leaves);
     }
@@ -3736,11 +3923,15 @@ static bool big_product(BigCount &count, Limbs &result, uint64_t &digits)
 // w^-1), and both reflected, n-1-w(n-1-i) (a reduced word with each position i read as
 // n-2-i). The transition's work differs between them, by up to three times on lists
 // of 14 to 16 values. Up to mask_max_values values the one with the least sum, over its
-// out-of-order pairs, of the square of the greater value is chosen (on 662 random
-// orderings of 14 to 16 values, 1.16 times the work of the cheapest of the four, as for
-// the sum of the left positions and against 1.25 for w as given, but 1.9 times at the
-// 99th percentile against 2.1; on the three heaviest lists of 16 values found, 14.6,
-// 15.1 and 21.2 million values examined against 31.3, 20.5 and 24.7). Longer lists,
+// out-of-order pairs, of the square of the greater value times the left position plus 1
+// is chosen. The square alone chose, on the heaviest lists found by timing whole counts,
+// the form of the most work among the four (40.4 million values examined against 16.6 in
+// the cheapest); with the left position, on 420 random orderings of 14 to 16 values 6.14
+// million values examined in all against 6.85 (the cheapest forms: 5.68), 1.06 times the
+// cheapest form's work at the median and 2.3 at the 99th percentile (the square alone:
+// 1.08 and 2.4), on 300 others of 15 and 16 values 8.42 against 8.47 million, and on the
+// 37 heavy lists of 16 values of the fixture and the page 123 against 150 million, the
+// heaviest 31.3 against 40.4. Longer lists,
 // whose long blocks take the last descent alone, take the least sum of the left
 // positions (on 2 0 N-1 1 3 4 ... N-2 the squares choose a form past the work budget).
 // From one pass over w's pairs (p, q), p < q, w[p] > w[q]: the left position and the
@@ -3751,7 +3942,7 @@ static perm cheapest_form(Case &c, const perm &w)
 {
     const size_t n = w.size();
     auto weight = [n](uint64_t left, uint64_t greater) {
-        return n <= mask_max_values ? static_cast<u128>(greater) * greater : u128{left};
+        return n <= mask_max_values ? static_cast<u128>(greater) * greater * (left + 1) : u128{left};
     };
     u128 measure[4] = {};
     std::vector<uint32_t> &tree = c.tree;
@@ -4190,19 +4381,130 @@ static std::vector<std::vector<uint32_t>> transition_of(std::vector<uint32_t> v)
     return children;
 }
 
-// Blocks in the memo ordered by their values in turn, by a plain loop: the vectors' own <=>
-// compares by memcmp on big-endian machines, where g++ 12 then warns of a bound it cannot
-// rule out (-Wstringop-overread).
-struct BlockOrder {
-    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+// The children of a block w of at most mask_max_values values by the first row with
+// children, as packed blocks take them (transition_children): no child grows by 1 x w, so
+// the children are the blocks the 128-bit count of the same list met and remembered. The
+// last descent alone (transition_of) grew random blocks of 20 values to 24 in turn, none
+// of them remembered, and such lists ran into the work budget.
+template <class Word> static std::vector<std::vector<uint32_t>> packed_transition(const std::vector<uint32_t> &w)
+{
+    const size_t k = w.size();
+    const Word word = pack<Word>(k, [&w](size_t i) { return w[i]; });
+    uint8_t x[medium_max_values + 1] = {};
+    unpack(word, k, x);
+    Word found[medium_max_values] = {};
+    const size_t n = transition_children(word, x, k, found);
+    std::vector<std::vector<uint32_t>> children(n, std::vector<uint32_t>(k));
+    for (size_t t = 0; t < n; t++)
+        for (size_t i = 0; i < k; i++)
+            children[t][i] = field(found[t], i);
+    return children;
+}
+
+static std::vector<std::vector<uint32_t>> big_transition(const std::vector<uint32_t> &w)
+{
+    if (w.size() <= packed_max_values)
+        return packed_transition<uint64_t>(w);
+    if (w.size() <= medium_max_values)
+        return packed_transition<u128>(w);
+    return transition_of(w);
+}
+
+// Blocks past 2^128 found by a hash of their values (a map ordered by the values took 70%
+// of the big count of random lists of 20 values in its walks down the tree).
+struct BlockHash {
+    size_t operator()(const std::vector<uint32_t> &w) const
     {
-        for (size_t i = 0; i < a.size() && i < b.size(); i++)
-            if (a[i] != b[i])
-                return a[i] < b[i];
-        return a.size() < b.size();
+        return static_cast<size_t>(LongMemo::hash_of(w.data(), w.size(), 0));
     }
 };
-typedef std::map<std::vector<uint32_t>, Limbs, BlockOrder> BigMemo;
+// Compared by a plain loop: the vectors' own == compares by memcmp, where g++ 12 warns on
+// s390x of a bound it cannot rule out (-Wstringop-overread).
+struct BlockEqual {
+    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); i++)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+};
+// The blocks remembered take their values, their count and about 128 bytes of the table's
+// own; with the packed memos they stop growing at memo_bytes_max, as those do (random
+// lists of 20 values took up to 780 MB before a refusal), and then only stop remembering.
+struct BigMemo {
+    std::unordered_map<std::vector<uint32_t>, Limbs, BlockHash, BlockEqual> blocks;
+    size_t bytes = 0;
+
+    const Limbs *find(const std::vector<uint32_t> &w) const
+    {
+        auto known = blocks.find(w);
+        return known == blocks.end() ? nullptr : &known->second;
+    }
+    void insert(const std::vector<uint32_t> &w, const Limbs &value)
+    {
+        const size_t more = (w.size() + value.size()) * sizeof(uint32_t) + 128;
+        if (memo_bytes + bytes + more > memo_bytes_max)
+            return;
+        bytes += more;
+        blocks.emplace(w, value);
+    }
+};
+
+// Whether the block w surely counts past 2^128 - 1: the tableaux of its code's shape or
+// of its inverse's (see packed_bound) pass it. Such a block goes straight to its
+// transition; a count in 128 bits would only run to its overflow. Blocks of more than
+// mask_max_values values are not bounded here.
+static bool surely_past_128_bits(Case &c, const std::vector<uint32_t> &w)
+{
+    const size_t k = w.size();
+    auto value = [&w](size_t i) { return w[i]; };
+    if (k <= packed_max_values)
+        packed_bound(c, pack<uint64_t>(k, value), k);
+    else if (k <= mask_max_values)
+        packed_bound(c, pack<u128>(k, value), k);
+    const bool past = c.refusal == Refusal::too_large;
+    c.refusal = Refusal::none;
+    return past;
+}
+
+// The tableaux of the shape of a Lehmer code of at most mask_max_values entries in limbs:
+// its prime exponents as tableaux_small finds them (the cells at most prime_cells_max, the
+// hooks below 2 mask_max_values), the powers gathered below small_factor_limit and
+// multiplied in one at a time (the product tree's tallies of BigCount cost tens of
+// microseconds a leaf, most of the big count of random lists of 20 values).
+static Limbs tableaux_limbs(const std::vector<uint32_t> &code)
+{
+    uint32_t rows[mask_max_values] = {};
+    size_t row_count = 0;
+    for (uint32_t entry : code)
+        if (entry != 0)
+            rows[row_count++] = entry;
+    std::sort(rows, rows + row_count, std::greater<uint32_t>());
+    int32_t exponent[64];
+    shape_exponents(rows, row_count, exponent);
+    Limbs x{1};
+    uint64_t part = 1;
+    for (size_t p = 0; p < prime_tables.count; p++)
+        for (int32_t e = 0; e < exponent[p]; e++) {
+            if (part * prime_tables.prime[p] >= small_factor_limit) {
+                mul_small(x, part);
+                part = 1;
+            }
+            part *= prime_tables.prime[p];
+        }
+    mul_small(x, part);
+    return x;
+}
+
+// The work charged for each value of a block past 2^128 that is counted by its
+// transition in limbs: such a block (its children's blocks, their binomials and products
+// in limbs, its hash and bound) took 3.8 us against 30 ns a value examined in 128 bits
+// (random lists of 20 values, 478,448 blocks of about 20 values in 1.84 s), so that a
+// refusal by the work budget comes within the seconds it takes in 128 bits.
+constexpr uint64_t big_node_work = 6;
 
 // The count of the block w (a permutation of 0 .. k-1 that is one block) in limbs: in
 // 128 bits where it fits, else by the tableaux of its shape if it is vexillary, else by
@@ -4210,43 +4512,52 @@ typedef std::map<std::vector<uint32_t>, Limbs, BlockOrder> BigMemo;
 // binomials (only the blocks past 2^128 come here, and are remembered in memo).
 static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, BigMemo &memo)
 {
-    c.refusal = Refusal::none;
-    const u128 fits = count_permutation(c, w.data(), w.size());
-    const Refusal why = c.refusal;
-    c.refusal = Refusal::none;
-    if (why == Refusal::none) {
-        out = big_of(fits);
-        return Refusal::none;
-    }
-    if (why != Refusal::too_large)
-        return why;
-    if (auto known = memo.find(w); known != memo.end()) {
-        out = known->second;
+    // Only blocks past 2^128 are remembered here, so one found needs no count in 128 bits
+    // (which would run to its overflow again, its partial sums not remembered).
+    if (const Limbs *known = memo.find(w)) {
+        out = *known;
         return Refusal::none;
     }
     const size_t k = w.size();
-    lehmer_code(c, w.data(), k, 0);
-    bool vexillary = false;
+    c.refusal = Refusal::none;
     if (k <= mask_max_values) {
         uint8_t x[mask_max_values];
         for (size_t i = 0; i < k; i++)
             x[i] = static_cast<uint8_t>(w[i]);
-        vexillary = is_vexillary(x, k);
-    } else {
-        vexillary = is_simple_leaf(c, w.data(), k, 0);
+        if (is_vexillary(x, k)) { // exact in limbs, whatever its size
+            lehmer_code(c, w.data(), k, 0);
+            out = tableaux_limbs(c.code);
+            return Refusal::none;
+        }
     }
+    if (!surely_past_128_bits(c, w)) {
+        const u128 fits = count_permutation(c, w.data(), k);
+        const Refusal why = c.refusal;
+        c.refusal = Refusal::none;
+        if (why == Refusal::none) {
+            out = big_of(fits);
+            return Refusal::none;
+        }
+        if (why != Refusal::too_large)
+            return why;
+    }
+    lehmer_code(c, w.data(), k, 0);
+    const bool vexillary = k > mask_max_values && is_simple_leaf(c, w.data(), k, 0);
     if (vexillary) {
         BigCount count;
         shape_tableaux(count, std::vector<uint64_t>(c.code.begin(), c.code.end()));
         uint64_t digits = 0;
         if (!big_product(count, out, digits))
             return digits > 0 ? Refusal::too_long : Refusal::too_large;
-        memo[w] = out;
+        memo.insert(w, out);
         return Refusal::none;
     }
+    c.charge(big_node_work * k);
+    if (c.refusal == Refusal::over_budget)
+        return Refusal::over_budget;
     Limbs sum{0};
     std::vector<uint32_t> block;
-    for (const std::vector<uint32_t> &v : transition_of(w)) {
+    for (const std::vector<uint32_t> &v : big_transition(w)) {
         Limbs product{1};
         uint64_t length = 0;
         Split split;
@@ -4269,7 +4580,7 @@ static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, Bi
         if (digit_count(sum) > max_digits) // each term is at most the answer
             return Refusal::too_long;
     }
-    memo[w] = sum;
+    memo.insert(w, sum);
     out = std::move(sum);
     return Refusal::none;
 }
@@ -4350,6 +4661,93 @@ static Outcome try1(Case &c, const std::vector<int32_t> &list)
     return outcome;
 }
 
+// ---- The check build's twins of the count ------------------------------------------
+// In the check build (edge::checked) every answer that fits in 128 bits is counted again
+// by the plain layer sum over the list as read, where that is affordable: the
+// arrangements between the list and its sorted order, layer by layer, each with the
+// number of exchange sequences of out-of-order neighbours that reach it, equal values
+// never exchanged. It shares nothing with the numbering, the forms, the blocks, the
+// memos or the parts. The answer, found in the form cheapest_form chose, is checked as
+// "cheapest_form"; and where the list in one of its forms has one intruder, its count
+// from the two parts is checked as "count_with_intruder", whichever way the answer was
+// found, so that the parts are proved on every such list the suite gives.
+
+// The plain sum examines at most this many values, its arrangements' lengths added up
+// (20,000 arrangements of 16 values), so that the check build answers the suite's heavy
+// and long lists in its time, checking the light ones.
+constexpr size_t check_max_values = 320000;
+
+// The count of the unsorted list by the plain layer sum, or false past check_max_values.
+// No sum wraps where the answer fits: each arrangement's sequences extend to distinct
+// sequences that sort the list.
+static bool plain_layer_sum(const std::vector<int32_t> &list, u128 &count)
+{
+    std::map<std::vector<int32_t>, u128> layer{{list, 1}};
+    size_t examined = list.size();
+    for (;;) {
+        std::map<std::vector<int32_t>, u128> next;
+        for (const auto &[arrangement, ways] : layer) {
+            std::vector<int32_t> a = arrangement;
+            for (size_t i = 0; i + 1 < a.size(); i++)
+                if (a[i] > a[i + 1]) {
+                    std::swap(a[i], a[i + 1]);
+                    const auto [place, added] = next.try_emplace(a, 0);
+                    place->second += ways;
+                    std::swap(a[i], a[i + 1]);
+                    examined += added ? a.size() : 0;
+                    if (examined > check_max_values)
+                        return false;
+                }
+        }
+        if (next.empty()) {
+            count = layer.begin()->second; // the sorted arrangement
+            return true;
+        }
+        layer = std::move(next);
+    }
+}
+
+static std::string decimal_text(u128 v)
+{
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(static_cast<uint64_t>(v % 10))));
+        v /= 10;
+    } while (v != 0);
+    return text;
+}
+
+// The list as a check's message shows it: its count and its first values.
+static std::string shown_list(const std::vector<int32_t> &list)
+{
+    std::string text = std::to_string(list.size());
+    for (size_t i = 0; i < list.size() && text.size() < 160; i++)
+        text += ' ' + std::to_string(list[i]);
+    return text;
+}
+
+static void check_count(const char *kernel, u128 fast, u128 plain, const std::vector<int32_t> &list)
+{
+    const std::string f = decimal_text(fast), p = decimal_text(plain);
+    edge::check_text(kernel, f.data(), f.size(), p.data(), p.size(), "%s", shown_list(list).c_str());
+}
+
+// The check of an unsorted list's outcome (see above).
+[[maybe_unused]] static void check_outcome(const std::vector<int32_t> &list, const Outcome &outcome)
+{
+    if (outcome.refusal != Refusal::none || outcome.is_big)
+        return;
+    u128 plain = 0;
+    if (!plain_layer_sum(list, plain))
+        return;
+    check_count("cheapest_form", outcome.count, plain, list);
+    Intruder at;
+    u128 parts = 0;
+    if (list.size() <= 2 * intruder_part_max_values - 1 && find_intruder(relabel(list), at) &&
+        count_with_intruder(at, parts))
+        check_count("count_with_intruder", parts, plain, list);
+}
+
 static void write_about()
 {
     edge::out_format(
@@ -4420,8 +4818,11 @@ int main(int argc, char **argv)
             read_list(n, list);
             if (list.size() >= long_list)
                 edge::write_pending();
-            if (bub_srt(list.size(), list.data()) != 0)
+            if (bub_srt(list.size(), list.data()) != 0) {
                 outcome = try1(c, list);
+                if constexpr (edge::checked)
+                    check_outcome(list, outcome);
+            }
         }
         if (outcome.refusal != Refusal::none)
             refuse(outcome);
@@ -5164,6 +5565,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// eight_digits_value for 1 to 4 digits, in half the steps.
+static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
+    const uint64_t value = (word * 100 + (word >> 16)) & 0xFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("four_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
+}
+
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -5394,6 +5811,251 @@ template <Signs signs>
     const uint32_t sign = number.negative ? UINT32_MAX : 0;
     value = static_cast<int32_t>((static_cast<uint32_t>(number.magnitude) ^ sign) - sign);
     return true;
+}
+
+// Reading a run of numbers a block at a time: up to 64 bytes are sorted into digits, white
+// space, signs and newlines, one bit a byte (bit i for the byte i places on), and the
+// tokens are then found from those bits alone, so that where a number starts no longer
+// waits on the length of the one before it.
+constexpr uint64_t byte_highs = 0x80 * byte_ones, byte_lows = 0x7F * byte_ones;
+
+// The high bit of each byte of `word` that is b. No carry crosses a byte: adding 0x7F to
+// its low seven bits sets the high bit unless they are all 0.
+[[maybe_unused]] static inline uint64_t bytes_equal(uint64_t word, uint64_t b)
+{
+    const uint64_t x = word ^ (b * byte_ones);
+    return ~(((x & byte_lows) + byte_lows) | x) & byte_highs;
+}
+
+// The high bits of the bytes of `word`, one a bit, bit i that of byte i: each lands in the
+// top byte by one product, and no two of its partial products share a bit.
+[[maybe_unused]] static inline uint64_t gather_bits(uint64_t high_bits)
+{
+    return ((high_bits >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// The bytes of a block, one a bit.
+struct Classes {
+    uint64_t digit, space, line, sign, minus;
+};
+
+// Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
+// 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
+// spaces and newlines alone) by three tests, the others by all.
+static inline Classes classify(const unsigned char *p, unsigned words)
+{
+    Classes c = {0, 0, 0, 0, 0};
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    for (unsigned h = 0; h < words / 2; h++) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * h));
+        // a byte b is in [first, first + n] when min(b - first, n) is b - first
+        const auto within = [x](char first, char n) {
+            const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(first));
+            return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(n)), t);
+        };
+        const auto bits = [](__m128i bytes) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        const __m128i minus = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
+        const unsigned at = 16 * h;
+        c.digit |= bits(within('0', 9)) << at;
+        c.space |= bits(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), within('\t', 4))) << at;
+        c.line |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))) << at;
+        c.sign |= bits(_mm_or_si128(minus, _mm_cmpeq_epi8(x, _mm_set1_epi8('+')))) << at;
+        c.minus |= bits(minus) << at;
+    }
+#else
+    for (unsigned w = 0; w < words; w++) {
+        const uint64_t word = load_word(p + 8 * w);
+        // a byte is a digit when its xor with '0' is below 10: adding 0x76 to its low seven
+        // bits then leaves the high bit clear
+        const uint64_t t = word ^ ('0' * byte_ones);
+        const uint64_t digit = ~(((t & byte_lows) + 0x76 * byte_ones) | t) & byte_highs;
+        const uint64_t line = bytes_equal(word, '\n');
+        uint64_t space = bytes_equal(word, ' ') | line, sign = 0, minus = 0;
+        if ((~(digit | space) & byte_highs) != 0) {
+            // \t \n \v \f \r: 9 to 13, the low seven bits reaching 9 and not 14
+            const uint64_t low = word & byte_lows;
+            space |= (low + 0x77 * byte_ones) & ~(low + 0x72 * byte_ones) & ~word & byte_highs;
+            minus = bytes_equal(word, '-');
+            sign = minus | bytes_equal(word, '+');
+        }
+        const unsigned at = 8 * w;
+        c.digit |= gather_bits(digit) << at;
+        c.space |= gather_bits(space) << at;
+        c.line |= gather_bits(line) << at;
+        c.sign |= gather_bits(sign) << at;
+        c.minus |= gather_bits(minus) << at;
+    }
+#endif
+    if constexpr (checked) {
+        Classes plain = {0, 0, 0, 0, 0};
+        for (unsigned i = 0; i < 8 * words; i++) {
+            const uint64_t bit = uint64_t{1} << i;
+            plain.digit |= is_digit(p[i]) ? bit : 0;
+            plain.space |= is_space(p[i]) ? bit : 0;
+            plain.line |= p[i] == '\n' ? bit : 0;
+            plain.sign |= p[i] == '-' || p[i] == '+' ? bit : 0;
+            plain.minus |= p[i] == '-' ? bit : 0;
+        }
+        const int shown = static_cast<int>(8 * words);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("classify digits", c.digit, plain.digit, "'%.*s'", shown, text);
+        check_value("classify spaces", c.space, plain.space, "'%.*s'", shown, text);
+        check_value("classify lines", c.line, plain.line, "'%.*s'", shown, text);
+        check_value("classify signs", c.sign, plain.sign, "'%.*s'", shown, text);
+        check_value("classify minus", c.minus, plain.minus, "'%.*s'", shown, text);
+    }
+    return c;
+}
+
+// The check build: the k numbers that read_block took from the block at p, on line `line`,
+// read again a byte at a time as read_number takes them (white space, a sign, digits, white
+// space after them, within lo to hi), with their lines and the place after them.
+static inline void check_block(const unsigned char *p, const int32_t *values, size_t k,
+                               int64_t lo, uint64_t hi, int64_t line)
+{
+    if constexpr (checked) {
+        const unsigned char *q = p;
+        int64_t token_line = line;
+        for (size_t i = 0; i < k; i++) {
+            while (is_space(*q))
+                line += *q++ == '\n';
+            token_line = line;
+            const unsigned char *const first = q;
+            const bool negative = *q == '-';
+            q += *q == '-' || *q == '+';
+            uint64_t magnitude = 0;
+            int digits = 0;
+            for (; is_digit(*q) && digits < 19; q++, digits++)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            const bool taken = digits > 0 && is_space(*q) &&
+                               magnitude <= (negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi);
+            // what read_int would give, or a value no int32_t has when it would not take it
+            const uint64_t plain = !taken ? UINT64_MAX
+                                   : negative ? uint64_t{0} - magnitude
+                                              : magnitude;
+            check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
+                        "'%.*s'", static_cast<int>(q - first), reinterpret_cast<const char *>(first));
+            line += *q++ == '\n';
+        }
+        const int shown = static_cast<int>(q - p);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("read_block's last line", static_cast<uint64_t>(last_place.line),
+                    static_cast<uint64_t>(token_line), "'%.*s'", shown, text);
+        check_value("read_block's line", static_cast<uint64_t>(input_line),
+                    static_cast<uint64_t>(line), "'%.*s'", shown, text);
+        check_value("read_block's end", static_cast<uint64_t>(input_next - p),
+                    static_cast<uint64_t>(q - p), "'%.*s'", shown, text);
+    }
+}
+
+// read_ints within one block at input_next, of 8 * words bytes (words 2 to 8, all of them
+// read from the input): the numbers it holds whole, each followed by white space in it,
+// up to the first byte that is neither (nor a sign before digits after white space), the
+// first with more than 16 digits or the first out of range, at most `count`. Returns how
+// many it read; input_next, input_line and last_place then stand as after as many calls
+// of read_int. What it leaves, read_int reads next.
+static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint64_t hi,
+                                Place *places, unsigned words)
+{
+    const unsigned char *const p = input_next;
+    const Classes c = classify(p, words);
+    // A sign is a token's first byte (after white space, or first in the block: input_next
+    // always follows white space or starts the input) and has a digit after it.
+    const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
+                         (c.sign & ~(c.space << 1 | 1));
+    const uint64_t before_bad = bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
+    uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
+    const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
+    const uint64_t first_starts = starts, first_ends = ends;
+    size_t k = 0;
+    for (; k < count && ends != 0; k++) {
+        // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
+        const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+        const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+        const unsigned length = e - s;
+        uint64_t magnitude;
+        if (length <= 4) {
+            magnitude = four_digits_value(p + s, length);
+        } else if (length <= 8) {
+            magnitude = eight_digits_value(p + s, length);
+        } else {
+            if (length > 16)
+                break;
+            magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
+                        eight_digits_value(p + e - 8, 8);
+        }
+        const bool negative = (c.minus << 1 >> s & 1) != 0;
+        if (magnitude > (negative ? below_lo : hi))
+            break;
+        const uint64_t sign = negative ? ~uint64_t{0} : 0;
+        values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
+        if (places != nullptr)
+            places[k] = {input_name,
+                         input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+        starts &= starts - 1;
+        ends &= ends - 1;
+    }
+    if (k == 0)
+        return 0;
+    // the last number's first digit and the white space after it: the highest bits cleared
+    const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
+    const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
+    const int64_t line = input_line;
+    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
+    input_next = p + end + 1;
+    check_block(p, values, k, lo, hi, line);
+    return k;
+}
+
+template <Signs signs>
+[[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
+                                                int32_t hi, Place *places)
+{
+    // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
+    const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
+    // Sorting bytes a word at a time, a block costs more than it saves unless it holds 8
+    // numbers or more (-DPLAIN=ON, pinned, medians of 11: lcgcycle's groups of four, and
+    // matchain's chains of 10-digit numbers with tabs and CRLF, took 8% and 16% longer by
+    // blocks; chains of numbers from 1 to 100, 11% less): there, after a block that holds
+    // fewer, the next 64 calls read without blocks.
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    constexpr size_t fewest = 1;
+#else
+    constexpr size_t fewest = 8;
+#endif
+    static uint32_t calls_without_blocks = 0;
+    bool blocks = count >= fewest;
+    if constexpr (fewest > 1) {
+        if (calls_without_blocks > 0) {
+            calls_without_blocks--;
+            blocks = false;
+        }
+    }
+    size_t got = 0;
+    while (got < count) {
+        if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
+            const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
+                                           places == nullptr ? nullptr : places + got, words);
+            got += read;
+            if (got == count)
+                break;
+            if (read < fewest) {
+                blocks = false;
+                calls_without_blocks = 64;
+            }
+        }
+        // What the block could not read: a number at its end or past it, one it refused.
+        if (!read_int<signs>(values[got], lo, hi))
+            return got;
+        if (places != nullptr)
+            places[got] = last_place;
+        got++;
+    }
+    return got;
 }
 
 // "--help": the usage, what the program reads and writes, and the exit status, in lines

@@ -6,9 +6,11 @@ usage: tests/mutate.py [--work DIR] [--sanitize] [--shared] [--every] [--no-base
 
 PROGRAM/tests/mutations.tsv lists faults, one a line, fields separated by tabs:
 
-    name <TAB> exact original snippet <TAB> mutated snippet
+    name <TAB> exact original snippet <TAB> mutated snippet [<TAB> PLAIN]
 
 with \\t, \\n and \\\\ as escapes in the snippets; blank lines and # comments are skipped.
+A fourth field PLAIN tries the fault in a build of the portable code alone (-DPLAIN=ON,
+in DIR/build-plain), for code that only that build compiles.
 The original must occur exactly once in PROGRAM/PROGRAM.cpp, else the fault is reported
 as an error and not run. Each fault (or only those NAMEd) is applied alone to a copy of
 the source tree in DIR/src (default build-mutate/ in the repository, or $MUTATE_WORK),
@@ -60,16 +62,18 @@ def load_faults(program, source):
     if not os.path.exists(path):
         raise SystemExit(f"{path} is missing")
     faults, errors = [], []
-    for number, (name, original, mutated) in table_rows(path, {3}):
+    for number, (name, original, mutated, *kind) in table_rows(path, {3, 4}):
         original, mutated = unescape(original), unescape(mutated)
         count = source.count(original)
-        if count != 1:
+        if kind not in ([], ["PLAIN"]):
+            errors.append(f"{path}:{number} {name}: the fourth field is PLAIN or nothing")
+        elif count != 1:
             errors.append(f"{path}:{number} {name}: the original occurs {count} times in"
                           f" {program}/{program}.cpp, not once")
         elif original == mutated:
             errors.append(f"{path}:{number} {name}: the mutated snippet is the original")
         else:
-            faults.append((name, original, mutated))
+            faults.append((name, original, mutated, bool(kind)))
     return faults, errors
 
 
@@ -108,11 +112,12 @@ def sync_tree(target):
                 os.remove(path)
 
 
-def build(src, out, sanitize):
+def build(src, out, sanitize, plain):
     """None when the build succeeds, else the last lines of its log."""
     if not os.path.exists(os.path.join(out, "CMakeCache.txt")):
         kind = ["-DSANITIZE=ON", "-DCHECK=ON", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] if sanitize else \
             ["-DCMAKE_BUILD_TYPE=Release"]
+        kind += ["-DPLAIN=ON"] if plain else []
         run = subprocess.run(["cmake", "-S", src, "-B", out, *kind],
                              capture_output=True, text=True)
         if run.returncode:
@@ -162,32 +167,36 @@ def main():
         source = f.read()
     faults, errors = load_faults(program, source)
     if opts.names:
-        unknown = set(opts.names) - {name for name, _, _ in faults}
+        unknown = set(opts.names) - {name for name, _, _, _ in faults}
         errors += [f"no fault named {name!r} that can be applied" for name in sorted(unknown)]
         faults = [f for f in faults if f[0] in opts.names]
+    kinds = sorted({plain for _, _, _, plain in faults}) or [False]
     for text in errors:
         print("ERROR " + text)
 
     src = os.path.join(opts.work, "src")
-    out = os.path.join(opts.work, "build-sanitize" if opts.sanitize else "build")
+    outs = {plain: os.path.join(opts.work, ("build-sanitize" if opts.sanitize else "build")
+                                + ("-plain" if plain else "")) for plain in kinds}
     sync_tree(src)
     copy = os.path.join(src, program, program + ".cpp")
     if not opts.no_baseline:
-        failure = build(src, out, opts.sanitize)
-        if failure:
-            raise SystemExit(f"the unchanged copy does not build:\n{failure}")
-        ran, failing = run_tests(out, program, True, opts.shared)
-        if failing or not ran:
-            raise SystemExit(f"the unchanged copy fails its tests ({', '.join(failing)}):"
-                             " nothing to measure")
-        print(f"baseline: {ran} tests of {program} pass")
+        for plain in kinds:
+            failure = build(src, outs[plain], opts.sanitize, plain)
+            if failure:
+                raise SystemExit(f"the unchanged copy does not build:\n{failure}")
+            ran, failing = run_tests(outs[plain], program, True, opts.shared)
+            if failing or not ran:
+                raise SystemExit(f"the unchanged copy fails its tests ({', '.join(failing)}):"
+                                 " nothing to measure")
+            print(f"baseline: {ran} tests of {program} pass" + (" (PLAIN)" if plain else ""))
 
     killed, survived, not_built = [], [], []
     try:
-        for name, original, mutated in faults:
+        for name, original, mutated, plain in faults:
+            out = outs[plain]
             with open(copy, "w", encoding="utf-8") as f:
                 f.write(source.replace(original, mutated, 1))
-            failure = build(src, out, opts.sanitize)
+            failure = build(src, out, opts.sanitize, plain)
             if failure:
                 not_built.append(name)
                 print(f"NOT BUILT {name}\n    " + failure.replace("\n", "\n    "), flush=True)

@@ -1,6 +1,7 @@
 // The product of decimal numbers (the block that factdigits and binomial carry alike),
 // tested from inside: factdigits' source is compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
-// and of 3 2^k values, the wide transforms of two limbs a value, whole and in pieces, squaring, and the products split in halves
+// values (two blocks of 2^(k-1) for an odd k) and of 3 2^k, the wide transforms of two limbs a value, whole and in
+// pieces, squaring, and the products split in halves
 // where they pass the longest transform) are checked against a plain product, one limb
 // product at a time.
 //   - random operands, both methods;
@@ -90,15 +91,19 @@ struct Width {
     void (*inverse)(uint32_t *, size_t, size_t, const Root *, uint32_t);
     void (*rows)(uint64_t *, const uint32_t *, size_t, size_t, const uint32_t *, size_t);
     void (*garner)(uint32_t *, uint32_t *, uint32_t *, size_t);
+    void (*garner2)(uint32_t *, uint32_t *, uint32_t *, size_t, size_t);
     void (*garner3)(uint32_t *, uint32_t *, uint32_t *, size_t, size_t);
     void (*product)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
     void (*square)(uint32_t *, const uint32_t *, size_t, Root, Modulus);
     void (*product3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
     void (*square3)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+    void (*product2)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
+    void (*square2)(uint32_t *, const uint32_t *, size_t, const Root *, Root, Modulus);
 };
-#define WIDTH(bytes, at)                                                                                   \
-    Width{bytes, forward_pass_lanes##at, inverse_pass_lanes##at, add_rows_lanes##at, garner_lanes##at,       \
-          garner3_lanes##at, product_lanes##at, square_lanes##at, product3_points##at, square3_points##at}
+#define WIDTH(bytes, at)                                                                                 \
+    Width{bytes, forward_pass_lanes##at, inverse_pass_lanes##at, add_rows_lanes##at, garner_lanes##at,     \
+          garner2_lanes##at, garner3_lanes##at, product_lanes##at, square_lanes##at, product3_points##at,   \
+          square3_points##at, product2_points##at, square2_points##at}
 
 static std::vector<Width> widths()
 {
@@ -177,6 +182,20 @@ static void check_lanes(const Width &w)
                 std::snprintf(label, sizeof label, "%zu-byte lanes: point %s modulo x^3 - e, prime %d", w.bytes,
                               square ? "squares" : "products", prime);
                 expect(got3 == want3, label, m, 3);
+                // modulo x^2 - e_k, n / 2 points of two values
+                const size_t h = n / 2;
+                const Root *pair_roots = roots_of(prime, h / 2);
+                std::vector<uint32_t> want2 = below(2 * h, 4 * uint64_t{p}), got2 = want2;
+                if (square) {
+                    pointwise2<true>(want2.data(), nullptr, h, pair_roots, scale, mod);
+                    w.square2(got2.data(), nullptr, h, pair_roots, scale, mod);
+                } else {
+                    pointwise2<false>(want2.data(), fb.data(), h, pair_roots, scale, mod);
+                    w.product2(got2.data(), fb.data(), h, pair_roots, scale, mod);
+                }
+                std::snprintf(label, sizeof label, "%zu-byte lanes: point %s modulo x^2 - e, prime %d", w.bytes,
+                              square ? "squares" : "products", prime);
+                expect(got2 == want2, label, h, 2);
             }
         }
     }
@@ -197,6 +216,14 @@ static void check_lanes(const Width &w)
         w.garner3(y1.data(), y2.data(), y3.data(), m, length);
         std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by thirds", w.bytes);
         expect(x1 == y1 && x2 == y2 && x3 == y3, label, length, m);
+        // and in the layout of two blocks of m
+        const size_t pairs = t % 2 ? 1 + static_cast<size_t>(rng() % (2 * m)) : m + 1 + static_cast<size_t>(rng() % m);
+        x1 = below(pairs, 2 * p1), x2 = below(pairs, 2 * p2), x3 = below(2 * m, 2 * p3);
+        y1 = x1, y2 = x2, y3 = x3;
+        garner_steps<2>(x1.data(), x2.data(), x3.data(), m, pairs);
+        w.garner2(y1.data(), y2.data(), y3.data(), m, pairs);
+        std::snprintf(label, sizeof label, "%zu-byte lanes: Garner's steps by halves", w.bytes);
+        expect(x1 == y1 && x2 == y2 && x3 == y3, label, pairs, m);
         // schoolbook rows: cells below 1.95 10^10, as the shrinking passes leave them
         const size_t la = 1 + static_cast<size_t>(rng() % school_rows);
         const size_t lb = 1 + static_cast<size_t>(rng() % 100);

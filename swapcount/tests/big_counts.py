@@ -7,7 +7,8 @@
   the blocks interleaved by binomials;
 - generated Grassmannian lists (two sorted runs, so one rectangle-like shape), against
   the same plain count where it is affordable;
-- generated lists of 12 to 16 values, reversed but for four pairs of values exchanged, against a
+- generated lists of 12 to 16 values, reversed but for four pairs of values exchanged (and
+  of 17 to 19 values but for five), against a
   count by transitions written here apart from the program's: the transition at the last
   descent alone, memoised by Python's cache, down to vexillary leaves counted by the hook
   length formula; many of them are not vexillary and pass 2^128, so that the program's
@@ -160,6 +161,15 @@ def main():
         n = rng.randint(13, 16)
         w = list(range(n, 0, -1))
         for _ in range(4):
+            i, j = rng.randrange(n), rng.randrange(n)
+            w[i], w[j] = w[j], w[i]
+        lists.append(w)
+        counts.append(by_blocks(relabel(w), by_transitions))
+        tangled += counts[-1] >= 2 ** 128 and not vexillary(relabel(w))
+    for _ in range(8):  # blocks of 17 to 19 values, packed 5 bits a value in the big count
+        n = rng.randint(17, 19)
+        w = list(range(n, 0, -1))
+        for _ in range(5):
             i, j = rng.randrange(n), rng.randrange(n)
             w[i], w[j] = w[j], w[i]
         lists.append(w)
