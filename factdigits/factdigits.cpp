@@ -1872,8 +1872,8 @@ static void wide_inverse(uint64_t *a, size_t n, size_t prime)
 }
 
 // fa = fa fb / n (fb = fa for a square), values in [0, 4p) in, [0, 2p) out: Montgomery's
-// product, x y / 2^64 mod p in [0, 2p) for x, y < 2p (x y < 4 p^2 < 2^64 p), then the
-// scale n^-1 2^64 by Shoup's.
+// product x y / 2^64 mod p for x < 2p, y < 4p (x y + m p < 8 p^2 + 2^64 p < 2^128, the
+// quotient below 3p), then the scale n^-1 2^64 by Shoup's, which takes any 64-bit value.
 static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t prime)
 {
     const uint64_t p = wide_prime[prime], two_p = 2 * p;
@@ -1884,7 +1884,7 @@ static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t pr
     const WideRoot scale = make_wide_root(
         wide_mul_mod(wide_power(n, p - 2, p), static_cast<uint64_t>((u128(1) << 64) % p), p), p);
     for (size_t i = 0; i < n; i++) {
-        const u128 t = u128(wide_reduce(fa[i], two_p)) * wide_reduce(fb[i], two_p);
+        const u128 t = u128(wide_reduce(fa[i], two_p)) * fb[i];
         const uint64_t m = static_cast<uint64_t>(t) * minus_inverse;
         const uint64_t r = static_cast<uint64_t>((t + u128(m) * p) >> 64);
         fa[i] = mul_wide_root(r, scale, p);
@@ -1969,35 +1969,40 @@ static uint64_t wide_cost(size_t n)
         n = short_n;
         piece = short_piece;
     }
-    // the residues modulo the first two primes, the third's, and b's transforms: one
-    // prime's at a time for one piece, all three kept for pieces
+    // the transform being made, b's (one prime's at a time for one piece, all three kept
+    // for pieces), and the residues of a piece's product modulo the first two primes
     const bool one_piece = piece >= va;
-    uint64_t *room = wide_room(square ? 3 * n : one_piece ? 4 * n : 6 * n), *fa = room, *res = room + n,
-             *fb = room + 3 * n;
+    const size_t kept = std::min(piece, va) + vb - 1, b_room = square ? 0 : one_piece ? n : 3 * n;
+    uint64_t *fa = wide_room(n + b_room + 2 * kept), *fb = fa + n, *res = fb + b_room;
     if (!square && !one_piece)
         for (size_t prime = 0; prime < 3; prime++) {
             wide_values(b.data(), b.size(), fb + prime * n, n);
             wide_forward(fb + prime * n, n, prime);
         }
-    Limbs r(a.size() + b.size() + 4, 0), part(2 * (std::min(piece, va) + vb - 1) + 4);
+    Limbs r(a.size() + b.size() + 4, 0), part;
     for (size_t at = 0; at < va; at += piece) {
         const size_t values = std::min(piece, va - at), limbs = std::min(2 * values, a.size() - 2 * at);
-        for (size_t prime = 0; prime < 3; prime++) {
-            uint64_t *f = prime < 2 ? res + prime * n : fa, *g = square ? f : fb + (one_piece ? 0 : prime * n);
-            if (!square && one_piece) {
-                wide_values(b.data(), b.size(), g, n);
-                wide_forward(g, n, prime);
-            }
-            wide_values(a.data() + 2 * at, limbs, f, n);
-            wide_forward(f, n, prime);
-            wide_pointwise(f, g, n, prime);
-            wide_inverse(f, n, prime);
-        }
         const size_t count = values + vb - 1;
-        wide_join(res, res + n, fa, count, part.data());
-        Limbs sum(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(2 * count + 4));
-        trim(sum);
-        add_at(r, 2 * at, sum);
+        for (size_t prime = 0; prime < 3; prime++) {
+            const uint64_t *g = square ? fa : fb + (one_piece ? 0 : prime * n);
+            if (!square && one_piece) {
+                wide_values(b.data(), b.size(), fb, n);
+                wide_forward(fb, n, prime);
+            }
+            wide_values(a.data() + 2 * at, limbs, fa, n);
+            wide_forward(fa, n, prime);
+            wide_pointwise(fa, g, n, prime);
+            wide_inverse(fa, n, prime);
+            if (prime < 2)
+                std::copy(fa, fa + count, res + prime * kept);
+        }
+        if (one_piece) { // r has room for the 2 count + 4 limbs
+            wide_join(res, res + kept, fa, count, r.data());
+        } else {
+            part.resize(2 * count + 4);
+            wide_join(res, res + kept, fa, count, part.data());
+            add_at(r, 2 * at, part);
+        }
     }
     trim(r);
     return r;
