@@ -1975,7 +1975,7 @@ static void write_help()
 static void write_version()
 {
     out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
+    out_str("Copyright (C) 2026-2027 batchcalc developers.\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");
