@@ -1872,8 +1872,8 @@ static void wide_inverse(uint64_t *a, size_t n, size_t prime)
 }
 
 // fa = fa fb / n (fb = fa for a square), values in [0, 4p) in, [0, 2p) out: Montgomery's
-// product, x y / 2^64 mod p in [0, 2p) for x, y < 2p (x y < 4 p^2 < 2^64 p), then the
-// scale n^-1 2^64 by Shoup's.
+// product x y / 2^64 mod p for x < 2p, y < 4p (x y + m p < 8 p^2 + 2^64 p < 2^128, the
+// quotient below 3p), then the scale n^-1 2^64 by Shoup's, which takes any 64-bit value.
 static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t prime)
 {
     const uint64_t p = wide_prime[prime], two_p = 2 * p;
@@ -1884,7 +1884,7 @@ static void wide_pointwise(uint64_t *fa, const uint64_t *fb, size_t n, size_t pr
     const WideRoot scale = make_wide_root(
         wide_mul_mod(wide_power(n, p - 2, p), static_cast<uint64_t>((u128(1) << 64) % p), p), p);
     for (size_t i = 0; i < n; i++) {
-        const u128 t = u128(wide_reduce(fa[i], two_p)) * wide_reduce(fb[i], two_p);
+        const u128 t = u128(wide_reduce(fa[i], two_p)) * fb[i];
         const uint64_t m = static_cast<uint64_t>(t) * minus_inverse;
         const uint64_t r = static_cast<uint64_t>((t + u128(m) * p) >> 64);
         fa[i] = mul_wide_root(r, scale, p);
@@ -1969,35 +1969,40 @@ static uint64_t wide_cost(size_t n)
         n = short_n;
         piece = short_piece;
     }
-    // the residues modulo the first two primes, the third's, and b's transforms: one
-    // prime's at a time for one piece, all three kept for pieces
+    // the transform being made, b's (one prime's at a time for one piece, all three kept
+    // for pieces), and the residues of a piece's product modulo the first two primes
     const bool one_piece = piece >= va;
-    uint64_t *room = wide_room(square ? 3 * n : one_piece ? 4 * n : 6 * n), *fa = room, *res = room + n,
-             *fb = room + 3 * n;
+    const size_t kept = std::min(piece, va) + vb - 1, b_room = square ? 0 : one_piece ? n : 3 * n;
+    uint64_t *fa = wide_room(n + b_room + 2 * kept), *fb = fa + n, *res = fb + b_room;
     if (!square && !one_piece)
         for (size_t prime = 0; prime < 3; prime++) {
             wide_values(b.data(), b.size(), fb + prime * n, n);
             wide_forward(fb + prime * n, n, prime);
         }
-    Limbs r(a.size() + b.size() + 4, 0), part(2 * (std::min(piece, va) + vb - 1) + 4);
+    Limbs r(a.size() + b.size() + 4, 0), part;
     for (size_t at = 0; at < va; at += piece) {
         const size_t values = std::min(piece, va - at), limbs = std::min(2 * values, a.size() - 2 * at);
-        for (size_t prime = 0; prime < 3; prime++) {
-            uint64_t *f = prime < 2 ? res + prime * n : fa, *g = square ? f : fb + (one_piece ? 0 : prime * n);
-            if (!square && one_piece) {
-                wide_values(b.data(), b.size(), g, n);
-                wide_forward(g, n, prime);
-            }
-            wide_values(a.data() + 2 * at, limbs, f, n);
-            wide_forward(f, n, prime);
-            wide_pointwise(f, g, n, prime);
-            wide_inverse(f, n, prime);
-        }
         const size_t count = values + vb - 1;
-        wide_join(res, res + n, fa, count, part.data());
-        Limbs sum(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(2 * count + 4));
-        trim(sum);
-        add_at(r, 2 * at, sum);
+        for (size_t prime = 0; prime < 3; prime++) {
+            const uint64_t *g = square ? fa : fb + (one_piece ? 0 : prime * n);
+            if (!square && one_piece) {
+                wide_values(b.data(), b.size(), fb, n);
+                wide_forward(fb, n, prime);
+            }
+            wide_values(a.data() + 2 * at, limbs, fa, n);
+            wide_forward(fa, n, prime);
+            wide_pointwise(fa, g, n, prime);
+            wide_inverse(fa, n, prime);
+            if (prime < 2)
+                std::copy(fa, fa + count, res + prime * kept);
+        }
+        if (one_piece) { // r has room for the 2 count + 4 limbs
+            wide_join(res, res + kept, fa, count, r.data());
+        } else {
+            part.resize(2 * count + 4);
+            wide_join(res, res + kept, fa, count, part.data());
+            add_at(r, 2 * at, part);
+        }
     }
     trim(r);
     return r;
@@ -3165,7 +3170,7 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
 }
 
 // eight_digits_value for 1 to 4 digits, in half the steps.
-static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+[[maybe_unused]] static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
 {
     uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
     word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
@@ -3441,7 +3446,7 @@ struct Classes {
 // Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
 // 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
 // spaces and newlines alone) by three tests, the others by all.
-static inline Classes classify(const unsigned char *p, unsigned words)
+[[maybe_unused]] static inline Classes classify(const unsigned char *p, unsigned words)
 {
     Classes c = {0, 0, 0, 0, 0};
 #if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
@@ -3511,8 +3516,8 @@ static inline Classes classify(const unsigned char *p, unsigned words)
 // The check build: the k numbers that read_block took from the block at p, on line `line`,
 // read again a byte at a time as read_number takes them (white space, a sign, digits, white
 // space after them, within lo to hi), with their lines and the place after them.
-static inline void check_block(const unsigned char *p, const int32_t *values, size_t k,
-                               int64_t lo, uint64_t hi, int64_t line)
+[[maybe_unused]] static inline void check_block(const unsigned char *p, const int32_t *values,
+                                                size_t k, int64_t lo, uint64_t hi, int64_t line)
 {
     if constexpr (checked) {
         const unsigned char *q = p;
@@ -3528,14 +3533,15 @@ static inline void check_block(const unsigned char *p, const int32_t *values, si
             int digits = 0;
             for (; is_digit(*q) && digits < 19; q++, digits++)
                 magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
-            const bool taken = digits > 0 && is_space(*q) &&
-                               magnitude <= (negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi);
+            const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+            const bool taken = digits > 0 && is_space(*q) && magnitude <= limit;
             // what read_int would give, or a value no int32_t has when it would not take it
             const uint64_t plain = !taken ? UINT64_MAX
                                    : negative ? uint64_t{0} - magnitude
                                               : magnitude;
             check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
-                        "'%.*s'", static_cast<int>(q - first), reinterpret_cast<const char *>(first));
+                        "'%.*s'", static_cast<int>(q - first),
+                        reinterpret_cast<const char *>(first));
             line += *q++ == '\n';
         }
         const int shown = static_cast<int>(q - p);
@@ -3555,8 +3561,8 @@ static inline void check_block(const unsigned char *p, const int32_t *values, si
 // first with more than 16 digits or the first out of range, at most `count`. Returns how
 // many it read; input_next, input_line and last_place then stand as after as many calls
 // of read_int. What it leaves, read_int reads next.
-static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint64_t hi,
-                                Place *places, unsigned words)
+[[maybe_unused]] static inline size_t read_block(int32_t *values, size_t count, int64_t lo,
+                                                 uint64_t hi, Place *places, unsigned words)
 {
     const unsigned char *const p = input_next;
     const Classes c = classify(p, words);
@@ -3564,7 +3570,8 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
     // always follows white space or starts the input) and has a digit after it.
     const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
                          (c.sign & ~(c.space << 1 | 1));
-    const uint64_t before_bad = bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    const uint64_t before_bad =
+        bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
     uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
     uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
     const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
@@ -3682,7 +3689,7 @@ static void write_help()
 static void write_version()
 {
     out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
+    out_str("Copyright (C) 2026-2027 batchcalc developers.\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");

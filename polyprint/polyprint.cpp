@@ -1243,7 +1243,7 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
 }
 
 // eight_digits_value for 1 to 4 digits, in half the steps.
-static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+[[maybe_unused]] static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
 {
     uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
     word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
@@ -1519,7 +1519,7 @@ struct Classes {
 // Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
 // 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
 // spaces and newlines alone) by three tests, the others by all.
-static inline Classes classify(const unsigned char *p, unsigned words)
+[[maybe_unused]] static inline Classes classify(const unsigned char *p, unsigned words)
 {
     Classes c = {0, 0, 0, 0, 0};
 #if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
@@ -1589,8 +1589,8 @@ static inline Classes classify(const unsigned char *p, unsigned words)
 // The check build: the k numbers that read_block took from the block at p, on line `line`,
 // read again a byte at a time as read_number takes them (white space, a sign, digits, white
 // space after them, within lo to hi), with their lines and the place after them.
-static inline void check_block(const unsigned char *p, const int32_t *values, size_t k,
-                               int64_t lo, uint64_t hi, int64_t line)
+[[maybe_unused]] static inline void check_block(const unsigned char *p, const int32_t *values,
+                                                size_t k, int64_t lo, uint64_t hi, int64_t line)
 {
     if constexpr (checked) {
         const unsigned char *q = p;
@@ -1606,14 +1606,15 @@ static inline void check_block(const unsigned char *p, const int32_t *values, si
             int digits = 0;
             for (; is_digit(*q) && digits < 19; q++, digits++)
                 magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
-            const bool taken = digits > 0 && is_space(*q) &&
-                               magnitude <= (negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi);
+            const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+            const bool taken = digits > 0 && is_space(*q) && magnitude <= limit;
             // what read_int would give, or a value no int32_t has when it would not take it
             const uint64_t plain = !taken ? UINT64_MAX
                                    : negative ? uint64_t{0} - magnitude
                                               : magnitude;
             check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
-                        "'%.*s'", static_cast<int>(q - first), reinterpret_cast<const char *>(first));
+                        "'%.*s'", static_cast<int>(q - first),
+                        reinterpret_cast<const char *>(first));
             line += *q++ == '\n';
         }
         const int shown = static_cast<int>(q - p);
@@ -1633,8 +1634,8 @@ static inline void check_block(const unsigned char *p, const int32_t *values, si
 // first with more than 16 digits or the first out of range, at most `count`. Returns how
 // many it read; input_next, input_line and last_place then stand as after as many calls
 // of read_int. What it leaves, read_int reads next.
-static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint64_t hi,
-                                Place *places, unsigned words)
+[[maybe_unused]] static inline size_t read_block(int32_t *values, size_t count, int64_t lo,
+                                                 uint64_t hi, Place *places, unsigned words)
 {
     const unsigned char *const p = input_next;
     const Classes c = classify(p, words);
@@ -1642,7 +1643,8 @@ static inline size_t read_block(int32_t *values, size_t count, int64_t lo, uint6
     // always follows white space or starts the input) and has a digit after it.
     const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
                          (c.sign & ~(c.space << 1 | 1));
-    const uint64_t before_bad = bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    const uint64_t before_bad =
+        bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
     uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
     uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
     const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
@@ -1760,7 +1762,7 @@ static void write_help()
 static void write_version()
 {
     out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
+    out_str("Copyright (C) 2026-2027 batchcalc developers.\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");
