@@ -49,6 +49,9 @@ constexpr uint64_t max_number = UINT64_MAX;
 #include <new>
 #include <poll.h>
 #include <unistd.h>
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+#endif
 
 // The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
 // BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
@@ -230,6 +233,14 @@ template <Signs signs = Signs::rare>
 static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
 template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// The next `count` tokens into values[0..count), each from lo to hi: the numbers, the
+// messages and the places that count calls of read_int would give, whole runs of short
+// numbers found a block of the input at a time (those the block leaves read as `signs`
+// says). Returns how many were read before the input ended (count when it did not).
+// `places`, when given, gets the place of each.
+template <Signs signs = Signs::rare>
+static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
+                               int32_t hi = INT32_MAX, Place *places = nullptr);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
                                                                         const char *format, ...);
@@ -1573,6 +1584,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// eight_digits_value for 1 to 4 digits, in half the steps.
+[[maybe_unused]] static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
+    const uint64_t value = (word * 100 + (word >> 16)) & 0xFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("four_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
+}
+
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -1805,6 +1832,253 @@ template <Signs signs>
     return true;
 }
 
+// Reading a run of numbers a block at a time: up to 64 bytes are sorted into digits, white
+// space, signs and newlines, one bit a byte (bit i for the byte i places on), and the
+// tokens are then found from those bits alone, so that where a number starts no longer
+// waits on the length of the one before it.
+constexpr uint64_t byte_highs = 0x80 * byte_ones, byte_lows = 0x7F * byte_ones;
+
+// The high bit of each byte of `word` that is b. No carry crosses a byte: adding 0x7F to
+// its low seven bits sets the high bit unless they are all 0.
+[[maybe_unused]] static inline uint64_t bytes_equal(uint64_t word, uint64_t b)
+{
+    const uint64_t x = word ^ (b * byte_ones);
+    return ~(((x & byte_lows) + byte_lows) | x) & byte_highs;
+}
+
+// The high bits of the bytes of `word`, one a bit, bit i that of byte i: each lands in the
+// top byte by one product, and no two of its partial products share a bit.
+[[maybe_unused]] static inline uint64_t gather_bits(uint64_t high_bits)
+{
+    return ((high_bits >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// The bytes of a block, one a bit.
+struct Classes {
+    uint64_t digit, space, line, sign, minus;
+};
+
+// Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
+// 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
+// spaces and newlines alone) by three tests, the others by all.
+[[maybe_unused]] static inline Classes classify(const unsigned char *p, unsigned words)
+{
+    Classes c = {0, 0, 0, 0, 0};
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    for (unsigned h = 0; h < words / 2; h++) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * h));
+        // a byte b is in [first, first + n] when min(b - first, n) is b - first
+        const auto within = [x](char first, char n) {
+            const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(first));
+            return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(n)), t);
+        };
+        const auto bits = [](__m128i bytes) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        const __m128i minus = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
+        const unsigned at = 16 * h;
+        c.digit |= bits(within('0', 9)) << at;
+        c.space |= bits(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), within('\t', 4))) << at;
+        c.line |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))) << at;
+        c.sign |= bits(_mm_or_si128(minus, _mm_cmpeq_epi8(x, _mm_set1_epi8('+')))) << at;
+        c.minus |= bits(minus) << at;
+    }
+#else
+    for (unsigned w = 0; w < words; w++) {
+        const uint64_t word = load_word(p + 8 * w);
+        // a byte is a digit when its xor with '0' is below 10: adding 0x76 to its low seven
+        // bits then leaves the high bit clear
+        const uint64_t t = word ^ ('0' * byte_ones);
+        const uint64_t digit = ~(((t & byte_lows) + 0x76 * byte_ones) | t) & byte_highs;
+        const uint64_t line = bytes_equal(word, '\n');
+        uint64_t space = bytes_equal(word, ' ') | line, sign = 0, minus = 0;
+        if ((~(digit | space) & byte_highs) != 0) {
+            // \t \n \v \f \r: 9 to 13, the low seven bits reaching 9 and not 14
+            const uint64_t low = word & byte_lows;
+            space |= (low + 0x77 * byte_ones) & ~(low + 0x72 * byte_ones) & ~word & byte_highs;
+            minus = bytes_equal(word, '-');
+            sign = minus | bytes_equal(word, '+');
+        }
+        const unsigned at = 8 * w;
+        c.digit |= gather_bits(digit) << at;
+        c.space |= gather_bits(space) << at;
+        c.line |= gather_bits(line) << at;
+        c.sign |= gather_bits(sign) << at;
+        c.minus |= gather_bits(minus) << at;
+    }
+#endif
+    if constexpr (checked) {
+        Classes plain = {0, 0, 0, 0, 0};
+        for (unsigned i = 0; i < 8 * words; i++) {
+            const uint64_t bit = uint64_t{1} << i;
+            plain.digit |= is_digit(p[i]) ? bit : 0;
+            plain.space |= is_space(p[i]) ? bit : 0;
+            plain.line |= p[i] == '\n' ? bit : 0;
+            plain.sign |= p[i] == '-' || p[i] == '+' ? bit : 0;
+            plain.minus |= p[i] == '-' ? bit : 0;
+        }
+        const int shown = static_cast<int>(8 * words);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("classify digits", c.digit, plain.digit, "'%.*s'", shown, text);
+        check_value("classify spaces", c.space, plain.space, "'%.*s'", shown, text);
+        check_value("classify lines", c.line, plain.line, "'%.*s'", shown, text);
+        check_value("classify signs", c.sign, plain.sign, "'%.*s'", shown, text);
+        check_value("classify minus", c.minus, plain.minus, "'%.*s'", shown, text);
+    }
+    return c;
+}
+
+// The check build: the k numbers that read_block took from the block at p, on line `line`,
+// read again a byte at a time as read_number takes them (white space, a sign, digits, white
+// space after them, within lo to hi), with their lines and the place after them.
+[[maybe_unused]] static inline void check_block(const unsigned char *p, const int32_t *values,
+                                                size_t k, int64_t lo, uint64_t hi, int64_t line)
+{
+    if constexpr (checked) {
+        const unsigned char *q = p;
+        int64_t token_line = line;
+        for (size_t i = 0; i < k; i++) {
+            while (is_space(*q))
+                line += *q++ == '\n';
+            token_line = line;
+            const unsigned char *const first = q;
+            const bool negative = *q == '-';
+            q += *q == '-' || *q == '+';
+            uint64_t magnitude = 0;
+            int digits = 0;
+            for (; is_digit(*q) && digits < 19; q++, digits++)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+            const bool taken = digits > 0 && is_space(*q) && magnitude <= limit;
+            // what read_int would give, or a value no int32_t has when it would not take it
+            const uint64_t plain = !taken ? UINT64_MAX
+                                   : negative ? uint64_t{0} - magnitude
+                                              : magnitude;
+            check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
+                        "'%.*s'", static_cast<int>(q - first),
+                        reinterpret_cast<const char *>(first));
+            line += *q++ == '\n';
+        }
+        const int shown = static_cast<int>(q - p);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("read_block's last line", static_cast<uint64_t>(last_place.line),
+                    static_cast<uint64_t>(token_line), "'%.*s'", shown, text);
+        check_value("read_block's line", static_cast<uint64_t>(input_line),
+                    static_cast<uint64_t>(line), "'%.*s'", shown, text);
+        check_value("read_block's end", static_cast<uint64_t>(input_next - p),
+                    static_cast<uint64_t>(q - p), "'%.*s'", shown, text);
+    }
+}
+
+// read_ints within one block at input_next, of 8 * words bytes (words 2 to 8, all of them
+// read from the input): the numbers it holds whole, each followed by white space in it,
+// up to the first byte that is neither (nor a sign before digits after white space), the
+// first with more than 16 digits or the first out of range, at most `count`. Returns how
+// many it read; input_next, input_line and last_place then stand as after as many calls
+// of read_int. What it leaves, read_int reads next.
+[[maybe_unused]] static inline size_t read_block(int32_t *values, size_t count, int64_t lo,
+                                                 uint64_t hi, Place *places, unsigned words)
+{
+    const unsigned char *const p = input_next;
+    const Classes c = classify(p, words);
+    // A sign is a token's first byte (after white space, or first in the block: input_next
+    // always follows white space or starts the input) and has a digit after it.
+    const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
+                         (c.sign & ~(c.space << 1 | 1));
+    const uint64_t before_bad =
+        bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
+    uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
+    const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
+    const uint64_t first_starts = starts, first_ends = ends;
+    size_t k = 0;
+    for (; k < count && ends != 0; k++) {
+        // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
+        const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+        const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+        const unsigned length = e - s;
+        uint64_t magnitude;
+        if (length <= 4) {
+            magnitude = four_digits_value(p + s, length);
+        } else if (length <= 8) {
+            magnitude = eight_digits_value(p + s, length);
+        } else {
+            if (length > 16)
+                break;
+            magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
+                        eight_digits_value(p + e - 8, 8);
+        }
+        const bool negative = (c.minus << 1 >> s & 1) != 0;
+        if (magnitude > (negative ? below_lo : hi))
+            break;
+        const uint64_t sign = negative ? ~uint64_t{0} : 0;
+        values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
+        if (places != nullptr)
+            places[k] = {input_name,
+                         input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+        starts &= starts - 1;
+        ends &= ends - 1;
+    }
+    if (k == 0)
+        return 0;
+    // the last number's first digit and the white space after it: the highest bits cleared
+    const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
+    const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
+    const int64_t line = input_line;
+    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
+    input_next = p + end + 1;
+    check_block(p, values, k, lo, hi, line);
+    return k;
+}
+
+template <Signs signs>
+[[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
+                                                int32_t hi, Place *places)
+{
+    // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
+    const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
+    // Sorting bytes a word at a time, a block costs more than it saves unless it holds 8
+    // numbers or more (-DPLAIN=ON, pinned, medians of 11: lcgcycle's groups of four, and
+    // matchain's chains of 10-digit numbers with tabs and CRLF, took 8% and 16% longer by
+    // blocks; chains of numbers from 1 to 100, 11% less): there, after a block that holds
+    // fewer, the next 64 calls read without blocks.
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    constexpr size_t fewest = 1;
+#else
+    constexpr size_t fewest = 8;
+#endif
+    static uint32_t calls_without_blocks = 0;
+    bool blocks = count >= fewest;
+    if constexpr (fewest > 1) {
+        if (calls_without_blocks > 0) {
+            calls_without_blocks--;
+            blocks = false;
+        }
+    }
+    size_t got = 0;
+    while (got < count) {
+        if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
+            const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
+                                           places == nullptr ? nullptr : places + got, words);
+            got += read;
+            if (got == count)
+                break;
+            if (read < fewest) {
+                blocks = false;
+                calls_without_blocks = 64;
+            }
+        }
+        // What the block could not read: a number at its end or past it, one it refused.
+        if (!read_int<signs>(values[got], lo, hi))
+            return got;
+        if (places != nullptr)
+            places[got] = last_place;
+        got++;
+    }
+    return got;
+}
+
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
 // of at most 79 columns, and where the manual is.
 static void write_help()
@@ -1830,7 +2104,7 @@ static void write_help()
 static void write_version()
 {
     out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
+    out_str("Copyright (C) 2026-2027 batchcalc developers.\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");

@@ -58,6 +58,9 @@ constexpr int32_t long_chain = 300;
 #include <new>
 #include <poll.h>
 #include <unistd.h>
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+#include <emmintrin.h>
+#endif
 
 // The unsigned 128-bit integer: the compiler's where it has one, else (32-bit targets, or
 // BATCHCALC_PORTABLE_INT128, which the build's PORTABLE_INT128 option defines so that every
@@ -239,6 +242,14 @@ template <Signs signs = Signs::rare>
 static inline bool read_number(Number &number, int64_t lo, uint64_t hi);
 template <Signs signs = Signs::rare>
 static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
+// The next `count` tokens into values[0..count), each from lo to hi: the numbers, the
+// messages and the places that count calls of read_int would give, whole runs of short
+// numbers found a block of the input at a time (those the block leaves read as `signs`
+// says). Returns how many were read before the input ended (count when it did not).
+// `places`, when given, gets the place of each.
+template <Signs signs = Signs::rare>
+static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
+                               int32_t hi = INT32_MAX, Place *places = nullptr);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
                                                                         const char *format, ...);
@@ -296,21 +307,21 @@ __attribute__((format(printf, 4, 5))) static void check_value(const char *kernel
 } // namespace edge
 // ==== edge interface: end ====
 
-// Reads the next chain into d[0..n] (max_chain + 1 values): d[i-1] is the row count of
+// Reads the next chain into d[0..n] (2 max_chain + 1 values): d[i-1] is the row count of
 // matrix i, d[n] the column count of matrix n. Returns false at a count of 0 or the end of
 // the input before a count.
 static bool read_chain(int32_t *d, int32_t &n)
 {
     if (!edge::read_int(n, 0, max_chain) || n == 0)
         return false;
-    for (int32_t m = 1; m <= n; m++) {
-        int32_t rows, columns;
-        if (!edge::read_int(rows, INT32_MIN, INT32_MAX) || !edge::read_int(columns, INT32_MIN, INT32_MAX))
-            edge::fail_at(edge::end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
-                          " matrices read)", m - 1, n);
-        d[m - 1] = rows; // the row count of matrix m replaces the column count of m-1
-        d[m] = columns;
-    }
+    // the pairs in d[1..2n]; the row count of matrix m replaces the column count of m-1
+    const size_t read = edge::read_ints(d + 1, 2 * static_cast<size_t>(n));
+    if (read < 2 * static_cast<size_t>(n))
+        edge::fail_at(edge::end_place(), "input ends inside the chain (%" PRId32 " of %" PRId32
+                      " matrices read)", static_cast<int32_t>(read / 2), n);
+    for (int32_t i = 0; i < n; i++)
+        d[i] = d[2 * i + 1];
+    d[n] = d[2 * n];
     return true;
 }
 
@@ -840,10 +851,7 @@ struct Group {
     uint32_t unwritten;  // of those, not yet answered
     bool counted;        // splits filled
     uint32_t d[lane_chain + 1][lanes];
-    // Per cell (i, j) and lane, bit k set for each split k that undercut every split before
-    // it: the highest is the split kept. Square, not triangular, so that the walk of the
-    // brackets finds a cell by a shift and an add (a table of the cells' places put a load
-    // on the walk's path: about 1% more time in all on 10^5 chains of 14).
+    // Per cell (i, j) and lane, bit k set for the split k kept, and no other.
     uint32_t splits[lane_chain + 1][lane_chain + 1][lanes];
     // The brackets of each chain's order, four bits a matrix (matrix m at bit 4 (m - 1)):
     // opened before it, closed after it (at most lane_chain - 1 of each).
@@ -856,8 +864,7 @@ struct Group {
 // chain alone. The costs are kept twice, as they are and plus 2^31: the candidate
 // cost(i, k) + (cost(k + 1, j) + 2^31) + d[i-1] d[k] d[j] comes out plus 2^31, which
 // orders as a signed value as the cost does as an unsigned one (no unsigned comparison
-// before SSE4.1). Since candidates come in ascending k, a candidate that undercuts sets a
-// bit above those set before it, so or-ing bits replaces a blend of split numbers.
+// before SSE4.1). A candidate that undercuts puts its bit in place of the one kept.
 // V is a vector of 32-bit lanes and S its signed twin; `pieces` of them hold a group.
 template <typename V, typename S>
 [[gnu::always_inline]] static inline void count_in_lanes(Group &group)
@@ -891,7 +898,7 @@ template <typename V, typename S>
                     const V q = cost[i][k][p] + biased[k + 1][j][p] + outer[p] * d[k][p];
                     const V below = (V)((S)q < (S)best[p]); // all ones where q is smaller
                     best[p] ^= (best[p] ^ q) & below;
-                    kept[p] |= below & bit;
+                    kept[p] = (below & bit) | (kept[p] & ~below);
                 }
             }
 #pragma GCC unroll 4
@@ -934,7 +941,7 @@ template <typename V>
                 for (size_t p = 0; p < pieces; p++) {
                     const V q = cost[i][k][p] + cost[k + 1][j][p] + outer[p] * d[k][p];
                     const V smaller = q < best[p] ? q : best[p];
-                    kept[p] |= (V)(smaller != best[p]) & bit;
+                    kept[p] = smaller != best[p] ? bit : kept[p];
                     best[p] = smaller;
                 }
             }
@@ -1037,121 +1044,88 @@ static Group *filling[lane_chain + 1];
 
 // The brackets of the orders of a counted group: for each chain, how many open before each
 // name and close after it (a product of matrices i to j opens one before Ai and closes one
-// after Aj), four bits a matrix. Each chain's n - 1 products are walked in the order they
-// are written, with no branch on the shape of the order, which is random: from a product
-// (i, j) split at k the walk goes down to (i, k), or where that is a single matrix, to the
-// nearest product still waiting, which is (k + 1, j) when that is one. The products waiting
-// lie side by side right of the one walked, so the nearest has both the lowest first and
-// the lowest last matrix of them: two bit sets, of their first and of their last matrices,
-// are the whole stack.
-static void find_brackets(Group &g)
-{
-    struct Walk {
-        uint64_t opens, closes;
-        uint32_t i, j, firsts, lasts;
-    };
-    // One product of a walk, at lane `lane`.
-    const auto step = [&g](Walk &w, size_t lane) {
-        // bit i or one above it is set: the split kept is never below i
-        const uint32_t kept = g.splits[w.i][w.j][lane] | 1;
-        const uint32_t k = static_cast<uint32_t>(std::bit_width(kept)) - 1;
-        w.opens += uint64_t{1} << (4 * (w.i - 1));
-        w.closes += uint64_t{1} << (4 * (w.j - 1));
-        const uint32_t right_waits = k + 1 < w.j; // (k + 1, j) is a product
-        w.firsts |= right_waits << (k + 1);
-        w.lasts |= right_waits << w.j;
-        // all ones where the walk goes down to (i, k); masks, not branches
-        const uint32_t down = 0u - static_cast<uint32_t>(k > w.i);
-        // the nearest waiting (never taken after the last product, when none waits)
-        const uint32_t next_i = static_cast<uint32_t>(std::countr_zero(w.firsts | 1u << 31));
-        const uint32_t next_j = static_cast<uint32_t>(std::countr_zero(w.lasts | 1u << 31));
-        w.firsts &= (w.firsts - 1) | down;
-        w.lasts &= (w.lasts - 1) | down;
-        w.j = (k & down) | (next_j & ~down);
-        w.i = (w.i & down) | (next_i & ~down);
-    };
-    // Four chains walked side by side, so that each one's wait for the split it reads
-    // overlaps the others' work (two side by side: 3% slower in all on 10^5 chains of 14).
-    const uint32_t n = static_cast<uint32_t>(g.n);
-    for (size_t lane = 0; lane < lanes; lane += 4) {
-        Walk w[4];
-        for (Walk &one : w)
-            one = {0, 0, 1, n, 0, 0};
-        for (uint32_t products = 1; products < n; products++) {
-#pragma GCC unroll 4
-            for (size_t t = 0; t < 4; t++)
-                step(w[t], lane + t);
-        }
-        for (size_t t = 0; t < 4; t++) {
-            g.opens[lane + t] = w[t].opens;
-            g.closes[lane + t] = w[t].closes;
-        }
-    }
-}
-
-// The brackets of a counted group in vector lanes, one chain a lane, as find_brackets finds
-// them: a product (a, b) is in a chain's order when its parent is, either (a, j) split at
-// b or (h, b) split at a - 1; the products are taken from the longest down, each pulling
-// from its parents (n - 1 - (b - a) of them), so that no lane's shape steers a load. The
-// counts are kept four bits a matrix in two 32-bit halves, matrices 1 to 8 and 9 to 16.
+// after Aj), four bits a matrix, in two 32-bit halves (matrices 1 to 8 and 9 to 16). All
+// chains at once in vector lanes, one chain a lane, with no branch and no load steered by
+// the shape of an order, which is random: the products are taken from the longest down,
+// and (a, b) is in an order where a longer one is that has it as a half, (a, j) split at
+// b or (h, b) split at a - 1. Each row a and each column b keeps the splits of the products
+// in the order found in it so far, as bits, so that a product asks its two sets and not
+// each of its parents: a constant number of steps a product. On 10^5 chains of 14 a walk
+// of each chain's products in turn took 1.11 times as long in all with AVX-512, 1.09 with
+// AVX2 and 1.01 with four lanes.
 template <typename V>
 [[gnu::always_inline]] static inline void brackets_in_lanes(Group &g)
 {
     constexpr size_t pieces = lanes * sizeof(uint32_t) / sizeof(V);
-    static V in_order[lane_chain + 1][lane_chain + 1][pieces]; // all ones where it is
+    constexpr size_t per_piece = sizeof(V) / sizeof(uint32_t);
     const size_t n = static_cast<size_t>(g.n);
-    V opens[2][pieces] = {}, closes[2][pieces] = {};
+    V row_splits[lane_chain + 1][pieces] = {}, column_splits[lane_chain + 1][pieces] = {};
+    // each half in a variable of its own: one picked by its index waited on the memory
+    V opens_low[pieces] = {}, opens_high[pieces] = {}, closes_low[pieces] = {},
+      closes_high[pieces] = {};
     for (size_t length = n; length >= 2; length--)
         for (size_t a = 1; a + length - 1 <= n; a++) {
             const size_t b = a + length - 1;
-            const V open_bit = V{} + (uint32_t{1} << (4 * ((a - 1) % 8)));
-            const V close_bit = V{} + (uint32_t{1} << (4 * ((b - 1) % 8)));
+            const uint32_t open_bit = uint32_t{1} << (4 * ((a - 1) % 8));
+            const uint32_t close_bit = uint32_t{1} << (4 * ((b - 1) % 8));
+            const V open_low = V{} + (a <= 8 ? open_bit : 0);
+            const V open_high = V{} + (a <= 8 ? 0 : open_bit);
+            const V close_low = V{} + (b <= 8 ? close_bit : 0);
+            const V close_high = V{} + (b <= 8 ? 0 : close_bit);
 #pragma GCC unroll 4
             for (size_t p = 0; p < pieces; p++) {
-                V in = V{} + (length == n ? UINT32_MAX : 0);
-                for (size_t j = b + 1; j <= n; j++) {
-                    V kept;
-                    std::memcpy(&kept, &g.splits[a][j][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
-                    in |= (V)((kept >> b) == 1) & in_order[a][j][p];
-                }
-                for (size_t h = 1; h < a; h++) {
-                    V kept;
-                    std::memcpy(&kept, &g.splits[h][b][p * sizeof(V) / sizeof(uint32_t)], sizeof kept);
-                    in |= (V)((kept >> (a - 1)) == 1) & in_order[h][b][p];
-                }
-                in_order[a][b][p] = in;
-                opens[a > 8][p] += in & open_bit;
-                closes[b > 8][p] += in & close_bit;
+                V kept;
+                std::memcpy(&kept, &g.splits[a][b][p * per_piece], sizeof kept);
+                // all ones where (a, b) is in the order: the whole chain always is
+                const V in = length == n ? V{} + UINT32_MAX
+                                         : (V)((((row_splits[a][p] >> b) |
+                                                 (column_splits[b][p] >> (a - 1))) &
+                                                1) != 0);
+                row_splits[a][p] |= kept & in;
+                column_splits[b][p] |= kept & in;
+                opens_low[p] += in & open_low;
+                opens_high[p] += in & open_high;
+                closes_low[p] += in & close_low;
+                closes_high[p] += in & close_high;
             }
         }
     uint32_t low[lanes], high[lanes];
-    std::memcpy(low, opens[0], sizeof low);
-    std::memcpy(high, opens[1], sizeof high);
+    std::memcpy(low, opens_low, sizeof low);
+    std::memcpy(high, opens_high, sizeof high);
     for (size_t lane = 0; lane < lanes; lane++)
         g.opens[lane] = low[lane] | uint64_t{high[lane]} << 32;
-    std::memcpy(low, closes[0], sizeof low);
-    std::memcpy(high, closes[1], sizeof high);
+    std::memcpy(low, closes_low, sizeof low);
+    std::memcpy(high, closes_high, sizeof high);
     for (size_t lane = 0; lane < lanes; lane++)
         g.closes[lane] = low[lane] | uint64_t{high[lane]} << 32;
 }
 
-// With AVX-512, a group in one register, the lanes take 4.5% less time in all than the walk
-// on 10^5 chains of 14; with AVX2's eight they were even (1.01 of its time), and narrower
-// lanes do more work a chain than the walk: AVX2 machines and the others walk.
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+__attribute__((target("avx2"))) static void brackets_avx2(Group &g)
+{
+    brackets_in_lanes<Lanes8>(g);
+}
+
 __attribute__((target("avx512f"))) static void brackets_avx512(Group &g)
 {
     brackets_in_lanes<Lanes16>(g);
 }
 #endif
 
+static void brackets4(Group &g)
+{
+    brackets_in_lanes<Lanes4>(g);
+}
+
 static void brackets(Group &g)
 {
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
     if (has_avx512())
         return brackets_avx512(g);
+    if (has_avx2())
+        return brackets_avx2(g);
 #endif
-    find_brackets(g);
+    brackets4(g);
 }
 
 // The plain brackets of matrices i to j, recursively: one opened before Ai and closed
@@ -1168,8 +1142,8 @@ static void brackets(Group &g)
     plain_brackets(split, n, k + 1, j, opens, closes);
 }
 
-// The check build: the brackets of each chain of the counted group g by every way the
-// processor runs (the walk; with AVX-512 the lanes too), on a copy, against the plain ones.
+// The check build: the brackets of each chain of the counted group g by every width of
+// lanes the processor runs, on a copy, against the plain ones.
 static void check_brackets(const Group &g)
 {
     if constexpr (edge::checked) {
@@ -1179,8 +1153,9 @@ static void check_brackets(const Group &g)
             bool runs;
         };
         const Way ways[] = {
-            {"find_brackets", find_brackets, true},
+            {"brackets_in_lanes (4 lanes)", brackets4, true},
 #if !defined(BATCHCALC_PLAIN) && defined(__x86_64__)
+            {"brackets_in_lanes (8 lanes)", brackets_avx2, has_avx2()},
             {"brackets_in_lanes (16 lanes)", brackets_avx512, has_avx512()},
 #endif
         };
@@ -1232,17 +1207,24 @@ static void write_lane_case(int64_t cas, const Group &g, size_t lane)
     char *at = edge::put_text(line, "Case ");
     at = edge::put_i64(at, cas);
     at = edge::put_text(at, ": ");
+    // Each piece's place comes from the start of its name's brackets, and that start from
+    // the one before by one add, so that the places do not wait on one another (one length
+    // added after another: 2% more time in all on 10^5 chains of 14). No bracket opens
+    // before the last name.
     uint64_t opens = g.opens[lane], closes = g.closes[lane];
-    for (int32_t m = 1; m <= n; m++, opens >>= 4, closes >>= 4) {
+    for (int32_t m = 1; m < n; m++, opens >>= 4, closes >>= 4) {
+        const size_t open = opens & 15, name_end = open + 2 + (m >= 10);
+        const size_t close_end = name_end + (closes & 15);
         std::memcpy(at, "((((((((((((((((", 16);
-        at += opens & 15;
-        std::memcpy(at, names.text[m], 4);
-        at += 2 + (m >= 10);
-        std::memcpy(at, "))))))))))))))))", 16);
-        at += closes & 15;
-        std::memcpy(at, " x ", 4);
-        at += m < n ? 3 : 0;
+        std::memcpy(at + open, names.text[m], 4);
+        std::memcpy(at + name_end, "))))))))))))))))", 16);
+        std::memcpy(at + close_end, " x ", 4);
+        at += close_end + 3;
     }
+    std::memcpy(at, names.text[n], 4);
+    at += 2 + (n >= 10);
+    std::memcpy(at, "))))))))))))))))", 16);
+    at += closes & 15;
     *at = '\n';
     edge::out_done(at + 1);
     if constexpr (edge::checked) {
@@ -1335,7 +1317,7 @@ static void write_about()
 int main(int argc, char **argv)
 {
     edge::start(argc, argv);
-    static int32_t d[max_chain + 1];
+    static int32_t d[2 * max_chain + 1];
     int32_t n;
     for (edge::case_number = 1; read_chain(d, n); edge::case_number++) {
         if (n <= lane_chain) {
@@ -2081,6 +2063,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// eight_digits_value for 1 to 4 digits, in half the steps.
+[[maybe_unused]] static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
+{
+    uint32_t word = (static_cast<uint32_t>(load_word(p)) - '0' * 0x01010101u) << (8 * (4 - digits));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FFu;
+    const uint64_t value = (word * 100 + (word >> 16)) & 0xFFFFu;
+    if constexpr (checked) {
+        uint64_t plain = 0;
+        for (unsigned i = 0; i < digits; i++)
+            plain = plain * 10 + static_cast<uint64_t>(p[i] - '0');
+        check_value("four_digits_value", value, plain, "'%.*s'", static_cast<int>(digits),
+                    reinterpret_cast<const char *>(p));
+    }
+    return value;
+}
+
 // The first bytes of a token, kept for a message about it.
 struct Token {
     unsigned char bytes[shown_bytes];
@@ -2313,6 +2311,253 @@ template <Signs signs>
     return true;
 }
 
+// Reading a run of numbers a block at a time: up to 64 bytes are sorted into digits, white
+// space, signs and newlines, one bit a byte (bit i for the byte i places on), and the
+// tokens are then found from those bits alone, so that where a number starts no longer
+// waits on the length of the one before it.
+constexpr uint64_t byte_highs = 0x80 * byte_ones, byte_lows = 0x7F * byte_ones;
+
+// The high bit of each byte of `word` that is b. No carry crosses a byte: adding 0x7F to
+// its low seven bits sets the high bit unless they are all 0.
+[[maybe_unused]] static inline uint64_t bytes_equal(uint64_t word, uint64_t b)
+{
+    const uint64_t x = word ^ (b * byte_ones);
+    return ~(((x & byte_lows) + byte_lows) | x) & byte_highs;
+}
+
+// The high bits of the bytes of `word`, one a bit, bit i that of byte i: each lands in the
+// top byte by one product, and no two of its partial products share a bit.
+[[maybe_unused]] static inline uint64_t gather_bits(uint64_t high_bits)
+{
+    return ((high_bits >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// The bytes of a block, one a bit.
+struct Classes {
+    uint64_t digit, space, line, sign, minus;
+};
+
+// Sorts the 8 * words bytes at p (words 2, 4, 6 or 8); the bits past them are 0. By SSE2
+// 16 bytes at a time where the machine has it, else a word at a time, most words (digits,
+// spaces and newlines alone) by three tests, the others by all.
+[[maybe_unused]] static inline Classes classify(const unsigned char *p, unsigned words)
+{
+    Classes c = {0, 0, 0, 0, 0};
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    for (unsigned h = 0; h < words / 2; h++) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * h));
+        // a byte b is in [first, first + n] when min(b - first, n) is b - first
+        const auto within = [x](char first, char n) {
+            const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(first));
+            return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(n)), t);
+        };
+        const auto bits = [](__m128i bytes) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        const __m128i minus = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
+        const unsigned at = 16 * h;
+        c.digit |= bits(within('0', 9)) << at;
+        c.space |= bits(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), within('\t', 4))) << at;
+        c.line |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))) << at;
+        c.sign |= bits(_mm_or_si128(minus, _mm_cmpeq_epi8(x, _mm_set1_epi8('+')))) << at;
+        c.minus |= bits(minus) << at;
+    }
+#else
+    for (unsigned w = 0; w < words; w++) {
+        const uint64_t word = load_word(p + 8 * w);
+        // a byte is a digit when its xor with '0' is below 10: adding 0x76 to its low seven
+        // bits then leaves the high bit clear
+        const uint64_t t = word ^ ('0' * byte_ones);
+        const uint64_t digit = ~(((t & byte_lows) + 0x76 * byte_ones) | t) & byte_highs;
+        const uint64_t line = bytes_equal(word, '\n');
+        uint64_t space = bytes_equal(word, ' ') | line, sign = 0, minus = 0;
+        if ((~(digit | space) & byte_highs) != 0) {
+            // \t \n \v \f \r: 9 to 13, the low seven bits reaching 9 and not 14
+            const uint64_t low = word & byte_lows;
+            space |= (low + 0x77 * byte_ones) & ~(low + 0x72 * byte_ones) & ~word & byte_highs;
+            minus = bytes_equal(word, '-');
+            sign = minus | bytes_equal(word, '+');
+        }
+        const unsigned at = 8 * w;
+        c.digit |= gather_bits(digit) << at;
+        c.space |= gather_bits(space) << at;
+        c.line |= gather_bits(line) << at;
+        c.sign |= gather_bits(sign) << at;
+        c.minus |= gather_bits(minus) << at;
+    }
+#endif
+    if constexpr (checked) {
+        Classes plain = {0, 0, 0, 0, 0};
+        for (unsigned i = 0; i < 8 * words; i++) {
+            const uint64_t bit = uint64_t{1} << i;
+            plain.digit |= is_digit(p[i]) ? bit : 0;
+            plain.space |= is_space(p[i]) ? bit : 0;
+            plain.line |= p[i] == '\n' ? bit : 0;
+            plain.sign |= p[i] == '-' || p[i] == '+' ? bit : 0;
+            plain.minus |= p[i] == '-' ? bit : 0;
+        }
+        const int shown = static_cast<int>(8 * words);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("classify digits", c.digit, plain.digit, "'%.*s'", shown, text);
+        check_value("classify spaces", c.space, plain.space, "'%.*s'", shown, text);
+        check_value("classify lines", c.line, plain.line, "'%.*s'", shown, text);
+        check_value("classify signs", c.sign, plain.sign, "'%.*s'", shown, text);
+        check_value("classify minus", c.minus, plain.minus, "'%.*s'", shown, text);
+    }
+    return c;
+}
+
+// The check build: the k numbers that read_block took from the block at p, on line `line`,
+// read again a byte at a time as read_number takes them (white space, a sign, digits, white
+// space after them, within lo to hi), with their lines and the place after them.
+[[maybe_unused]] static inline void check_block(const unsigned char *p, const int32_t *values,
+                                                size_t k, int64_t lo, uint64_t hi, int64_t line)
+{
+    if constexpr (checked) {
+        const unsigned char *q = p;
+        int64_t token_line = line;
+        for (size_t i = 0; i < k; i++) {
+            while (is_space(*q))
+                line += *q++ == '\n';
+            token_line = line;
+            const unsigned char *const first = q;
+            const bool negative = *q == '-';
+            q += *q == '-' || *q == '+';
+            uint64_t magnitude = 0;
+            int digits = 0;
+            for (; is_digit(*q) && digits < 19; q++, digits++)
+                magnitude = magnitude * 10 + static_cast<uint64_t>(*q - '0');
+            const uint64_t limit = negative ? uint64_t{0} - static_cast<uint64_t>(lo) : hi;
+            const bool taken = digits > 0 && is_space(*q) && magnitude <= limit;
+            // what read_int would give, or a value no int32_t has when it would not take it
+            const uint64_t plain = !taken ? UINT64_MAX
+                                   : negative ? uint64_t{0} - magnitude
+                                              : magnitude;
+            check_value("read_block", static_cast<uint64_t>(static_cast<int64_t>(values[i])), plain,
+                        "'%.*s'", static_cast<int>(q - first),
+                        reinterpret_cast<const char *>(first));
+            line += *q++ == '\n';
+        }
+        const int shown = static_cast<int>(q - p);
+        const char *text = reinterpret_cast<const char *>(p);
+        check_value("read_block's last line", static_cast<uint64_t>(last_place.line),
+                    static_cast<uint64_t>(token_line), "'%.*s'", shown, text);
+        check_value("read_block's line", static_cast<uint64_t>(input_line),
+                    static_cast<uint64_t>(line), "'%.*s'", shown, text);
+        check_value("read_block's end", static_cast<uint64_t>(input_next - p),
+                    static_cast<uint64_t>(q - p), "'%.*s'", shown, text);
+    }
+}
+
+// read_ints within one block at input_next, of 8 * words bytes (words 2 to 8, all of them
+// read from the input): the numbers it holds whole, each followed by white space in it,
+// up to the first byte that is neither (nor a sign before digits after white space), the
+// first with more than 16 digits or the first out of range, at most `count`. Returns how
+// many it read; input_next, input_line and last_place then stand as after as many calls
+// of read_int. What it leaves, read_int reads next.
+[[maybe_unused]] static inline size_t read_block(int32_t *values, size_t count, int64_t lo,
+                                                 uint64_t hi, Place *places, unsigned words)
+{
+    const unsigned char *const p = input_next;
+    const Classes c = classify(p, words);
+    // A sign is a token's first byte (after white space, or first in the block: input_next
+    // always follows white space or starts the input) and has a digit after it.
+    const uint64_t bad = ~(c.digit | c.space | c.sign) | (c.sign & ~(c.digit >> 1)) |
+                         (c.sign & ~(c.space << 1 | 1));
+    const uint64_t before_bad =
+        bad == 0 ? ~uint64_t{0} : (uint64_t{1} << std::countr_zero(bad)) - 1;
+    uint64_t starts = c.digit & ~(c.digit << 1) & before_bad;
+    uint64_t ends = c.space & c.digit << 1 & before_bad; // the white space after each number
+    const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
+    const uint64_t first_starts = starts, first_ends = ends;
+    size_t k = 0;
+    for (; k < count && ends != 0; k++) {
+        // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
+        const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+        const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+        const unsigned length = e - s;
+        uint64_t magnitude;
+        if (length <= 4) {
+            magnitude = four_digits_value(p + s, length);
+        } else if (length <= 8) {
+            magnitude = eight_digits_value(p + s, length);
+        } else {
+            if (length > 16)
+                break;
+            magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
+                        eight_digits_value(p + e - 8, 8);
+        }
+        const bool negative = (c.minus << 1 >> s & 1) != 0;
+        if (magnitude > (negative ? below_lo : hi))
+            break;
+        const uint64_t sign = negative ? ~uint64_t{0} : 0;
+        values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
+        if (places != nullptr)
+            places[k] = {input_name,
+                         input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+        starts &= starts - 1;
+        ends &= ends - 1;
+    }
+    if (k == 0)
+        return 0;
+    // the last number's first digit and the white space after it: the highest bits cleared
+    const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
+    const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
+    const int64_t line = input_line;
+    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
+    input_next = p + end + 1;
+    check_block(p, values, k, lo, hi, line);
+    return k;
+}
+
+template <Signs signs>
+[[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
+                                                int32_t hi, Place *places)
+{
+    // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
+    const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
+    // Sorting bytes a word at a time, a block costs more than it saves unless it holds 8
+    // numbers or more (-DPLAIN=ON, pinned, medians of 11: lcgcycle's groups of four, and
+    // matchain's chains of 10-digit numbers with tabs and CRLF, took 8% and 16% longer by
+    // blocks; chains of numbers from 1 to 100, 11% less): there, after a block that holds
+    // fewer, the next 64 calls read without blocks.
+#if defined(__SSE2__) && !defined(BATCHCALC_PLAIN)
+    constexpr size_t fewest = 1;
+#else
+    constexpr size_t fewest = 8;
+#endif
+    static uint32_t calls_without_blocks = 0;
+    bool blocks = count >= fewest;
+    if constexpr (fewest > 1) {
+        if (calls_without_blocks > 0) {
+            calls_without_blocks--;
+            blocks = false;
+        }
+    }
+    size_t got = 0;
+    while (got < count) {
+        if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
+            const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
+                                           places == nullptr ? nullptr : places + got, words);
+            got += read;
+            if (got == count)
+                break;
+            if (read < fewest) {
+                blocks = false;
+                calls_without_blocks = 64;
+            }
+        }
+        // What the block could not read: a number at its end or past it, one it refused.
+        if (!read_int<signs>(values[got], lo, hi))
+            return got;
+        if (places != nullptr)
+            places[got] = last_place;
+        got++;
+    }
+    return got;
+}
+
 // "--help": the usage, what the program reads and writes, and the exit status, in lines
 // of at most 79 columns, and where the manual is.
 static void write_help()
@@ -2338,7 +2583,7 @@ static void write_help()
 static void write_version()
 {
     out_format("%s (batchcalc) %s\n", program_name, BATCHCALC_VERSION);
-    out_str("Copyright (C) 2026 batchcalc developers.\n"
+    out_str("Copyright (C) 2026-2027 batchcalc developers.\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");

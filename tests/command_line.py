@@ -109,7 +109,7 @@ def main():
     if not helped.endswith(f"\nFull documentation: man {program}\n".encode()):
         failures.append(f"--help does not end by pointing to man {program}: {helped[-80:]!r}")
     versioned = (f"{program} (batchcalc) {version}\n"
-                 "Copyright (C) 2026 batchcalc developers.\n"
+                 "Copyright (C) 2026-2027 batchcalc developers.\n"
                  "License MIT: <https://opensource.org/licenses/MIT>.\n"
                  "This is free software: you are free to change and redistribute it.\n"
                  "There is NO WARRANTY, to the extent permitted by law.\n").encode()

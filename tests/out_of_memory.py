@@ -37,7 +37,8 @@ LONGEST_CHAIN = limit("matchain", "max_chain")
 CASES = [
     # 1000000! peaks at about 14 MB resident and needs 15 to 16 MiB of address space
     ("factdigits", "5\n", "1000000\n", "0\n", 10 * MIB, "line 2: out of memory"),
-    # a count of 1000000 digits peaks at about 6 MB resident and needs 9 to 9.5 MiB of address space
+    # a count of 1000000 digits peaks at about 5.5 MB resident and needs 8 to 8.5 MiB of
+    # address space
     ("binomial", "5 3\n", "3320000 1660000\n", "0 0\n", 7 * MIB, "line 2: out of memory"),
     # triangular tables of 4-byte costs and 2-byte splits: about 12 MB for the longest chain
     ("matchain", "3 2 3 3 4 4 5\n", chain(LONGEST_CHAIN, "1 1"), "0\n", 10 * MIB,

@@ -1,6 +1,7 @@
 // The product of decimal numbers (the block that factdigits and binomial carry alike),
 // tested from inside: factdigits' source is compiled in here (its main renamed) and its products (schoolbook, transforms of 2^k
-// values (two blocks of 2^(k-1) for an odd k) and of 3 2^k, whole and in pieces, squaring, and the products split in halves
+// values (two blocks of 2^(k-1) for an odd k) and of 3 2^k, the wide transforms of two limbs a value, whole and in
+// pieces, squaring, and the products split in halves
 // where they pass the longest transform) are checked against a plain product, one limb
 // product at a time.
 //   - random operands, both methods;
@@ -8,6 +9,7 @@
 //     the base: most coefficients of their products are truly zero, which only such
 //     operands show (the factors of n! never give one), so that a slip in the modular
 //     arithmetic on equal values, which leaves p for 0, is seen;
+//   - the wide transforms' roots against their quotients by division;
 //   - the kernels in vector lanes (rows, passes, point products, Garner steps) against
 //     their scalar twins, at every vector width the build and the processor run, on
 //     random values over the ranges each takes;
@@ -285,8 +287,23 @@ static void check(const Limbs &a, const Limbs &b, const char *what)
     }
 }
 
+// The wide transforms' roots, made by multiplications alone, against their quotients
+// by division; entry 1 is a fourth root of unity, its square -1.
+static void check_wide_roots()
+{
+    for (size_t prime = 0; prime < 3; prime++) {
+        const uint64_t p = wide_prime[prime];
+        const size_t half = size_t{1} << 17;
+        const WideRoot *t = wide_roots(prime, half);
+        for (size_t i = 0; i < half; i++)
+            expect(t[i].w < p && t[i].quotient == make_wide_root(t[i].w, p).quotient, "wide roots", prime, i);
+        expect(wide_mul_mod(t[1].w, t[1].w, p) == p - 1, "wide roots: a fourth root of unity", prime, 1);
+    }
+}
+
 int main()
 {
+    check_wide_roots();
     for (const Width &w : widths()) {
         if (LANES_TWINS)
             std::printf("checking the kernels (the scalar twins in this build)\n");
