@@ -4512,12 +4512,9 @@ constexpr uint64_t big_node_work = 6;
 // binomials (only the blocks past 2^128 come here, and are remembered in memo).
 static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, BigMemo &memo)
 {
-    // Only blocks past 2^128 are remembered here, so one found needs no count in 128 bits
-    // (which would run to its overflow again, its partial sums not remembered).
-    if (const Limbs *known = memo.find(w)) {
-        out = *known;
-        return Refusal::none;
-    }
+    // A short vexillary block is never remembered (its tableaux cost less than a miss),
+    // so it is found before the memo is asked: a quarter of the blocks of the heaviest
+    // lists past 2^128, each a miss of about 300 ns.
     const size_t k = w.size();
     c.refusal = Refusal::none;
     if (k <= mask_max_values) {
@@ -4529,6 +4526,12 @@ static Refusal big_block(Case &c, const std::vector<uint32_t> &w, Limbs &out, Bi
             out = tableaux_limbs(c.code);
             return Refusal::none;
         }
+    }
+    // Only blocks past 2^128 are remembered here, so one found needs no count in 128 bits
+    // (which would run to its overflow again, its partial sums not remembered).
+    if (const Limbs *known = memo.find(w)) {
+        out = *known;
+        return Refusal::none;
     }
     if (!surely_past_128_bits(c, w)) {
         const u128 fits = count_permutation(c, w.data(), k);
