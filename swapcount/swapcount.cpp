@@ -4411,45 +4411,83 @@ static std::vector<std::vector<uint32_t>> big_transition(const std::vector<uint3
 }
 
 // Blocks past 2^128 found by a hash of their values (a map ordered by the values took 70%
-// of the big count of random lists of 20 values in its walks down the tree).
-struct BlockHash {
-    size_t operator()(const std::vector<uint32_t> &w) const
+// of the big count of random lists of 20 values in its walks down the tree), in one open
+// table of slots: each slot holds the hash, so that a miss (most look-ups) reads one
+// cache line, where a node map read its bucket, its nodes and their keys' values
+// (16 10 6 3 9 16 5 4 2 1 15 14 13 12 11 8 7: a quarter of its time in the node map's
+// look-ups). The values and counts lie in arenas beside it. The bytes charged per block
+// are those the node map took (its values, its count and about 128 bytes of the map's
+// own), so that the same blocks are remembered and the work is the same; with the packed
+// memos they stop growing at memo_bytes_max, as those do (random lists of 20 values took
+// up to 780 MB before a refusal), and then only stop remembering.
+struct BigMemo {
+    struct Slot {
+        uint64_t hash = 0; // 0: free
+        uint32_t block = 0; // the block's index in starts and counts
+    };
+    std::vector<Slot> slots;
+    std::vector<uint32_t> values; // the blocks' values, one after another
+    std::vector<size_t> starts;   // block i's values are values[starts[i] .. starts[i + 1])
+    std::vector<Limbs> counts;
+    size_t bytes = 0;
+
+    BigMemo() : starts{0} {}
+
+    static uint64_t hash_of(const std::vector<uint32_t> &w)
     {
-        return static_cast<size_t>(LongMemo::hash_of(w.data(), w.size(), 0));
+        return LongMemo::hash_of(w.data(), w.size(), 0);
     }
-};
-// Compared by a plain loop: the vectors' own == compares by memcmp, where g++ 12 warns on
-// s390x of a bound it cannot rule out (-Wstringop-overread).
-struct BlockEqual {
-    bool operator()(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) const
+    bool same(uint32_t block, const std::vector<uint32_t> &w) const
     {
-        if (a.size() != b.size())
+        const size_t from = starts[block];
+        if (starts[block + size_t{1}] - from != w.size())
             return false;
-        for (size_t i = 0; i < a.size(); i++)
-            if (a[i] != b[i])
+        for (size_t i = 0; i < w.size(); i++)
+            if (values[from + i] != w[i])
                 return false;
         return true;
     }
-};
-// The blocks remembered take their values, their count and about 128 bytes of the table's
-// own; with the packed memos they stop growing at memo_bytes_max, as those do (random
-// lists of 20 values took up to 780 MB before a refusal), and then only stop remembering.
-struct BigMemo {
-    std::unordered_map<std::vector<uint32_t>, Limbs, BlockHash, BlockEqual> blocks;
-    size_t bytes = 0;
-
     const Limbs *find(const std::vector<uint32_t> &w) const
     {
-        auto known = blocks.find(w);
-        return known == blocks.end() ? nullptr : &known->second;
+        if (counts.empty())
+            return nullptr;
+        const uint64_t h = hash_of(w);
+        const size_t mask = slots.size() - 1;
+        for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
+            const Slot &slot = slots[i];
+            if (slot.hash == 0)
+                return nullptr;
+            if (slot.hash == h && same(slot.block, w))
+                return &counts[slot.block];
+        }
     }
+    void place(uint64_t h, uint32_t block)
+    {
+        const size_t mask = slots.size() - 1;
+        size_t i = static_cast<size_t>(h) & mask;
+        while (slots[i].hash != 0)
+            i = (i + 1) & mask;
+        slots[i].hash = h;
+        slots[i].block = block;
+    }
+    // Called only for a block not yet remembered (big_block asks find first).
     void insert(const std::vector<uint32_t> &w, const Limbs &value)
     {
         const size_t more = (w.size() + value.size()) * sizeof(uint32_t) + 128;
-        if (memo_bytes + bytes + more > memo_bytes_max)
+        if (memo_bytes + bytes + more > memo_bytes_max || counts.size() >= UINT32_MAX)
             return;
         bytes += more;
-        blocks.emplace(w, value);
+        if ((counts.size() + 1) * 8 > slots.size() * 7) { // filled to 7/8, as the packed memos
+            std::vector<Slot> old(std::max<size_t>(slots.size() * 2, 1024));
+            old.swap(slots);
+            for (const Slot &slot : old)
+                if (slot.hash != 0)
+                    place(slot.hash, slot.block);
+        }
+        place(hash_of(w), static_cast<uint32_t>(counts.size()));
+        values.insert(values.end(), w.begin(), w.end());
+        starts.push_back(values.size());
+        counts.push_back(value);
     }
 };
 
