@@ -4,9 +4,10 @@
 usage: bench/tune.py [--cpu K] [--repetitions N] [--runs N] [--cxx CXX] [--flags FLAGS]
                      [--only NAME]
 
-Builds a timing driver with the compiler and flags given (default: c++ -O2, as the
-Release build) and prints, for each threshold, the measured crossover and the constant in
-the source, so that a change of machine or compiler can be checked in one run:
+Builds a timing driver with the compiler and flags given (default: c++ -O2, as a
+distribution builds; CMake's Release build is --flags '-O3 -DNDEBUG') and prints, for
+each threshold, the measured crossover and the constant in the source, so that a change
+of machine or compiler can be checked in one run:
 
   factdigits school_limit: the schoolbook product of equal-length random operands against
   the transforms (mul_school, mul_ntt), best of N repetitions at each length; the

@@ -2247,12 +2247,12 @@ static constexpr std::array<PackedCounts, 1000> make_group_counts()
 // Made by the compiler: a run of one small case does not pay for it.
 static constexpr std::array<PackedCounts, 1000> group_counts = make_group_counts();
 
-static void unpack(const PackedCounts &sum, int32_t census[10])
+static void unpack(uint64_t low, uint64_t high, int32_t census[10])
 {
     const uint64_t mask = (uint64_t(1) << field_bits) - 1;
     for (uint32_t d = 0; d < 5; d++) {
-        census[d] += static_cast<int32_t>(sum.low >> (field_bits * d) & mask);
-        census[d + 5] += static_cast<int32_t>(sum.high >> (field_bits * d) & mask);
+        census[d] += static_cast<int32_t>(low >> (field_bits * d) & mask);
+        census[d + 5] += static_cast<int32_t>(high >> (field_bits * d) & mask);
     }
 }
 
@@ -2262,20 +2262,23 @@ static void unpack(const PackedCounts &sum, int32_t census[10])
 static void count_digits(const Limbs &x, int32_t census[10])
 {
     const std::array<PackedCounts, 1000> &groups = group_counts;
-    PackedCounts sum{0, 0};
+    // The sums are two plain locals passed by value: where unpack took them by reference
+    // and was not inlined (g++ -O2), they lived in memory, and every limb waited on a
+    // store and a reload of them (count_digits took 1.3-1.4 times as long).
+    uint64_t low = 0, high = 0;
     uint32_t pending = 0;
     for (size_t i = 0; i + 1 < x.size(); i++) {
         const PackedCounts &a = groups[x[i] % 1000], &b = groups[x[i] / 1000 % 1000],
                            &c = groups[x[i] / 1000000];
-        sum.low += a.low + b.low + c.low;
-        sum.high += a.high + b.high + c.high;
+        low += a.low + b.low + c.low;
+        high += a.high + b.high + c.high;
         if ((pending += 3) + 3 > flush_groups) {
-            unpack(sum, census);
-            sum = {0, 0};
+            unpack(low, high, census);
+            low = high = 0;
             pending = 0;
         }
     }
-    unpack(sum, census);
+    unpack(low, high, census);
     uint32_t top = x.back();
     do
         census[top % 10]++;

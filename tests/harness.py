@@ -28,6 +28,9 @@ EMULATOR = shlex.split(os.environ.get("BATCHCALC_EMULATOR", ""))
 # work budget refuses: 1.8 s here, 9.8 s under qemu-aarch64 of processor time), so the
 # limits below, which catch hangs, are that much longer under an emulator.
 EMULATED_SLOWDOWN = 10 if EMULATOR else 1
+# A sanitizer build (with the check build's plain twins) runs several times slower too:
+# that kind of list, 2.3 s in a release build, takes 11.8 s of processor time there.
+SANITIZED_SLOWDOWN = 4 if os.environ.get("BATCHCALC_SANITIZED") else 1
 
 # Seconds before a run counts as a hang. These catch hangs, they are no speed limits: the
 # sanitizer builds run several times slower, on a machine shared with other builds.
@@ -40,7 +43,8 @@ TIMEOUTS = {
     "long": 300,          # a check of a program's largest cases in one run
     "test": 600,          # one whole test, for tests/mutate.py (a fault may make a program hang)
 }
-TIMEOUTS = {what: seconds * EMULATED_SLOWDOWN for what, seconds in TIMEOUTS.items()}
+TIMEOUTS = {what: seconds * EMULATED_SLOWDOWN * SANITIZED_SLOWDOWN
+            for what, seconds in TIMEOUTS.items()}
 
 # The exit status of a check that cannot run here (a tool, a library or a user missing):
 # CTest reports it as Skipped (the SKIP_RETURN_CODE of the tests in tests/CMakeLists.txt),

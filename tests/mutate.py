@@ -6,11 +6,13 @@ usage: tests/mutate.py [--work DIR] [--sanitize] [--shared] [--every] [--no-base
 
 PROGRAM/tests/mutations.tsv lists faults, one a line, fields separated by tabs:
 
-    name <TAB> exact original snippet <TAB> mutated snippet [<TAB> PLAIN]
+    name <TAB> exact original snippet <TAB> mutated snippet [<TAB> PLAIN|SANITIZE]
 
 with \\t, \\n and \\\\ as escapes in the snippets; blank lines and # comments are skipped.
 A fourth field PLAIN tries the fault in a build of the portable code alone (-DPLAIN=ON,
-in DIR/build-plain), for code that only that build compiles.
+in DIR/build-plain), for code that only that build compiles; SANITIZE tries it in the
+sanitizer build (as --sanitize does, in DIR/build-sanitize), for a fault whose only effect
+is undefined behaviour (a read before a table that may find the right value).
 The original must occur exactly once in PROGRAM/PROGRAM.cpp, else the fault is reported
 as an error and not run. Each fault (or only those NAMEd) is applied alone to a copy of
 the source tree in DIR/src (default build-mutate/ in the repository, or $MUTATE_WORK),
@@ -65,15 +67,16 @@ def load_faults(program, source):
     for number, (name, original, mutated, *kind) in table_rows(path, {3, 4}):
         original, mutated = unescape(original), unescape(mutated)
         count = source.count(original)
-        if kind not in ([], ["PLAIN"]):
-            errors.append(f"{path}:{number} {name}: the fourth field is PLAIN or nothing")
+        if kind not in ([], ["PLAIN"], ["SANITIZE"]):
+            errors.append(f"{path}:{number} {name}: the fourth field is PLAIN, SANITIZE"
+                          " or nothing")
         elif count != 1:
             errors.append(f"{path}:{number} {name}: the original occurs {count} times in"
                           f" {program}/{program}.cpp, not once")
         elif original == mutated:
             errors.append(f"{path}:{number} {name}: the mutated snippet is the original")
         else:
-            faults.append((name, original, mutated, bool(kind)))
+            faults.append((name, original, mutated, kind[0] if kind else ""))
     return faults, errors
 
 
@@ -170,33 +173,38 @@ def main():
         unknown = set(opts.names) - {name for name, _, _, _ in faults}
         errors += [f"no fault named {name!r} that can be applied" for name in sorted(unknown)]
         faults = [f for f in faults if f[0] in opts.names]
-    kinds = sorted({plain for _, _, _, plain in faults}) or [False]
+    # The builds the faults need: "" the default one (the sanitizer build under --sanitize),
+    # "PLAIN" the portable code alone, "SANITIZE" the sanitizer build in any case.
+    kinds = sorted({kind for _, _, _, kind in faults}) or [""]
     for text in errors:
         print("ERROR " + text)
 
     src = os.path.join(opts.work, "src")
-    outs = {plain: os.path.join(opts.work, ("build-sanitize" if opts.sanitize else "build")
-                                + ("-plain" if plain else "")) for plain in kinds}
+    def sanitized(kind):
+        return opts.sanitize or kind == "SANITIZE"
+    outs = {kind: os.path.join(opts.work, ("build-sanitize" if sanitized(kind) else "build")
+                               + ("-plain" if kind == "PLAIN" else "")) for kind in kinds}
     sync_tree(src)
     copy = os.path.join(src, program, program + ".cpp")
     if not opts.no_baseline:
-        for plain in kinds:
-            failure = build(src, outs[plain], opts.sanitize, plain)
+        # One baseline a build folder (under --sanitize, "" and "SANITIZE" share one).
+        for kind in {outs[k]: k for k in kinds}.values():
+            failure = build(src, outs[kind], sanitized(kind), kind == "PLAIN")
             if failure:
                 raise SystemExit(f"the unchanged copy does not build:\n{failure}")
-            ran, failing = run_tests(outs[plain], program, True, opts.shared)
+            ran, failing = run_tests(outs[kind], program, True, opts.shared)
             if failing or not ran:
                 raise SystemExit(f"the unchanged copy fails its tests ({', '.join(failing)}):"
                                  " nothing to measure")
-            print(f"baseline: {ran} tests of {program} pass" + (" (PLAIN)" if plain else ""))
+            print(f"baseline: {ran} tests of {program} pass" + (f" ({kind})" if kind else ""))
 
     killed, survived, not_built = [], [], []
     try:
-        for name, original, mutated, plain in faults:
-            out = outs[plain]
+        for name, original, mutated, kind in faults:
+            out = outs[kind]
             with open(copy, "w", encoding="utf-8") as f:
                 f.write(source.replace(original, mutated, 1))
-            failure = build(src, out, opts.sanitize, plain)
+            failure = build(src, out, sanitized(kind), kind == "PLAIN")
             if failure:
                 not_built.append(name)
                 print(f"NOT BUILT {name}\n    " + failure.replace("\n", "\n    "), flush=True)
