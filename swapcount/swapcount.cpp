@@ -74,14 +74,13 @@ constexpr size_t bounded_max_values = 11;
 constexpr size_t short_memo_start = 64;
 // Values of long blocks remembered per case (32 MiB); past it they are recomputed.
 constexpr size_t max_long_memo_values = size_t{1} << 23;
-// Values examined in transitions per case. The heaviest list of up to 16 values found
-// (tests/worst_lists.cpp, hill climbing for 50 minutes on lists of 13 to 16 values; its
-// count fits) examined 82.4 million in the form the program counts when the transitions
-// took the last descent alone; by the first row with children (transition_children), in
-// the form cheapest_form now chooses, the heaviest of them examines 21.2 million, and
-// the budget, kept, is 6.3 times that. Lists of 21 values found examine 164 million and
-// more, so some lists of 17 to 24 values are refused. At 30 to 35 ns a value, a refusal
-// comes within about five seconds.
+// Values examined in transitions per case. It was set at 6.3 times the 21.2 million that
+// the heaviest list of up to 16 values then known examined (tests/worst_lists.cpp, hill
+// climbing on the transitions' work), and kept since: the heaviest list of the budget's
+// fixture answered within it examines 113 million (tests/work_budget.cpp pins both
+// sides), while lists of 16 and 17 values found by a search of whole counts, and of 21
+// values, need more and are refused. At 30 to 35 ns a value, a refusal comes within
+// about four seconds.
 // Long blocks under way, one inside another, hold a copy of their values each, counted
 // in the work: at most 4 bytes a value examined, 512 MiB.
 constexpr uint64_t max_work = uint64_t{1} << 27;
