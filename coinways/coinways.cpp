@@ -1897,7 +1897,8 @@ struct Classes {
     const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
     const int64_t line = input_line;
     last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
-    input_line += std::popcount(c.line & ((uint64_t{2} << end) - 1));
+    // between the two only the last number's digits, which end no line
+    input_line = last_place.line + static_cast<int64_t>(c.line >> end & 1);
     input_next = p + end + 1;
     check_block(p, values, k, lo, hi, line);
     return k;
