@@ -1863,33 +1863,40 @@ struct Classes {
     const uint64_t below_lo = uint64_t{0} - static_cast<uint64_t>(lo);
     const uint64_t first_starts = starts, first_ends = ends;
     size_t k = 0;
-    for (; k < count && ends != 0; k++) {
-        // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
-        const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
-        const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
-        const unsigned length = e - s;
-        uint64_t magnitude;
-        if (length <= 4) {
-            magnitude = four_digits_value(p + s, length);
-        } else if (length <= 8) {
-            magnitude = eight_digits_value(p + s, length);
-        } else {
-            if (length > 16)
-                break;
-            magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
-                        eight_digits_value(p + e - 8, 8);
+    // Most blocks hold no minus sign: their numbers are taken with no test of one.
+    const auto take = [&]<bool any_minus>() {
+        for (; k < count && ends != 0; k++) {
+            // neither is 0 here, so the builtin needs no test for 0 (std::countr_zero does)
+            const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+            const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+            const unsigned length = e - s;
+            uint64_t magnitude;
+            if (length <= 4) {
+                magnitude = four_digits_value(p + s, length);
+            } else if (length <= 8) {
+                magnitude = eight_digits_value(p + s, length);
+            } else {
+                if (length > 16)
+                    return;
+                magnitude = eight_digits_value(p + s, length - 8) * 100000000 +
+                            eight_digits_value(p + e - 8, 8);
+            }
+            const bool negative = any_minus && (c.minus << 1 >> s & 1) != 0;
+            if (magnitude > (negative ? below_lo : hi))
+                return;
+            const uint64_t sign = negative ? ~uint64_t{0} : 0;
+            values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
+            if (places != nullptr)
+                places[k] = {input_name,
+                             input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+            starts &= starts - 1;
+            ends &= ends - 1;
         }
-        const bool negative = (c.minus << 1 >> s & 1) != 0;
-        if (magnitude > (negative ? below_lo : hi))
-            break;
-        const uint64_t sign = negative ? ~uint64_t{0} : 0;
-        values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
-        if (places != nullptr)
-            places[k] = {input_name,
-                         input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
-        starts &= starts - 1;
-        ends &= ends - 1;
-    }
+    };
+    if (c.minus == 0)
+        take.template operator()<false>();
+    else
+        take.template operator()<true>();
     if (k == 0)
         return 0;
     // the last number's first digit and the white space after it: the highest bits cleared
