@@ -844,11 +844,15 @@ static uint64_t small_quotient(uint64_t x, uint32_t d) // x < 2^14, 0 < d < shar
 
 // The least common multiple of x, y below 2^14 whose gcd divides `sharing` (below
 // sharing_end, or 0 for no such bound): gcd(x, y) = gcd(x mod h, y mod h, h), by a
-// table twice, and no branch.
+// table twice, and no branch. A bound of 1 (every modulus's first odd part, and parts
+// coprime to those before) is the product at once: the tables' chain of dependent loads
+// and multiplications had cost about 4% of a classic run.
 static uint64_t lcm_within(uint64_t x, uint64_t y, uint32_t sharing)
 {
     if (sharing == 0)
         return lcm(x, y);
+    if (sharing == 1)
+        return x * y;
     const uint64_t u = x - small_quotient(x, sharing) * sharing;
     const uint64_t v = y - small_quotient(y, sharing) * sharing;
     const uint64_t result = x * small_quotient(y, small.gcd[small.gcd[u][v]][sharing]);
