@@ -3172,6 +3172,22 @@ static inline uint64_t eight_digits_value(const unsigned char *p, unsigned digit
     return value;
 }
 
+// The bits set in x: the line breaks before a place in a block. Without an instruction
+// for it (baseline x86-64, most 32-bit and other targets) std::popcount is a call into
+// the compiler's runtime; these steps add the bits in pairs, then fours, then bytes, and
+// one product sums the eight bytes into the top one (at most 64, so no byte overflows).
+[[maybe_unused]] static inline int64_t bits_set(uint64_t x)
+{
+#if defined(__POPCNT__) || defined(__aarch64__)
+    return std::popcount(x);
+#else
+    x -= x >> 1 & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int64_t>(x * 0x0101010101010101u >> 56);
+#endif
+}
+
 // eight_digits_value for 1 to 4 digits, in half the steps.
 [[maybe_unused]] static inline uint64_t four_digits_value(const unsigned char *p, unsigned digits)
 {
@@ -3605,7 +3621,7 @@ struct Classes {
             values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
             if (places != nullptr)
                 places[k] = {input_name,
-                             input_line + std::popcount(c.line & ((uint64_t{1} << s) - 1))};
+                             input_line + bits_set(c.line & ((uint64_t{1} << s) - 1))};
             starts &= starts - 1;
             ends &= ends - 1;
         }
@@ -3620,7 +3636,7 @@ struct Classes {
     const unsigned start = 63 - static_cast<unsigned>(__builtin_clzll(first_starts & ~starts));
     const unsigned end = 63 - static_cast<unsigned>(__builtin_clzll(first_ends & ~ends));
     const int64_t line = input_line;
-    last_place = {input_name, line + std::popcount(c.line & ((uint64_t{1} << start) - 1))};
+    last_place = {input_name, line + bits_set(c.line & ((uint64_t{1} << start) - 1))};
     // between the two only the last number's digits, which end no line
     input_line = last_place.line + static_cast<int64_t>(c.line >> end & 1);
     input_next = p + end + 1;
