@@ -1443,52 +1443,6 @@ LANES_INLINE void product3_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
         scale, p);
 }
 
-// pointwise3 in lanes, n points j at once: the values 2j (e_k = root[j]) and 2j + 1
-// (e_k = -root[j]) of each of the three blocks taken apart by halves, and put back.
-template <size_t V, bool square>
-LANES_INLINE void pointwise3_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
-{
-    typedef typename Lanes<V>::u32 u32v;
-    constexpr size_t n = Lanes<V>::count;
-    if (m / 2 < n)
-        return pointwise3<square>(fa, fb, m, root, scale, mod);
-    const RootLanes<V> s = splat_root<V>(scale);
-    const uint32_t *b = square ? fa : fb;
-    for (size_t j = 0; j < m / 2; j += n) {
-        u32v even[3], odd[3], b_even[3], b_odd[3];
-        for (size_t r = 0; r < 3; r++) {
-            const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
-            even[r] = pick<V, Halves, 0>(u, v, u, v);
-            odd[r] = pick<V, Halves, 1>(u, v, u, v);
-            const u32v bu = load_lanes<V>(b + r * m + 2 * j), bv = load_lanes<V>(b + r * m + 2 * j + n);
-            b_even[r] = pick<V, Halves, 0>(bu, bv, bu, bv);
-            b_odd[r] = pick<V, Halves, 1>(bu, bv, bu, bv);
-        }
-        const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
-        const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
-        product3_lanes<V, false>(even[0], even[1], even[2], b_even[0], b_even[1], b_even[2], e, s, mod);
-        product3_lanes<V, true>(odd[0], odd[1], odd[2], b_odd[0], b_odd[1], b_odd[2], e, s, mod);
-        for (size_t r = 0; r < 3; r++) {
-            store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
-            store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
-        }
-    }
-}
-template <size_t V>
-LANES_INLINE void product3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
-{
-    pointwise3_lanes<V, false>(fa, fb, m, root, scale, mod);
-}
-template <size_t V>
-LANES_INLINE void square3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
-{
-    pointwise3_lanes<V, true>(fa, fb, m, root, scale, mod);
-}
-LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
-             (fa, fb, m, root, scale, mod), pointwise3<false>(fa, fb, m, root, scale, mod))
-LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
-             (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
-
 // The same for shapes with c = 2: (a0 + a1 x)(b0 + b1 x) modulo x^2 - e_k is c0 + c1 x
 // with c0 = a0 b0 + e_k a1 b1, c1 = a0 b1 + a1 b0; bounds as in product3, with sums of at
 // most two products.
@@ -1533,20 +1487,26 @@ LANES_INLINE void product2_lanes(typename Lanes<V>::u32 &a0, typename Lanes<V>::
                            scale, p);
 }
 
-// pointwise2 in lanes, n points j at once, the values 2j and 2j + 1 of each of the two
-// blocks taken apart by halves, as in pointwise3_lanes.
-template <size_t V, bool square>
-LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+// pointwise3 (c = 3) or pointwise2 (c = 2) in lanes, n points j at once: the values 2j
+// (e_k = root[j]) and 2j + 1 (e_k = -root[j]) of each of the c blocks taken apart by
+// halves, and put back.
+template <size_t V, bool square, size_t c>
+LANES_INLINE void pointwise_blocks_lanes(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale,
+                                        Modulus mod)
 {
     typedef typename Lanes<V>::u32 u32v;
     constexpr size_t n = Lanes<V>::count;
-    if (m / 2 < n)
-        return pointwise2<square>(fa, fb, m, root, scale, mod);
+    if (m / 2 < n) {
+        if constexpr (c == 3)
+            return pointwise3<square>(fa, fb, m, root, scale, mod);
+        else
+            return pointwise2<square>(fa, fb, m, root, scale, mod);
+    }
     const RootLanes<V> s = splat_root<V>(scale);
     const uint32_t *b = square ? fa : fb;
     for (size_t j = 0; j < m / 2; j += n) {
-        u32v even[2], odd[2], b_even[2], b_odd[2];
-        for (size_t r = 0; r < 2; r++) {
+        u32v even[c], odd[c], b_even[c], b_odd[c];
+        for (size_t r = 0; r < c; r++) {
             const u32v u = load_lanes<V>(fa + r * m + 2 * j), v = load_lanes<V>(fa + r * m + 2 * j + n);
             even[r] = pick<V, Halves, 0>(u, v, u, v);
             odd[r] = pick<V, Halves, 1>(u, v, u, v);
@@ -1556,23 +1516,42 @@ LANES_INLINE void pointwise2_lanes(uint32_t *fa, const uint32_t *fb, size_t m, c
         }
         const u32v r0 = load_roots<V>(root + j), r1 = load_roots<V>(root + j + n / 2);
         const RootLanes<V> e = {pick<V, FirstRoot<1>, 0>(r0, r1, r0, r1), pick<V, FirstRoot<1>, 1>(r0, r1, r0, r1)};
-        product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
-        product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
-        for (size_t r = 0; r < 2; r++) {
+        if constexpr (c == 3) {
+            product3_lanes<V, false>(even[0], even[1], even[2], b_even[0], b_even[1], b_even[2], e, s, mod);
+            product3_lanes<V, true>(odd[0], odd[1], odd[2], b_odd[0], b_odd[1], b_odd[2], e, s, mod);
+        } else {
+            product2_lanes<V, false>(even[0], even[1], b_even[0], b_even[1], e, s, mod);
+            product2_lanes<V, true>(odd[0], odd[1], b_odd[0], b_odd[1], e, s, mod);
+        }
+        for (size_t r = 0; r < c; r++) {
             store_lanes<V>(fa + r * m + 2 * j, pick<V, HalvesBack<n>, 0>(even[r], odd[r], even[r], odd[r]));
             store_lanes<V>(fa + r * m + 2 * j + n, pick<V, HalvesBack<n>, 1>(even[r], odd[r], even[r], odd[r]));
         }
     }
 }
 template <size_t V>
+LANES_INLINE void product3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise_blocks_lanes<V, false, 3>(fa, fb, m, root, scale, mod);
+}
+template <size_t V>
+LANES_INLINE void square3_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
+{
+    pointwise_blocks_lanes<V, true, 3>(fa, fb, m, root, scale, mod);
+}
+LANE_ENTRIES(product3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise3<false>(fa, fb, m, root, scale, mod))
+LANE_ENTRIES(square3_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
+             (fa, fb, m, root, scale, mod), pointwise3<true>(fa, fb, m, root, scale, mod))
+template <size_t V>
 LANES_INLINE void product2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
 {
-    pointwise2_lanes<V, false>(fa, fb, m, root, scale, mod);
+    pointwise_blocks_lanes<V, false, 2>(fa, fb, m, root, scale, mod);
 }
 template <size_t V>
 LANES_INLINE void square2_points(uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod)
 {
-    pointwise2_lanes<V, true>(fa, fb, m, root, scale, mod);
+    pointwise_blocks_lanes<V, true, 2>(fa, fb, m, root, scale, mod);
 }
 LANE_ENTRIES(product2_points, (uint32_t *fa, const uint32_t *fb, size_t m, const Root *root, Root scale, Modulus mod),
              (fa, fb, m, root, scale, mod), pointwise2<false>(fa, fb, m, root, scale, mod))
