@@ -167,15 +167,21 @@ def trial_bound(args, scratch):
         b: ("divclass", {"trial_bound": b, "below_bound": odd_primes_below(b)}) for b in bounds})
     print(f"divclass trial_bound (bound: ms for {NUMBERS} numbers, whole process)")
     print("  bound " + " ".join(f"{label:>15}" for label in inputs))
-    times = {label: {} for label in inputs}
-    for b in bounds:
-        for label, path in inputs.items():
-            times[label][b] = best_ms(args, programs[b], path)
-        print(f"  {b:5d} " + " ".join(f"{times[label][b]:15.1f}" for label in inputs))
     # Past a point the times are flat: the least bound within 5% of the best is the measure.
-    best = ", ".join(f"{least_within(times[label])} ({label})" for label in inputs)
+    best = least_within_each(args, programs, bounds, inputs, 15)
     print(f"  measured least bound within 5% of the best: {best};"
           f" in the source {source_constant('divclass', 'trial_bound')}")
+
+
+def least_within_each(args, programs, values, inputs, width):
+    """Times the program of each value on each input, prints a row a value (columns WIDTH
+    wide), and returns, as text, the least value within 5% of the best for each input."""
+    times = {label: {} for label in inputs}
+    for v in values:
+        for label, path in inputs.items():
+            times[label][v] = best_ms(args, programs[v], path)
+        print(f"  {v:5d} " + " ".join(f"{times[label][v]:{width}.1f}" for label in inputs))
+    return ", ".join(f"{least_within(times[label])} ({label})" for label in inputs)
 
 
 CHAIN_LENGTHS = [64, 96, 128, 192, 256, 320, 400, 512, 600, 700]
@@ -240,12 +246,7 @@ def cached_numbers(args, scratch):
     programs = variants(args, scratch, {n: ("romancount", {"cached_numbers": n}) for n in sizes})
     print("romancount cached_numbers (size: ms for 10^6 numbers, whole process)")
     print("   size " + " ".join(f"{label:>12}" for label in inputs))
-    times = {label: {} for label in inputs}
-    for n in sizes:
-        for label, path in inputs.items():
-            times[label][n] = best_ms(args, programs[n], path)
-        print(f"  {n:5d} " + " ".join(f"{times[label][n]:12.1f}" for label in inputs))
-    best = ", ".join(f"{least_within(times[label])} ({label})" for label in inputs)
+    best = least_within_each(args, programs, sizes, inputs, 12)
     print(f"  measured least size within 5% of the best: {best};"
           f" in the source {source_constant('romancount', 'cached_numbers')}")
 
