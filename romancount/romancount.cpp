@@ -225,10 +225,11 @@ static inline bool read_int(int32_t &value, int32_t lo = INT32_MIN, int32_t hi =
 // messages and the places that count calls of read_int would give, whole runs of short
 // numbers found a block of the input at a time (those the block leaves read as `signs`
 // says). Returns how many were read before the input ended (count when it did not).
-// `places`, when given, gets the place of each.
+// `place`, when given, gets the place of values[which] (the one place a caller keeps for
+// a later message: a place of each number would cost a count of line breaks each).
 template <Signs signs = Signs::rare>
 static inline size_t read_ints(int32_t *values, size_t count, int32_t lo = INT32_MIN,
-                               int32_t hi = INT32_MAX, Place *places = nullptr);
+                               int32_t hi = INT32_MAX, Place *place = nullptr, size_t which = 0);
 // A refused case: the message at the place of the value refused, or where the input ended.
 [[noreturn]] __attribute__((format(printf, 2, 3))) static void fail_at(Place place,
                                                                         const char *format, ...);
@@ -1832,7 +1833,8 @@ struct Classes {
 // many it read; input_next, input_line and last_place then stand as after as many calls
 // of read_int. What it leaves, read_int reads next.
 [[maybe_unused]] static inline size_t read_block(int32_t *values, size_t count, int64_t lo,
-                                                 uint64_t hi, Place *places, unsigned words)
+                                                 uint64_t hi, Place *place, size_t which,
+                                                 unsigned words)
 {
     const unsigned char *const p = input_next;
     const Classes c = classify(p, words);
@@ -1870,9 +1872,8 @@ struct Classes {
                 return;
             const uint64_t sign = negative ? ~uint64_t{0} : 0;
             values[k] = static_cast<int32_t>((static_cast<uint32_t>(magnitude) ^ sign) - sign);
-            if (places != nullptr)
-                places[k] = {input_name,
-                             input_line + bits_set(c.line & ((uint64_t{1} << s) - 1))};
+            if (place != nullptr && k == which)
+                *place = {input_name, input_line + bits_set(c.line & ((uint64_t{1} << s) - 1))};
             starts &= starts - 1;
             ends &= ends - 1;
         }
@@ -1897,7 +1898,7 @@ struct Classes {
 
 template <Signs signs>
 [[maybe_unused]] static inline size_t read_ints(int32_t *values, size_t count, int32_t lo,
-                                                int32_t hi, Place *places)
+                                                int32_t hi, Place *place, size_t which)
 {
     // Bytes enough for numbers of 8 bytes each, in pieces of 16, up to 64.
     const unsigned words = count < 8 ? static_cast<unsigned>(count + 1) & ~1u : 8;
@@ -1923,7 +1924,7 @@ template <Signs signs>
     while (got < count) {
         if (blocks && static_cast<size_t>(input_end - input_next) >= 8 * words) {
             const size_t read = read_block(values + got, count - got, lo, static_cast<uint64_t>(hi),
-                                           places == nullptr ? nullptr : places + got, words);
+                                           which >= got ? place : nullptr, which - got, words);
             got += read;
             if (got == count)
                 break;
@@ -1935,8 +1936,8 @@ template <Signs signs>
         // What the block could not read: a number at its end or past it, one it refused.
         if (!read_int<signs>(values[got], lo, hi))
             return got;
-        if (places != nullptr)
-            places[got] = last_place;
+        if (place != nullptr && got == which)
+            *place = last_place;
         got++;
     }
     return got;
